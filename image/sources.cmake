@@ -1,0 +1,3 @@
+list(APPEND CPS_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Sys_Config.cpp
+)

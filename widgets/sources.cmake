@@ -1,0 +1,3 @@
+list(APPEND CPS_GUI_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/User_Asker.cpp
+)
