@@ -1,3 +1,3 @@
-list(APPEND CPS_CORE_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/Sys_Config.cpp
-)
+# Everything in image/ is core (no Qt Widgets).
+file(GLOB _area_core CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+list(APPEND CPS_CORE_SOURCES ${_area_core})

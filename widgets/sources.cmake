@@ -1,3 +1,3 @@
-list(APPEND CPS_GUI_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/User_Asker.cpp
-)
+# Everything in widgets/ is GUI.
+file(GLOB _area_gui CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+list(APPEND CPS_GUI_SOURCES ${_area_gui})
