@@ -15,7 +15,7 @@ namespace
 {
 constexpr int Header_Chars = 12;
 constexpr qint64 Max_Address_End = qint64(INT_MAX) + 1;  // one past the highest indexable byte
-constexpr int Max_Line_Bytes = 0xFFFF;                   // what a 4-digit count field can say
+constexpr int Max_Line_Bytes = 0x8000;  // longer blocks become several records (4-digit counts)
 
 bool Index_Warning_Shown = false;
 
