@@ -25,6 +25,19 @@ const QString kDefault_CN = QStringLiteral("./Default/Default_CN.PF");
 const QString kDefault_EN = QStringLiteral("./Default/Default_EN.PF");
 constexpr int kTransfer_Baud = 921600;
 
+// True when the file holds at least one record line of its own (loading alone would also
+// accept a file without any, since the image supplies blocks a file lacks).
+bool Has_Own_Records(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    DATA_FILE_READ_WRITE probe(path);
+    probe.Ram_Data = QString::fromUtf8(file.readAll());
+    probe.Build_Addr_Index();
+    return !probe.Addr_Index.isEmpty();
+}
+
 // Puts a copy of source in place of target; target stays as it was when the copy fails.
 bool Replace_With_Copy(const QString &source, const QString &target)
 {
@@ -61,7 +74,7 @@ bool MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool showPro
         // The file is loaded into a scratch image first: a file that does not load leaves the
         // image, the pages and TempFile.Dat exactly as they were.
         DATA_FILE_READ_WRITE scratch(path);
-        if (!scratch.Read_All_File_Data_To_Ram(path) || !Ensure_Addr_Index_Ready(&scratch)) {
+        if (!Has_Own_Records(path) || !scratch.Read_All_File_Data_To_Ram(path) || !Ensure_Addr_Index_Ready(&scratch)) {
             qWarning() << "Set_Windows_Data_From_SP_Read: failed to load RAM from" << path;
         } else if (path != working && !Replace_With_Copy(path, working)) {
             qWarning() << "Set_Windows_Data_From_SP_Read: copy failed:" << path << "->" << working;

@@ -1,24 +1,49 @@
 #include "app/core/Shell_Text.h"
 
 #include <QByteArray>
-#include <QCollator>
 #include <QFileInfo>
 
 namespace
 {
-const QCollator &Natural_Order()
+// The digits of a number without leading zeros ("0" stays "0").
+QStringView Significant_Digits(QStringView digits)
 {
-    static const QCollator collator = [] {
-        QCollator c(QLocale::c());
-        c.setNumericMode(true);
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
-    return collator;
+    while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+        digits = digits.mid(1);
+    return digits;
 }
 }
 
-bool Port_Menu_Less(const QString &a, const QString &b) { return Natural_Order().compare(a, b) < 0; }
+bool Port_Menu_Less(const QString &a, const QString &b)
+{
+    // Natural order: runs of digits compare by value, everything else character by character.
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && a.at(endA).isDigit())
+                ++endA;
+            while (endB < b.size() && b.at(endB).isDigit())
+                ++endB;
+            const QStringView numberA = Significant_Digits(QStringView(a).mid(i, endA - i));
+            const QStringView numberB = Significant_Digits(QStringView(b).mid(j, endB - j));
+            if (numberA.size() != numberB.size())
+                return numberA.size() < numberB.size();
+            if (numberA != numberB)
+                return numberA < numberB;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (a.at(i) != b.at(j))
+            return a.at(i) < b.at(j);
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
 
 QStringList Port_Menu_Candidates(const QStringList &scanned)
 {

@@ -37,13 +37,15 @@ QString Read_Hex(const QString &path, int address, int count)
     return Read_String_From_Ram_File(&image, address, count);
 }
 
-bool Send_Drop(QWidget *target, const QList<QUrl> &urls, QEvent::Type type = QEvent::Drop)
+// Hands a drag event to the window's filter as the watched widget would; true when accepted.
+bool Send_Drop(MainWindow &window, QWidget *target, const QList<QUrl> &urls, QEvent::Type type = QEvent::Drop)
 {
     QMimeData mime;
     mime.setUrls(urls);
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier, type);
-    QCoreApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
+    drop.ignore();
+    const bool consumed = window.eventFilter(target, &drop);
+    return consumed && drop.isAccepted() && drop.dropAction() == Qt::LinkAction;
 }
 }
 
@@ -229,21 +231,21 @@ void Tst_Main_Window::open_and_drop()
 
     // The first local data file of the drop is opened; others and non-local links are skipped.
     QWidget *tree = w.Form()->treeWidget;
-    QVERIFY(Send_Drop(tree, {QUrl("https://example.org/x.PF"), QUrl::fromLocalFile(f.Folder.File("d.PF.bak")),
+    QVERIFY(Send_Drop(w, tree, {QUrl("https://example.org/x.PF"), QUrl::fromLocalFile(f.Folder.File("d.PF.bak")),
                              QUrl::fromLocalFile(other), QUrl::fromLocalFile(trip)}));
     QCOMPARE(w.Data_File(), other);
-    QVERIFY(!Send_Drop(tree, {QUrl::fromLocalFile(f.Folder.File("notes.txt"))}, QEvent::DragEnter));
+    QVERIFY(!Send_Drop(w, tree, {QUrl::fromLocalFile(f.Folder.File("notes.txt"))}, QEvent::DragEnter));
 
     // A dropped file that does not load is refused with a warning and changes nothing.
     const QString broken = f.Folder.File("Data Files/c.Pf");
     QVERIFY(f.Write(broken, "00008000\n"));
-    Send_Drop(tree, {QUrl::fromLocalFile(broken)});
+    Send_Drop(w, tree, {QUrl::fromLocalFile(broken)});
     QCOMPARE(f.Asker.Messages.size(), 1);
     QCOMPARE(w.Data_File(), other);
 
     // While the window is busy a drag is swallowed and not accepted.
     w.setEnabled(false);
-    QVERIFY(!Send_Drop(tree, {QUrl::fromLocalFile(trip)}, QEvent::DragEnter));
+    QVERIFY(!Send_Drop(w, tree, {QUrl::fromLocalFile(trip)}, QEvent::DragEnter));
     w.setEnabled(true);
 }
 
