@@ -21,6 +21,9 @@
 
 QString MainWindow::Translation_Dir;
 
+// The icon resources live in a static library: register them before the form uses them.
+static void Init_Icon_Resources() { Q_INIT_RESOURCE(resources); }
+
 namespace
 {
 const QString kDefault_CN = QStringLiteral("./Default/Default_CN.PF");
@@ -39,7 +42,7 @@ const QIcon &Unchecked_Icon()
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
-    , ui(new Ui::MainWindow)
+    , ui((Init_Icon_Resources(), new Ui::MainWindow))
 {
     ui->setupUi(this);
     ui->treeWidget->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));

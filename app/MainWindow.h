@@ -137,7 +137,7 @@ private:
     void Close_Progress_Window();
     bool Save_To_Path(const QString &path);
     void Show_Transfer_Failure(int status, bool read);
-    void List_Names_To_Tree(int address, const char *context, const char *defaultName, bool zone);
+    void List_Names_To_Tree(int address, const QString &defaultName, bool zone);
     void Rename_List_Item(const QString &nodeText, int index, const QString &name);
 
     DATA_FILE_READ_WRITE *Read_Wirte_Temp_File = nullptr;

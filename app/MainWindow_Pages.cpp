@@ -489,18 +489,18 @@ void MainWindow::Load_List_Names_To_Tree()
 {
     if (!Read_Wirte_Temp_File || !Ensure_Addr_Index_Ready(Read_Wirte_Temp_File))
         return;
-    List_Names_To_Tree(0x1E000, "ZONE_SET_FORM", "区域%1", true);
-    List_Names_To_Tree(0x1E500, "SCANLIST_SET_FORM", "扫描列表%1", false);
+    List_Names_To_Tree(0x1E000, QCoreApplication::translate("ZONE_SET_FORM", "区域%1"), true);
+    List_Names_To_Tree(0x1E500, QCoreApplication::translate("SCANLIST_SET_FORM", "扫描列表%1"), false);
 }
 
-void MainWindow::List_Names_To_Tree(int address, const char *context, const char *defaultName, bool zone)
+void MainWindow::List_Names_To_Tree(int address, const QString &defaultName, bool zone)
 {
     // Bytes that no record covers count as 0x00.
     QString names = Read_String_From_Ram_File(Read_Wirte_Temp_File, address, 24 * kList_Page_Count);
     if (names.size() < 48 * kList_Page_Count)
         names += QString(48 * kList_Page_Count - names.size(), QLatin1Char('0'));
     for (int i = 0; i < kList_Page_Count; ++i) {
-        const QString fallback = QCoreApplication::translate(context, defaultName).arg(i);
+        const QString fallback = QString(defaultName).arg(i);
         const QString name = Decode_List_Name(names.mid(48 * i, 48), fallback);
         if (zone)
             Zone_Name_Changed(uchar(i), name);

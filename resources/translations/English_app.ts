@@ -490,4 +490,18 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>SCANLIST_SET_FORM</name>
+    <message>
+        <source>扫描列表%1</source>
+        <translation>Scan List %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZONE_SET_FORM</name>
+    <message>
+        <source>区域%1</source>
+        <translation>Zone %1</translation>
+    </message>
+</context>
 </TS>
