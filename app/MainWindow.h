@@ -3,7 +3,9 @@
 // tool bars, the port menu and the status bar.
 
 #include "app/Function_Flags.h"
+#ifndef Q_MOC_RUN
 #include "app/Link_Adapter.h"
+#endif
 #include "app/Page_Host.h"
 
 #include <QMainWindow>
@@ -105,6 +107,11 @@ public slots:
     void Option_Select_Complete(bool Changed);
     void FlushZoneScanListTablesToRam();
     void Warm_Up_Basic_Setting_Page();
+    // Membership changes announced by the memory-channel page, routed to the list pages.
+    void Memory_Zone_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int Zone_Index, int CH_Num);
+    void Memory_Scan_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int ScanList_Index, int CH_Num);
+    void Memory_Zone_CH_List_Update_One_Display_Dispatch(int &Result, int Zone_Index, int CH_Num);
+    void Memory_Scan_CH_List_Update_One_Display_Dispatch(int &Result, int ScanList_Index, int CH_Num);
 
 private slots:
     void on_action_4_triggered();
@@ -125,10 +132,6 @@ private slots:
     void on_action_17_triggered();
     void on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
     void on_action_Option_triggered();
-    void Memory_Zone_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int Zone_Index, int CH_Num);
-    void Memory_Scan_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int ScanList_Index, int CH_Num);
-    void Memory_Zone_CH_List_Update_One_Display_Dispatch(int &Result, int Zone_Index, int CH_Num);
-    void Memory_Scan_CH_List_Update_One_Display_Dispatch(int &Result, int ScanList_Index, int CH_Num);
 
 private:
     void Load_Translation(const QString &language);
