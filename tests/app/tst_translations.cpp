@@ -99,7 +99,9 @@ void Tst_Translations::every_chinese_text_has_english()
         if (Has_Chinese(message.Source) && !english.contains(message.Context + QLatin1Char('\x1F') + message.Source))
             missing.append(message.Context + QStringLiteral(": ") + message.Source);
     missing.removeDuplicates();
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no English translation for:\n") + missing.join(QLatin1Char('\n'))));
+    for (const QString &text : missing)
+        qWarning().noquote() << "no English translation for" << text;
+    QVERIFY2(missing.isEmpty(), qPrintable(QString::number(missing.size()) + QStringLiteral(" texts lack an English translation")));
 }
 
 QTEST_GUILESS_MAIN(Tst_Translations)
