@@ -7,6 +7,7 @@
 #include "image/Data_File_Read_Write.h"
 #include "ui_MainWindow.h"
 
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -90,8 +91,8 @@ void Tst_Page_Hosting::memory_page_connects_once()
                                       Q_ARG(int &, result), Q_ARG(bool, false), Q_ARG(int, 2), Q_ARG(int, 5)));
     QCOMPARE(result, 1);
     w.FlushZoneScanListTablesToRam();
-    const QString slots = Zone_Slots(w, 2);
-    QCOMPARE(slots.count(QStringLiteral("0005")), 1);
+    const QString members = Zone_Slots(w, 2);
+    QCOMPARE(members.count(QStringLiteral("0005")), 1);
 }
 
 void Tst_Page_Hosting::language_switch_keeps_edits()
