@@ -436,7 +436,14 @@ bool DATA_FILE_READ_WRITE::Write_Block_To_Ram(int addr, const QByteArray &bytes)
         return true;
     const qint64 end = a + n;
 
-    struct Piece { qint64 Addr; QString Text; };
+    // Kept lines are views into the old text, which stays alive until the new one is built.
+    struct Piece
+    {
+        qint64 Addr;
+        QStringView Kept;
+        QString Made;
+        QStringView Text() const { return Made.isNull() ? Kept : QStringView(Made); }
+    };
     QVector<Piece> kept;
     For_Each_Line(Ram_Data, [&](QStringView line, int) {
         const Line_Fields f = Parse_Line(line);
@@ -445,17 +452,17 @@ bool DATA_FILE_READ_WRITE::Write_Block_To_Ram(int addr, const QByteArray &bytes)
         const qint64 g = f.Addr;
         const qint64 c = f.Count;
         if (g >= end || g + c <= a) {
-            kept.append({g, line.toString()});
+            kept.append({g, line, QString()});
             return;
         }
         // The record overlaps the block: keep its bytes on either side of the block.
         const QStringView data = Data_Of(line);
         if (g < a)
-            kept.append({g, Make_Line(g, a - g, data.left(int(2 * (a - g))))});
+            kept.append({g, QStringView(), Make_Line(g, a - g, data.left(int(2 * (a - g))))});
         if (g + c > end) {
             const qint64 from = 2 * (end - g);
             const QStringView tail = from < data.size() ? data.mid(int(from)) : QStringView();
-            kept.append({end, Make_Line(end, g + c - end, tail.left(int(2 * (g + c - end))))});
+            kept.append({end, QStringView(), Make_Line(end, g + c - end, tail.left(int(2 * (g + c - end))))});
         }
     });
 
@@ -463,7 +470,8 @@ bool DATA_FILE_READ_WRITE::Write_Block_To_Ram(int addr, const QByteArray &bytes)
     QVector<Piece> block;
     for (qint64 off = 0; off < n; off += Max_Line_Bytes) {
         const qint64 len = std::min<qint64>(Max_Line_Bytes, n - off);
-        block.append({a + off, Make_Line(a + off, len, QStringView(digits).mid(int(2 * off), int(2 * len)))});
+        block.append({a + off, QStringView(),
+                      Make_Line(a + off, len, QStringView(digits).mid(int(2 * off), int(2 * len)))});
     }
 
     const auto at = std::find_if(kept.begin(), kept.end(), [a](const Piece &p) { return p.Addr >= a; });
@@ -473,11 +481,11 @@ bool DATA_FILE_READ_WRITE::Write_Block_To_Ram(int addr, const QByteArray &bytes)
     for (int i = 0; i <= kept.size(); ++i) {
         if (i == insertAt)
             for (const Piece &p : block) {
-                out += p.Text;
+                out += p.Text();
                 out += QLatin1Char('\n');
             }
         if (i < kept.size()) {
-            out += kept[i].Text;
+            out += kept[i].Text();
             out += QLatin1Char('\n');
         }
     }
