@@ -1,4 +1,5 @@
 #include "image/Data_File_Read_Write.h"
+#include "image/Hex_Text.h"
 
 #include <QDebug>
 #include <QFile>
@@ -19,18 +20,6 @@ constexpr int Max_Line_Bytes = 0x8000;  // longer blocks become several records 
 
 bool Index_Warning_Shown = false;
 
-int Hex_Digit(QChar ch)
-{
-    const ushort u = ch.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
-
 // A field of hex digits that fits a signed 32-bit number; anything else does not read.
 bool Read_Hex_Field(QStringView field, qint32 &value)
 {
@@ -38,7 +27,7 @@ bool Read_Hex_Field(QStringView field, qint32 &value)
         return false;
     qint64 v = 0;
     for (QChar ch : field) {
-        const int d = Hex_Digit(ch);
+        const int d = Hex_Digit_Value(ch);
         if (d < 0)
             return false;
         v = v * 16 + d;
@@ -93,17 +82,20 @@ QStringView Line_At(const QString &text, int offset)
     return QStringView(text).mid(offset, end - offset);
 }
 
-QString Hex_Digits(quint32 value, int width)
+// Appends value as `width` upper-case hex digits.
+void Append_Hex(QString &out, quint32 value, int width)
 {
-    return QString::number(value, 16).toUpper().rightJustified(width, QLatin1Char('0'));
+    static const char digits[] = "0123456789ABCDEF";
+    for (int shift = 4 * (width - 1); shift >= 0; shift -= 4)
+        out += QLatin1Char(digits[(value >> shift) & 0xF]);
 }
 
 QString Make_Line(qint64 addr, qint64 count, QStringView data)
 {
     QString line;
     line.reserve(Header_Chars + int(data.size()) + 1);
-    line += Hex_Digits(quint32(addr), 8);
-    line += Hex_Digits(quint32(count), 4);
+    Append_Hex(line, quint32(addr), 8);
+    Append_Hex(line, quint32(count), 4);
     line += data;
     return line;
 }
@@ -195,8 +187,8 @@ QByteArray Hex_Text_To_Bytes(QStringView hex, int count)
     QByteArray bytes(count, char(0xFF));
     const int pairs = std::min<int>(count, int(hex.size() / 2));
     for (int i = 0; i < pairs; ++i) {
-        const int hi = Hex_Digit(hex[2 * i]);
-        const int lo = Hex_Digit(hex[2 * i + 1]);
+        const int hi = Hex_Digit_Value(hex[2 * i]);
+        const int lo = Hex_Digit_Value(hex[2 * i + 1]);
         if (hi >= 0 && lo >= 0)
             bytes[i] = char(hi * 16 + lo);
     }
@@ -205,7 +197,7 @@ QByteArray Hex_Text_To_Bytes(QStringView hex, int count)
 
 bool Is_Hex_Text(QStringView hex)
 {
-    return std::all_of(hex.begin(), hex.end(), [](QChar ch) { return Hex_Digit(ch) >= 0; });
+    return std::all_of(hex.begin(), hex.end(), [](QChar ch) { return Hex_Digit_Value(ch) >= 0; });
 }
 
 void Put_Le32(QByteArray &block, int at, quint32 value)
@@ -506,7 +498,7 @@ bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(const QString &path)
     qint32 overlap = 0;
     if (Put_Records_In_Order(text, &overlap) == Record_Order::Overlapping) {
         qWarning().noquote() << "Read_All_File_Data_To_Ram: overlapping records at"
-                             << Hex_Digits(quint32(overlap), 8) << "in" << ('"' + path + '"');
+                             << QString::number(quint32(overlap), 16).toUpper().rightJustified(8, QLatin1Char('0')) << "in" << ('"' + path + '"');
         return false;
     }
     Ram_Data = text;
@@ -557,7 +549,7 @@ QString Read_String_From_Ram_File(DATA_FILE_READ_WRITE *image, int addr, int cou
     }
     QString out;
     if (count > 0) {
-        out.reserve(2 * count);
+        out.reserve(int(std::min<qint64>(2 * qint64(count), image->Ram_Data.size())));
         Append_Covered_Digits(*image, addr, count, out);
     }
     return out;
