@@ -26,7 +26,7 @@ struct Chirp_Csv_Channel
     QString Offset;             // MHz text with six decimals
     int Offset_Mode = -1;       // 0 none, 1 minus, 2 plus, 3 split
     int Rx_Only = -1;           // 0 transmits, 1 receive only
-    QString Channel_Mode;       // "FM", "FM-N", "AM", "AM-N"
+    QString Channel_Mode;       // "FM", "FM-N", "AM", "AM-N" (the page maps its list by position)
     QString Step;               // "2.5k" .. "100k"
     int Power = -1;             // 0 low, 1 medium, 2 high
     int Scan_Mark = -1;         // 0 off, 1 skip, 2 priority
@@ -69,6 +69,13 @@ struct Chirp_Csv_Import
 {
     QList<Chirp_Csv_Channel> Channels;
     int Skipped = 0;
+};
+
+// What an import reports to the user.
+struct Chirp_Csv_Import_Counts
+{
+    int Imported = 0;  // channels written into the table
+    int Skipped = 0;   // data lines not imported
 };
 
 enum class Chirp_Csv_Status
