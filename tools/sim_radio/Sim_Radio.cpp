@@ -323,19 +323,20 @@ const SimRadio::Fault *SimRadio::Take_Fault(quint8 command)
 
 void SimRadio::Handle_Request(const QByteArray &frame, qint64 received_ns)
 {
-    if (Dead)
-        return;
     const qint64 not_before = received_ns + Wire_Ns(frame.size(), Baud);
     const bool marks_ok = frame.size() >= 7 && frame.startsWith(QByteArray::fromHex("FEFEEEEF"));
     const QByteArray body = marks_ok ? Unstuff(frame.mid(5, frame.size() - 6)) : QByteArray();
     if (!marks_ok || Lrc(body.left(body.size() - 1)) != quint8(body.back())) {
-        Reply(QByteArray::fromHex("FEEFEEEE80FD"), not_before, nullptr);
+        if (!Dead)
+            Reply(QByteArray::fromHex("FEEFEEEE80FD"), not_before, nullptr);
         return;
     }
     const quint8 command = quint8(frame.at(4));
     const QByteArray payload = body.left(body.size() - 1);
     Requests.append(char(command) + payload);
     emit Request_Received(command);
+    if (Dead)
+        return;
 
     const Fault *fault = Take_Fault(command);
     if (fault && (fault->Kind == Silence || fault->Kind == Dead_Line)) {
