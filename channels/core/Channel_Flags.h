@@ -1,0 +1,49 @@
+#pragma once
+// The per-channel bitmaps kept beside the channel records, all handled as hex text two digits a
+// byte:
+//  - presence bitmap (128 bytes): bit i (byte i / 8, bit i % 8) set when record i holds a channel;
+//  - scan-mark table (256 bytes): two bits per memory channel, channel i in byte i / 4 at bit
+//    2 * (i % 4); value 0 off, 1 skip, 2 priority, 3 unknown;
+//  - zone and scan-list flags (4000 bytes each): per memory channel four bytes, least
+//    significant first, each byte inverted, bit n = member of list n;
+//  - the list tables (8192 bytes each): 32 lists of 128 two-byte slots, a member is a slot below 1000;
+//  - the list names (768 bytes each): 32 names of 24 bytes UTF-8.
+
+#include <QString>
+#include <QVector>
+
+constexpr int Channel_List_Count = 32;
+constexpr int Channel_List_Capacity = 128;
+constexpr int Channel_Flag_Channels = 1000;       // channels the flag and scan-mark blocks hold
+constexpr int Channel_Present_Bits = 1024;        // bits of the presence bitmap
+
+constexpr int Channel_Present_Bitmap_Addr = 0x15000, Channel_Present_Bitmap_Len = 128;
+constexpr int Channel_Scan_Mark_Table_Addr = 0x15080, Channel_Scan_Mark_Table_Len = 256;
+constexpr int Channel_Zone_Flags_Addr = 0x1C000, Channel_Scan_List_Flags_Addr = 0x1D000, Channel_Flags_Len = 4000;
+constexpr int Zone_CH_List_Table_Addr = 0x18000, Scan_CH_List_Table_Addr = 0x1A000, CH_List_Table_Len = 8192;
+constexpr int Zone_Name_Table_Addr = 0x1E000, ScanList_Name_Table_Addr = 0x1E500, List_Name_Table_Len = 768;
+constexpr int List_Name_Bytes = 24;
+
+// One byte of a hex text; missing digits or digits that are no hex number read as 0.
+quint8 Hex_Byte_At(const QString &hex, int byte);
+// Writes one byte as two upper-case digits; the text is extended with "00" when too short.
+void Set_Hex_Byte_At(QString &hex, int byte, quint8 value);
+
+bool Get_Present_Bit(const QString &bitmapHex, int record);
+void Set_Present_Bit(QString &bitmapHex, int record, bool on);
+
+quint8 Get_Scan_Mark_Code(const QString &scanMarkHex, int channel);
+void Set_Scan_Mark_Code(QString &scanMarkHex, int channel, quint8 code);
+
+// Eight digits of one channel's flags to the bitmap; a byte that is no hex number counts as
+// 0x00 before the inversion; an empty text gives 0.
+quint32 Hex_To_Flag_Bitmap(const QString &hex);
+QString Flag_Bitmap_To_Hex(quint32 bitmap);
+// "0,2," for lists 0 and 2; empty for 0.
+QString Flag_Bitmap_To_Text(quint32 bitmap);
+
+// Member count of every list of a list table (32 entries).
+QVector<int> Count_List_Members(const QString &listTableHex);
+
+// The name in 24 bytes of hex: it ends at its first 0x00 or 0xFF byte; empty when none is stored.
+QString Decode_List_Name(const QString &nameHex);

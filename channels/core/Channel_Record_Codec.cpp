@@ -1,0 +1,177 @@
+#include "channels/core/Channel_Record_Codec.h"
+
+namespace C = Channel_Column;
+
+QString Mhz_Text(quint32 hz)
+{
+    QString digits = QString::number(hz).rightJustified(7, QLatin1Char('0'));
+    digits.insert(digits.size() - 6, QLatin1Char('.'));
+    return digits;
+}
+
+QString Limit_Name_To_Utf8_Bytes(const QString &name, int maxBytes)
+{
+    int bytes = 0;
+    int keep = 0;
+    const int n = name.size();
+    while (keep < n) {
+        const char16_t u = name.at(keep).unicode();
+        int units = 1;
+        int size;
+        if (u <= 0x7F)
+            size = 1;
+        else if (u <= 0x7FF)
+            size = 2;
+        else if (QChar::isHighSurrogate(u) && keep + 1 < n && QChar::isLowSurrogate(name.at(keep + 1).unicode())) {
+            size = 4;
+            units = 2;
+        } else
+            size = 3;
+        if (bytes + size > maxBytes)
+            break;
+        bytes += size;
+        keep += units;
+    }
+    return keep == n ? name : name.left(keep);
+}
+
+static int Index_Or(const QStringList &list, const QString &text, int fallback)
+{
+    const int i = list.indexOf(text);
+    return i < 0 ? fallback : i;
+}
+
+// Frequency cell text without its points, read as Hz; anything that is not a 32-bit number is 0.
+static quint32 Cell_Hz(const QString &text)
+{
+    QString digits = text;
+    digits.remove(QLatin1Char('.'));
+    bool ok = false;
+    const qulonglong v = digits.toULongLong(&ok);
+    return ok && v <= 0xFFFFFFFFull ? quint32(v) : 0u;
+}
+
+static void Put_Byte(char *out, int byte, quint32 value)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    out[2 * byte] = hex[(value >> 4) & 0xF];
+    out[2 * byte + 1] = hex[value & 0xF];
+}
+
+static void Put_U32(char *out, int byte, quint32 value)
+{
+    for (int k = 0; k < 4; ++k)
+        Put_Byte(out, byte + k, value >> (8 * (3 - k)));
+}
+
+QString Encode_Channel_Row(const QStringList &cells, const Channel_Item_Lists &lists, int recordLen)
+{
+    auto cell = [&](int c) { return c < cells.size() ? cells.at(c) : QString(); };
+    auto code = [&](const QStringList &list, int c) { return quint32(Index_Or(list, cell(c), 0)); };
+
+    QByteArray rec(2 * qMax(48, recordLen), 'F');
+    char *out = rec.data();
+    Put_U32(out, 0, Cell_Hz(cell(C::Rx)));
+    Put_U32(out, 4, Cell_Hz(cell(C::Tx)));
+    const QByteArray name = Limit_Name_To_Utf8_Bytes(cell(C::Name), Channel_Name_Bytes).toUtf8();
+    for (int k = 0; k < Channel_Name_Bytes; ++k)
+        Put_Byte(out, 8 + k, k < name.size() ? quint8(name.at(k)) : 0);
+    Put_U32(out, 32, Cell_Hz(cell(C::Offset)));
+
+    const quint32 step = quint32(Index_Or(lists.Step_List, cell(C::Step), 2));
+    Put_Byte(out, 36, (code(lists.Offset_Mode_List, C::Offset_Mode) & 3) | (code(lists.Talkaround_Reverse_List, C::Talkaround) & 3) << 2
+                          | (step & 0xF) << 4);
+    Put_Byte(out, 37, (code(lists.Channel_Mode_List, C::Mode) & 7) | (code(lists.Tx_Power_List, C::Power) & 3) << 3
+                          | (code(lists.Rx_Only_List, C::Rx_Only) & 1) << 5 | (code(lists.Busy_Lockout_List, C::Busy_Lockout) & 3) << 6);
+    const quint32 encType = code(lists.Tone_Encode_Type_List, C::Tone_Encode_Type) & 7;
+    const quint32 decType = code(lists.Tone_Decode_Type_List, C::Tone_Decode_Type) & 7;
+    Put_Byte(out, 38, (code(lists.Squelch_Type_List, C::Squelch) & 7) << 2 | encType << 5);
+    Put_Byte(out, 39, decType | (code(lists.Dcs_Polarity_List, C::Dcs_Polarity) & 3) << 3
+                          | (code(lists.Compander_List, C::Compander) & 3) << 5);
+    Put_Byte(out, 40, code(encType == 2 ? lists.Dcs_Code_List : lists.Ctcss_Tone_List, C::Encode_Tone));
+    Put_Byte(out, 41, code(decType == 2 || decType == 4 ? lists.Dcs_Code_List : lists.Ctcss_Tone_List, C::Decode_Tone));
+    Put_Byte(out, 42, code(lists.Optional_Signal_List, C::Signalling) & 3);
+    Put_Byte(out, 43, code(lists.Two_Tone_Decode_List, C::Two_Tone));
+    Put_Byte(out, 44, code(lists.Scrambler_List, C::Scrambler));
+    Put_Byte(out, 45, code(lists.Ptt_Id_List, C::Ptt_Id) & 0xF);
+    Put_Byte(out, 46, code(lists.Aprs_Rx_List, C::Aprs_Rx) & 3);
+    rec.truncate(2 * qMax(0, recordLen));
+    return QString::fromLatin1(rec);
+}
+
+static QString Entry(const QStringList &list, quint32 code)
+{
+    if (list.isEmpty())
+        return QString();
+    return code < quint32(list.size()) ? list.at(int(code)) : list.first();
+}
+
+Decoded_Channel_Row Decode_Channel_Row(const QString &recordHex, const Channel_Item_Lists &lists)
+{
+    QByteArray bytes = QByteArray::fromHex(recordHex.left(96).toLatin1());
+    if (bytes.size() < 48)
+        bytes.append(48 - bytes.size(), char(0xFF));
+    auto b = [&](int i) { return quint32(quint8(bytes.at(i))); };
+    auto u32 = [&](int i) { return b(i) << 24 | b(i + 1) << 16 | b(i + 2) << 8 | b(i + 3); };
+    auto freq = [&](int i) { const quint32 v = u32(i); return Mhz_Text(v > 0x7FFFFFFFu ? 0u : v); };
+
+    Decoded_Channel_Row row;
+    QStringList &t = row.Texts;
+    for (int c = 0; c < C::Count; ++c)
+        t << QString();
+    t[C::Rx] = freq(0);
+    t[C::Tx] = freq(4);
+    // A name ends at its first 0x00 or 0xFF byte (neither occurs inside UTF-8 text).
+    QByteArray name = bytes.mid(8, Channel_Name_Bytes);
+    for (int k = 0; k < name.size(); ++k) {
+        if (name.at(k) == char(0x00) || name.at(k) == char(0xFF)) {
+            name.truncate(k);
+            break;
+        }
+    }
+    t[C::Name] = QString::fromUtf8(name);
+    t[C::Offset] = freq(32);
+
+    const quint32 m = b(36) & 3;
+    t[C::Offset_Mode] = Entry(lists.Offset_Mode_List, m);
+    t[C::Talkaround] = Entry(lists.Talkaround_Reverse_List, (b(36) >> 2) & 3);
+    const quint32 step = b(36) >> 4;
+    t[C::Step] = step < quint32(lists.Step_List.size()) ? lists.Step_List.at(int(step)) : Entry(lists.Step_List, 2);
+    t[C::Mode] = Entry(lists.Channel_Mode_List, b(37) & 7);
+    t[C::Power] = Entry(lists.Tx_Power_List, (b(37) >> 3) & 3);
+    t[C::Rx_Only] = Entry(lists.Rx_Only_List, (b(37) >> 5) & 1);
+    t[C::Busy_Lockout] = Entry(lists.Busy_Lockout_List, (b(37) >> 6) & 3);
+    const quint32 s = (b(38) >> 2) & 7;
+    const quint32 e = (b(38) >> 5) & 7;
+    const quint32 d = b(39) & 7;
+    t[C::Squelch] = Entry(lists.Squelch_Type_List, s);
+    t[C::Tone_Encode_Type] = Entry(lists.Tone_Encode_Type_List, e);
+    t[C::Tone_Decode_Type] = Entry(lists.Tone_Decode_Type_List, d);
+    t[C::Dcs_Polarity] = Entry(lists.Dcs_Polarity_List, (b(39) >> 3) & 3);
+    t[C::Compander] = Entry(lists.Compander_List, (b(39) >> 5) & 3);
+    t[C::Encode_Tone] = Entry(e == 2 ? lists.Dcs_Code_List : lists.Ctcss_Tone_List, b(40));
+    t[C::Decode_Tone] = Entry(d == 2 || d == 4 ? lists.Dcs_Code_List : lists.Ctcss_Tone_List, b(41));
+    const quint32 o = b(42);
+    t[C::Signalling] = Entry(lists.Optional_Signal_List, o & 7);
+    t[C::Two_Tone] = Entry(lists.Two_Tone_Decode_List, b(43));
+    t[C::Scrambler] = Entry(lists.Scrambler_List, b(44));
+    t[C::Ptt_Id] = Entry(lists.Ptt_Id_List, b(45) & 0xF);
+    t[C::Aprs_Rx] = Entry(lists.Aprs_Rx_List, b(46) & 3);
+
+    // Squelch codes 1, 3 and 4 use tones (bits 0 or 2 set); 2, 3 and 4 use signalling.
+    const bool tones = (s & 5) != 0;
+    const bool signalling = (s & 6) != 0;
+    quint32 dim = 0;
+    auto setDim = [&](int column, bool dimmed) { if (dimmed) dim |= 1u << column; };
+    setDim(C::Tx, m != 3);
+    setDim(C::Tone_Encode_Type, !tones);
+    setDim(C::Tone_Decode_Type, !tones);
+    setDim(C::Encode_Tone, !(tones && e != 0));
+    setDim(C::Decode_Tone, !(tones && d != 0));
+    setDim(C::Dcs_Polarity, !(tones && (d == 2 || d == 4 || e == 2)));
+    setDim(C::Signalling, false);
+    setDim(C::Ptt_Id, (o & 5) != 1);
+    setDim(C::Two_Tone, !(signalling && (o & 7) == 2));
+    row.Dimmed = dim;
+    return row;
+}

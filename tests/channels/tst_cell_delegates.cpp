@@ -1,0 +1,117 @@
+// The shared cell editors: name byte limit, regular-expression cells and the decimal validator.
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include "widgets/Cell_Delegates.h"
+
+class Tst_Cell_Delegates : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nameValidator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::newRow("24 ascii") << QString(24, QChar('A')) << int(QValidator::Acceptable);
+        QTest::newRow("25 ascii") << QString(25, QChar('A')) << int(QValidator::Invalid);
+        QTest::newRow("8 chinese") << QString(8, QChar(0x4E2D)) << int(QValidator::Acceptable);
+        QTest::newRow("9 chinese") << QString(9, QChar(0x4E2D)) << int(QValidator::Invalid);
+        QTest::newRow("empty") << QString() << int(QValidator::Acceptable);
+    }
+    void nameValidator()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        Utf8ByteLimitValidator validator(24);
+        int pos = 0;
+        QCOMPARE(int(validator.validate(text, pos)), state);
+    }
+
+    void nameDelegateCutsOnlyWhenStoring()
+    {
+        QStandardItemModel model(1, 1);
+        const QString longName(9, QChar(0x4E2D));
+        model.setData(model.index(0, 0), longName);
+        Utf8ByteLimitNameDelegate delegate(24);
+        QWidget parent;
+        QScopedPointer<QWidget> editor(delegate.createEditor(&parent, {}, model.index(0, 0)));
+        auto *edit = qobject_cast<QLineEdit *>(editor.data());
+        QVERIFY(edit);
+        delegate.setEditorData(edit, model.index(0, 0));
+        QCOMPARE(edit->text(), longName);  // shown whole
+        delegate.setModelData(edit, &model, model.index(0, 0));
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QString(8, QChar(0x4E2D)));
+        edit->setText(QStringLiteral("ABC"));
+        delegate.setModelData(edit, &model, model.index(0, 0));
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("ABC"));
+    }
+
+    void truncateKeepsCharactersWhole()
+    {
+        QString text = QString(11, QChar(0x00E9)) + QChar(0x4E2D) + QChar(0x4E2D);  // 22 + 3 + 3 bytes
+        Truncate_To_Utf8_Bytes(text, 24);
+        QCOMPARE(text, QString(11, QChar(0x00E9)));
+    }
+
+    void patternDelegateCommitsOnlyAcceptedText()
+    {
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), QStringLiteral("145.500000"));
+        CustomItemDelegrate delegate(QRegularExpression(QStringLiteral("^[0-9\\.]+$")));
+        QWidget parent;
+        QScopedPointer<QWidget> editor(delegate.createEditor(&parent, {}, model.index(0, 0)));
+        auto *edit = qobject_cast<QLineEdit *>(editor.data());
+        QVERIFY(edit && edit->validator());
+        delegate.setEditorData(edit, model.index(0, 0));
+        QCOMPARE(edit->text(), QStringLiteral("145.500000"));
+        QString typed = QStringLiteral("14x");
+        int pos = 0;
+        QCOMPARE(edit->validator()->validate(typed, pos), QValidator::Invalid);
+        edit->setText(QString());  // empty: Intermediate, must not be committed
+        delegate.setModelData(edit, &model, model.index(0, 0));
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("145.500000"));
+        edit->setText(QStringLiteral("438.5"));
+        delegate.setModelData(edit, &model, model.index(0, 0));
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("438.5"));
+    }
+
+    void doubleValidator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::newRow("0.") << "0." << int(QValidator::Intermediate);
+        QTest::newRow("empty") << "" << int(QValidator::Intermediate);
+        QTest::newRow("45.123456") << "45.123456" << int(QValidator::Acceptable);
+        QTest::newRow("seven decimals") << "45.1234567" << int(QValidator::Invalid);
+        QTest::newRow("above top") << "90.5" << int(QValidator::Invalid);
+        QTest::newRow("below bottom") << "-1" << int(QValidator::Invalid);
+        QTest::newRow("letters") << "abc" << int(QValidator::Invalid);
+        QTest::newRow("leading point, seven decimals") << ".1234567" << int(QValidator::Invalid);
+        QTest::newRow("lone point") << "." << int(QValidator::Intermediate);
+    }
+    void doubleValidator()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        CustomDoubleValidator validator;
+        validator.setRange(0, 90, 6);
+        validator.setNotation(QDoubleValidator::StandardNotation);
+        int pos = 0;
+        QCOMPARE(int(validator.validate(text, pos)), state);
+    }
+
+    void doubleFixupRaisesOnlyToBottom()
+    {
+        CustomDoubleValidator validator(0, 90, 6);
+        QString low = QStringLiteral("-3");
+        validator.fixup(low);
+        QCOMPARE(low, QStringLiteral("0"));
+        QString high = QStringLiteral("95");
+        validator.fixup(high);
+        QCOMPARE(high, QStringLiteral("95"));
+    }
+};
+
+QTEST_MAIN(Tst_Cell_Delegates)
+#include "tst_cell_delegates.moc"

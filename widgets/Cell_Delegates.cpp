@@ -1,0 +1,137 @@
+#include "widgets/Cell_Delegates.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpressionValidator>
+
+void Truncate_To_Utf8_Bytes(QString &text, int limit)
+{
+    while (!text.isEmpty() && text.toUtf8().size() > limit)
+        text.chop(1);
+}
+
+// ---- CustomItemDelegrate ----
+
+CustomItemDelegrate::CustomItemDelegrate(const QRegularExpression &pattern, QObject *parent)
+    : QStyledItemDelegate(parent), Pattern(pattern)
+{
+}
+
+CustomItemDelegrate::~CustomItemDelegrate() = default;
+
+QWidget *CustomItemDelegrate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                           const QModelIndex &) const
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setValidator(new QRegularExpressionValidator(Pattern, edit));
+    return edit;
+}
+
+void CustomItemDelegrate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        edit->setText(index.data(Qt::EditRole).toString());
+}
+
+void CustomItemDelegrate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                       const QModelIndex &index) const
+{
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (!edit || !edit->hasAcceptableInput())
+        return;
+    model->setData(index, edit->text(), Qt::EditRole);
+}
+
+// ---- Utf8ByteLimitValidator ----
+
+Utf8ByteLimitValidator::Utf8ByteLimitValidator(int limit, QObject *parent) : QValidator(parent), Limit(limit) {}
+
+Utf8ByteLimitValidator::~Utf8ByteLimitValidator() = default;
+
+QValidator::State Utf8ByteLimitValidator::validate(QString &text, int &) const
+{
+    return text.toUtf8().size() > Limit ? Invalid : Acceptable;
+}
+
+void Utf8ByteLimitValidator::fixup(QString &text) const
+{
+    if (Limit > 0)
+        Truncate_To_Utf8_Bytes(text, Limit);
+}
+
+// ---- Utf8ByteLimitNameDelegate ----
+
+Utf8ByteLimitNameDelegate::Utf8ByteLimitNameDelegate(int limit, QObject *parent)
+    : QStyledItemDelegate(parent), Limit(limit)
+{
+}
+
+Utf8ByteLimitNameDelegate::~Utf8ByteLimitNameDelegate() = default;
+
+QWidget *Utf8ByteLimitNameDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                                 const QModelIndex &) const
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setValidator(new Utf8ByteLimitValidator(Limit, edit));
+    return edit;
+}
+
+void Utf8ByteLimitNameDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+        edit->setText(index.data(Qt::EditRole).toString());
+}
+
+void Utf8ByteLimitNameDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                             const QModelIndex &index) const
+{
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (!edit)
+        return;
+    QString text = edit->text();
+    if (Limit > 0)
+        Truncate_To_Utf8_Bytes(text, Limit);
+    model->setData(index, text, Qt::EditRole);
+}
+
+// ---- CustomDoubleValidator ----
+
+CustomDoubleValidator::CustomDoubleValidator(QObject *parent) : QDoubleValidator(parent) {}
+
+CustomDoubleValidator::CustomDoubleValidator(double bottom, double top, int decimals, QObject *parent)
+    : QDoubleValidator(bottom, top, decimals, parent)
+{
+}
+
+CustomDoubleValidator::~CustomDoubleValidator() = default;
+
+QValidator::State CustomDoubleValidator::validate(QString &text, int &) const
+{
+    if (text.isEmpty() || text == QLatin1String("0") || text == QLatin1String("0.")
+        || text == QLatin1String("0.0"))
+        return Intermediate;
+
+    // Decimals are counted wherever the point stands, a leading point included.
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0 && text.size() - point - 1 > decimals())
+        return Invalid;
+
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok) {
+        // A sign or a point on its own may still become a number; anything else is not one.
+        static const QStringList starts = {QStringLiteral("."), QStringLiteral("-"), QStringLiteral("-."),
+                                           QStringLiteral("+"), QStringLiteral("+.")};
+        return starts.contains(text) ? Intermediate : Invalid;
+    }
+    if (value > top() || value < bottom())
+        return Invalid;
+    return Acceptable;
+}
+
+void CustomDoubleValidator::fixup(QString &text) const
+{
+    const double value = text.toDouble();
+    if (value < bottom())
+        text = QString::number(bottom(), 'g', QLocale::FloatingPointShortest);
+}
