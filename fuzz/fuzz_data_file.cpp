@@ -1,0 +1,142 @@
+// Data files of any content: load, index, read, patch in place, write blocks, save and load
+// again. Besides crashes and sanitizer reports it checks that a patched byte reads back as
+// written and that a save keeps every readable byte where it was.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "image/Data_File_Read_Write.h"
+
+namespace
+{
+QTemporaryDir *Work_Dir = nullptr;
+
+void Check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "fuzz_data_file: check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+bool Is_Hex_Pair(const QString &hex, int i)
+{
+    auto isHex = [](QChar c) { return c.isDigit() || (c.toUpper() >= 'A' && c.toUpper() <= 'F' && c.unicode() < 128); };
+    return i * 2 + 1 < hex.size() && isHex(hex[2 * i]) && isHex(hex[2 * i + 1]);
+}
+
+void Check_Index_Ordered(const DATA_FILE_READ_WRITE &image)
+{
+    for (int i = 1; i < image.Addr_Index.size(); ++i)
+        Check(image.Addr_Index[i - 1].Start_Addr <= image.Addr_Index[i].Start_Addr, "index in address order");
+}
+
+// Addresses near the blocks the image knows, or anywhere.
+int Pick_Addr(FuzzedDataProvider &in)
+{
+    static const int bases[] = {0x8000, 0x15000, 0x15400, 0x17F00, 0x18000, 0x1A000, 0x1A800,
+                                0x1C000, 0x1D000, 0x1E000, 0x1EB00, 0x20FF0, 0x7FFFFFF0};
+    if (in.ConsumeBool())
+        return in.ConsumeIntegral<int>();
+    const int base = bases[in.ConsumeIntegralInRange<int>(0, int(std::size(bases)) - 1)];
+    return base + in.ConsumeIntegralInRange<int>(-64, std::min(64, INT_MAX - base));
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // A memory file system keeps the saves' syncs to disk from setting the pace.
+    const bool shm = QDir("/dev/shm").exists();
+    Work_Dir = shm ? new QTemporaryDir("/dev/shm/fuzz_data_file-XXXXXX") : new QTemporaryDir();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    const int ops = in.ConsumeIntegralInRange<int>(0, 8);
+    struct Op { int Kind; int Addr; int Count; std::string Text; };
+    std::vector<Op> list;
+    for (int i = 0; i < ops; ++i) {
+        Op op;
+        op.Kind = in.ConsumeIntegralInRange<int>(0, 3);
+        op.Addr = Pick_Addr(in);
+        op.Count = in.ConsumeIntegralInRange<int>(-2, 300);
+        op.Text = in.ConsumeRandomLengthString(64);
+        list.push_back(op);
+    }
+    const std::string file = in.ConsumeRemainingBytesAsString();
+
+    const QString path = Work_Dir->filePath("in.PF");
+    {
+        QFile f(path);
+        Check(f.open(QIODevice::WriteOnly), "write input file");
+        f.write(file.data(), qint64(file.size()));
+    }
+    DATA_FILE_READ_WRITE image(path);
+    const bool loaded = image.Read_All_File_Data_To_Ram(path);
+    if (loaded)
+        Check_Index_Ordered(image);
+
+    for (const Op &op : list) {
+        const QString text = QString::fromUtf8(op.Text.data(), int(op.Text.size()));
+        switch (op.Kind) {
+        case 0: {
+            const QString hex = Read_String_From_Ram_File(&image, op.Addr, op.Count);
+            Check(hex.size() <= 2 * std::max(op.Count, 0), "read no longer than asked");
+            Check(Read_Bytes_From_Ram_File(&image, op.Addr, op.Count).size() == std::max(op.Count, 0), "read length");
+            break;
+        }
+        case 1:
+            if (image.Write_String_To_Ram_File(op.Addr, text)) {
+                const int bytes = int(text.size() / 2);
+                const QString back = Read_String_From_Ram_File(&image, op.Addr, bytes);
+                Check(back == text.left(2 * bytes), "patched bytes read back as written");
+            }
+            break;
+        case 2: {
+            const QByteArray bytes = QByteArray::fromStdString(op.Text);
+            if (image.Write_Block_To_Ram(op.Addr, bytes)) {
+                Check(Read_Bytes_From_Ram_File(&image, op.Addr, int(bytes.size())) == bytes, "block reads back");
+                Check_Index_Ordered(image);
+            }
+            break;
+        }
+        default:
+            image.Get_Ram_Layout_Version();
+            break;
+        }
+    }
+
+    const QString saved = Work_Dir->filePath("out.PF");
+    if (!Write_All_Ram_Data_to_File(&image, saved))
+        return 0;
+    DATA_FILE_READ_WRITE again(saved);
+    if (!again.Read_All_File_Data_To_Ram(saved))
+        return 0;
+    Check_Index_Ordered(again);
+    // Every byte that read as a hex pair before the save reads the same after it (the
+    // per-channel link flags may be imported on the second load, so they are left out).
+    for (const Addr_Index_Entry &e : image.Addr_Index) {
+        const QString before = Read_String_From_Ram_File(&image, e.Start_Addr, 64);
+        const QByteArray after = Read_Bytes_From_Ram_File(&again, e.Start_Addr, 64);
+        for (int i = 0; i < before.size() / 2; ++i) {
+            const int addr = e.Start_Addr + i;
+            if (!Is_Hex_Pair(before, i) || (addr >= 0x1C000 && addr < 0x1E000))
+                continue;
+            Check(quint8(after[i]) == before.mid(2 * i, 2).toUInt(nullptr, 16), "save keeps bytes in place");
+        }
+    }
+    return 0;
+}

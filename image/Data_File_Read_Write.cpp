@@ -1,0 +1,721 @@
+#include "image/Data_File_Read_Write.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringView>
+
+#include <algorithm>
+#include <climits>
+
+// Record line: 8 hex digits of start address, 4 hex digits of byte count, then two hex digits a
+// byte. Lines end with LF; a CR before the LF is tolerated and never taken for data.
+
+namespace
+{
+constexpr int Header_Chars = 12;
+constexpr qint64 Max_Address_End = qint64(INT_MAX) + 1;  // one past the highest indexable byte
+constexpr int Max_Line_Bytes = 0x8000;  // longer blocks become several records (4-digit counts)
+
+bool Index_Warning_Shown = false;
+
+int Hex_Digit(QChar ch)
+{
+    const ushort u = ch.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
+// A field of hex digits that fits a signed 32-bit number; anything else does not read.
+bool Read_Hex_Field(QStringView field, qint32 &value)
+{
+    if (field.isEmpty())
+        return false;
+    qint64 v = 0;
+    for (QChar ch : field) {
+        const int d = Hex_Digit(ch);
+        if (d < 0)
+            return false;
+        v = v * 16 + d;
+        if (v > INT_MAX)
+            return false;
+    }
+    value = qint32(v);
+    return true;
+}
+
+struct Line_Fields
+{
+    bool Indexable = false;  // at least 12 characters and an address that reads
+    bool Complete = false;   // indexable and a count that reads
+    qint32 Addr = 0;
+    qint32 Count = 0;        // 0 when the count does not read
+};
+
+Line_Fields Parse_Line(QStringView line)
+{
+    Line_Fields f;
+    if (line.size() < Header_Chars || !Read_Hex_Field(line.left(8), f.Addr))
+        return f;
+    f.Indexable = true;
+    f.Complete = Read_Hex_Field(line.mid(8, 4), f.Count);
+    if (!f.Complete)
+        f.Count = 0;
+    return f;
+}
+
+// The data digits of a line, without a closing CR.
+QStringView Data_Of(QStringView line)
+{
+    QStringView data = line.mid(Header_Chars);
+    if (data.endsWith(QLatin1Char('\r')))
+        data.chop(1);
+    return data;
+}
+
+// Bytes a line really holds: its count, but never more than its digits give. Bytes the line
+// lacks count as not covered, so no read or write ever reaches into the next line's digits.
+qint64 Covered_Count(QStringView line, const Line_Fields &f)
+{
+    return std::min<qint64>(f.Count, Data_Of(line).size() / 2);
+}
+
+QStringView Line_At(const QString &text, int offset)
+{
+    int end = text.indexOf(QLatin1Char('\n'), offset);
+    if (end < 0)
+        end = text.size();
+    return QStringView(text).mid(offset, end - offset);
+}
+
+QString Hex_Digits(quint32 value, int width)
+{
+    return QString::number(value, 16).toUpper().rightJustified(width, QLatin1Char('0'));
+}
+
+QString Make_Line(qint64 addr, qint64 count, QStringView data)
+{
+    QString line;
+    line.reserve(Header_Chars + int(data.size()) + 1);
+    line += Hex_Digits(quint32(addr), 8);
+    line += Hex_Digits(quint32(count), 4);
+    line += data;
+    return line;
+}
+
+template <typename Visit>
+void For_Each_Line(const QString &text, Visit visit)
+{
+    int start = 0;
+    const int size = text.size();
+    while (start < size) {
+        int end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = size;
+        visit(QStringView(text).mid(start, end - start), start);
+        start = end + 1;
+    }
+}
+
+enum class Record_Order { Ordered, Reordered, Overlapping };
+
+// Lookups bisect the records, so they must stand in ascending address order and no byte may
+// belong to two records. A text out of order is rewritten in order (lines that are not
+// records are dropped then); a text with overlapping records cannot be used, since nobody can
+// tell which of two values of a byte is meant.
+Record_Order Put_Records_In_Order(QString &text, qint32 *overlapAddr = nullptr)
+{
+    struct Rec { qint32 Addr; qint32 Count; int Offset; int Length; };
+    QVector<Rec> recs;
+    bool sorted = true;
+    For_Each_Line(text, [&](QStringView line, int offset) {
+        const Line_Fields f = Parse_Line(line);
+        if (!f.Indexable)
+            return;
+        const Rec r{f.Addr, f.Count, offset, int(line.size())};
+        if (!recs.isEmpty()) {
+            const Rec &p = recs.last();
+            if (r.Addr < p.Addr || (r.Addr == p.Addr && r.Count < p.Count))
+                sorted = false;
+        }
+        recs.append(r);
+    });
+    auto key = [](const Rec &x, const Rec &y) {
+        return x.Addr != y.Addr ? x.Addr < y.Addr : x.Count < y.Count;
+    };
+    if (!sorted)
+        std::stable_sort(recs.begin(), recs.end(), key);
+    qint64 coveredEnd = LLONG_MIN;
+    for (const Rec &r : recs) {
+        if (r.Count <= 0)
+            continue;
+        if (r.Addr < coveredEnd) {
+            if (overlapAddr)
+                *overlapAddr = r.Addr;
+            return Record_Order::Overlapping;
+        }
+        coveredEnd = qint64(r.Addr) + r.Count;
+    }
+    if (sorted)
+        return Record_Order::Ordered;
+    QString out;
+    out.reserve(text.size() + 1);
+    for (const Rec &r : recs) {
+        out += QStringView(text).mid(r.Offset, r.Length);
+        out += QLatin1Char('\n');
+    }
+    text = out;
+    return Record_Order::Reordered;
+}
+
+// Appends the hex digits of [a, a + n) as they stand, up to the first byte no record covers.
+// Needs a usable index; does not try to make one.
+void Append_Covered_Digits(const DATA_FILE_READ_WRITE &image, qint64 a, qint64 n, QString &out)
+{
+    while (n > 0) {
+        const int idx = image.Find_Addr_Record(int(a));
+        if (idx < 0)
+            return;
+        const QStringView line = Line_At(image.Ram_Data, image.Addr_Index[idx].Line_Offset);
+        const Line_Fields f = Parse_Line(line);
+        const qint64 k = std::min<qint64>(qint64(f.Addr) + Covered_Count(line, f) - a, n);
+        out += Data_Of(line).mid(int(2 * (a - f.Addr)), int(2 * k));
+        a += k;
+        n -= k;
+    }
+}
+
+QByteArray Hex_Text_To_Bytes(QStringView hex, int count)
+{
+    QByteArray bytes(count, char(0xFF));
+    const int pairs = std::min<int>(count, int(hex.size() / 2));
+    for (int i = 0; i < pairs; ++i) {
+        const int hi = Hex_Digit(hex[2 * i]);
+        const int lo = Hex_Digit(hex[2 * i + 1]);
+        if (hi >= 0 && lo >= 0)
+            bytes[i] = char(hi * 16 + lo);
+    }
+    return bytes;
+}
+
+bool Is_Hex_Text(QStringView hex)
+{
+    return std::all_of(hex.begin(), hex.end(), [](QChar ch) { return Hex_Digit(ch) >= 0; });
+}
+
+void Put_Le32(QByteArray &block, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        block[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+quint32 Bit_Of_Index(quint8 index) { return index <= 15 ? (1u << index) : 0u; }
+
+quint8 Lowest_Set_Bit(quint32 mask)
+{
+    if (mask == 0)
+        return 0xFF;
+    quint8 bit = 0;
+    while (!(mask & 1u)) {
+        mask >>= 1;
+        ++bit;
+    }
+    return bit;
+}
+
+constexpr int Layout_Header_Addr = 0x17F00;
+constexpr int Scan_Edge_Addr = 0x1EB00;
+constexpr int Scan_Edge_Size = 2048;
+constexpr int Link_Words_V1_Zone = 0x1A000;
+constexpr int Link_Words_V1_Scan = 0x1A800;
+constexpr int Channel_Zone_Flags_Addr = 0x1C000;
+constexpr int Channel_Scan_Flags_Addr = 0x1D000;
+constexpr int Channel_Count = 1000;
+
+QByteArray Layout_Header_V2()
+{
+    QByteArray h(32, char(0xFF));
+    h[0] = 'R';
+    h[1] = 'C';
+    h[2] = 'F';
+    h[3] = 'G';
+    h[4] = 0x02;
+    h[5] = 0x00;
+    h[8] = 0x20;
+    h[9] = 0x00;
+    return h;
+}
+
+bool All_FF(const QByteArray &bytes, int count)
+{
+    const int n = std::min(count, int(bytes.size()));
+    for (int i = 0; i < n; ++i)
+        if (quint8(bytes[i]) != 0xFF)
+            return false;
+    return true;
+}
+
+// Rewrites layout version 1 into version 2. Every V1 block is read before the first write,
+// because the new blocks cover the old addresses.
+bool Migrate_Ram_V1_To_V2(DATA_FILE_READ_WRITE &image)
+{
+    DATA_FILE_READ_WRITE *img = &image;
+    const QByteArray zoneLists = Read_Bytes_From_Ram_File(img, 0x18000, 4096);
+    const QByteArray scanLists = Read_Bytes_From_Ram_File(img, 0x19000, 4096);
+    const QByteArray zoneWords = Read_Bytes_From_Ram_File(img, 0x1A000, 2048);
+    const QByteArray scanWords = Read_Bytes_From_Ram_File(img, 0x1A800, 2048);
+    const QByteArray zoneNames = Read_Bytes_From_Ram_File(img, 0x1B000, 384);
+    const QByteArray zoneSel = Read_Bytes_From_Ram_File(img, 0x1B200, 512);
+    const QByteArray scanNames = Read_Bytes_From_Ram_File(img, 0x1B400, 384);
+    const QByteArray scanSel = Read_Bytes_From_Ram_File(img, 0x1B600, 512);
+    const QByteArray menu = Read_Bytes_From_Ram_File(img, 0x1BA00, 256);
+    const QByteArray edges = Read_Bytes_From_Ram_File(img, 0x1BB00, 2048);
+
+    auto padded = [](const QByteArray &head, int size) {
+        QByteArray b(size, char(0xFF));
+        std::copy(head.begin(), head.end(), b.begin());
+        return b;
+    };
+
+    QByteArray zoneSelV2(512, char(0xFF));
+    const quint8 zoneA = quint8(zoneSel[0]);
+    const quint8 zoneB = quint8(zoneSel[1]);
+    zoneSelV2[0] = char(zoneA);
+    zoneSelV2[1] = char(zoneB);
+    std::copy(zoneSel.begin() + 2, zoneSel.begin() + 18, zoneSelV2.begin() + 2);
+    std::copy(zoneSel.begin() + 18, zoneSel.begin() + 34, zoneSelV2.begin() + 34);
+    Put_Le32(zoneSelV2, 66, Bit_Of_Index(zoneA));
+    Put_Le32(zoneSelV2, 70, Bit_Of_Index(zoneB));
+    zoneSelV2[74] = 0x5A;
+
+    QByteArray scanSelV2(512, char(0xFF));
+    std::copy(scanSel.begin(), scanSel.begin() + 18, scanSelV2.begin());
+    quint32 maskA, maskB;
+    if (quint8(scanSel[22]) == 0x53) {
+        maskA = quint8(scanSel[18]) | (quint32(quint8(scanSel[19])) << 8);
+        maskB = quint8(scanSel[20]) | (quint32(quint8(scanSel[21])) << 8);
+    } else {
+        maskA = Bit_Of_Index(quint8(scanSel[0]));
+        maskB = Bit_Of_Index(quint8(scanSel[1]));
+    }
+    scanSelV2[0] = char(Lowest_Set_Bit(maskA));
+    scanSelV2[1] = char(Lowest_Set_Bit(maskB));
+    Put_Le32(scanSelV2, 34, maskA);
+    Put_Le32(scanSelV2, 38, maskB);
+    scanSelV2[42] = 0x53;
+
+    QByteArray edgesV2 = DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block();
+    const quint8 edgeA = quint8(edges[6]);
+    const quint8 edgeB = quint8(edges[7]);
+    if (edgeA <= 15)
+        edgesV2[6] = char(edgeA);
+    if (edgeB <= 15)
+        edgesV2[7] = char(edgeB);
+    Put_Le32(edgesV2, 8, Bit_Of_Index(edgeA));
+    Put_Le32(edgesV2, 12, Bit_Of_Index(edgeB));
+    std::copy(edges.begin() + 16, edges.begin() + 592, edgesV2.begin() + 16);
+
+    return image.Write_Block_To_Ram(0x18000, padded(zoneLists, 8192))
+        && image.migrate_v1_ch_link_bitmaps_to_v2(zoneWords, scanWords)
+        && image.Write_Block_To_Ram(0x1A000, padded(scanLists, 8192))
+        && image.Write_Block_To_Ram(0x1E000, padded(zoneNames, 768))
+        && image.Write_Block_To_Ram(0x1E500, padded(scanNames, 768))
+        && image.Write_Block_To_Ram(0x1E300, zoneSelV2)
+        && image.Write_Block_To_Ram(0x1E800, scanSelV2)
+        && image.Write_Block_To_Ram(0x1EA00, menu)
+        && image.Write_Block_To_Ram(Scan_Edge_Addr, edgesV2)
+        && image.Write_Block_To_Ram(Layout_Header_Addr, Layout_Header_V2());
+}
+}  // namespace
+
+DATA_FILE_READ_WRITE::DATA_FILE_READ_WRITE(const QString &path)
+    : Current_File_Name(path)
+{
+}
+
+QString DATA_FILE_READ_WRITE::Bytes_To_Hex_String(const QByteArray &bytes)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    QString out(bytes.size() * 2, Qt::Uninitialized);
+    QChar *d = out.data();
+    for (char c : bytes) {
+        const quint8 b = quint8(c);
+        *d++ = QLatin1Char(digits[b >> 4]);
+        *d++ = QLatin1Char(digits[b & 0x0F]);
+    }
+    return out;
+}
+
+void DATA_FILE_READ_WRITE::Warn_Addr_Index_Unavailable(const char *operation)
+{
+    if (Index_Warning_Shown)
+        return;
+    Index_Warning_Shown = true;
+    qWarning().noquote() << QString::fromLatin1(operation)
+                         << ": address index unavailable (RAM not loaded or file read failed)";
+}
+
+void DATA_FILE_READ_WRITE::Build_Addr_Index()
+{
+    Addr_Index.clear();
+    For_Each_Line(Ram_Data, [this](QStringView line, int offset) {
+        const Line_Fields f = Parse_Line(line);
+        if (f.Indexable)
+            Addr_Index.append({f.Addr, offset});
+    });
+}
+
+int DATA_FILE_READ_WRITE::Find_Addr_Record(int addr) const
+{
+    int low = 0;
+    int high = Addr_Index.size() - 1;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        const QStringView line = Line_At(Ram_Data, Addr_Index[middle].Line_Offset);
+        const Line_Fields f = Parse_Line(line);
+        if (!f.Indexable)
+            return -1;
+        if (addr < f.Addr)
+            high = middle - 1;
+        else if (qint64(addr) < qint64(f.Addr) + Covered_Count(line, f))
+            return middle;
+        else
+            low = middle + 1;
+    }
+    return -1;
+}
+
+bool DATA_FILE_READ_WRITE::Has_Record_At(int addr) const
+{
+    return std::any_of(Addr_Index.begin(), Addr_Index.end(),
+                       [addr](const Addr_Index_Entry &e) { return e.Start_Addr == addr; });
+}
+
+bool DATA_FILE_READ_WRITE::Write_String_To_Ram_File(int addr, const QString &hex)
+{
+    if (!Ensure_Addr_Index_Ready(this)) {
+        Warn_Addr_Index_Unavailable("Write_String_To_Ram_File");
+        return false;
+    }
+    qint64 m = hex.size() / 2;
+    // Anything but hex digits would break the line structure or make bytes unreadable.
+    if (!Is_Hex_Text(QStringView(hex).left(int(2 * m))))
+        return false;
+    qint64 a = addr;
+    int p = 0;
+    while (m > 0) {
+        const int idx = Find_Addr_Record(int(a));
+        if (idx < 0)
+            return false;
+        const int lineOffset = Addr_Index[idx].Line_Offset;
+        const QStringView line = Line_At(Ram_Data, lineOffset);
+        const Line_Fields f = Parse_Line(line);
+        const qint64 k = std::min<qint64>(m, qint64(f.Addr) + Covered_Count(line, f) - a);
+        const int at = lineOffset + Header_Chars + int(2 * (a - f.Addr));
+        QChar *d = Ram_Data.data() + at;
+        std::copy(hex.constData() + p, hex.constData() + p + 2 * k, d);
+        p += int(2 * k);
+        m -= k;
+        a += k;
+    }
+    return true;
+}
+
+bool DATA_FILE_READ_WRITE::Write_Block_To_Ram(int addr, const QByteArray &bytes)
+{
+    const qint64 a = addr;
+    const qint64 n = bytes.size();
+    if (a < 0 || a + n > Max_Address_End)
+        return false;
+    if (n == 0)
+        return true;
+    const qint64 end = a + n;
+
+    struct Piece { qint64 Addr; QString Text; };
+    QVector<Piece> kept;
+    For_Each_Line(Ram_Data, [&](QStringView line, int) {
+        const Line_Fields f = Parse_Line(line);
+        if (!f.Complete)
+            return;  // not a record: nothing to keep
+        const qint64 g = f.Addr;
+        const qint64 c = f.Count;
+        if (g >= end || g + c <= a) {
+            kept.append({g, line.toString()});
+            return;
+        }
+        // The record overlaps the block: keep its bytes on either side of the block.
+        const QStringView data = Data_Of(line);
+        if (g < a)
+            kept.append({g, Make_Line(g, a - g, data.left(int(2 * (a - g))))});
+        if (g + c > end) {
+            const qint64 from = 2 * (end - g);
+            const QStringView tail = from < data.size() ? data.mid(int(from)) : QStringView();
+            kept.append({end, Make_Line(end, g + c - end, tail.left(int(2 * (g + c - end))))});
+        }
+    });
+
+    const QString digits = Bytes_To_Hex_String(bytes);
+    QVector<Piece> block;
+    for (qint64 off = 0; off < n; off += Max_Line_Bytes) {
+        const qint64 len = std::min<qint64>(Max_Line_Bytes, n - off);
+        block.append({a + off, Make_Line(a + off, len, QStringView(digits).mid(int(2 * off), int(2 * len)))});
+    }
+
+    const auto at = std::find_if(kept.begin(), kept.end(), [a](const Piece &p) { return p.Addr >= a; });
+    const int insertAt = int(at - kept.begin());
+    QString out;
+    out.reserve(Ram_Data.size() + digits.size() + 64);
+    for (int i = 0; i <= kept.size(); ++i) {
+        if (i == insertAt)
+            for (const Piece &p : block) {
+                out += p.Text;
+                out += QLatin1Char('\n');
+            }
+        if (i < kept.size()) {
+            out += kept[i].Text;
+            out += QLatin1Char('\n');
+        }
+    }
+    Ram_Data = out;
+    Build_Addr_Index();
+    return true;
+}
+
+bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Read_All_File_Data_To_Ram: cannot open" << path;
+        return false;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    qint32 overlap = 0;
+    if (Put_Records_In_Order(text, &overlap) == Record_Order::Overlapping) {
+        qWarning().noquote() << "Read_All_File_Data_To_Ram: overlapping records at"
+                             << Hex_Digits(quint32(overlap), 8) << "in" << ('"' + path + '"');
+        return false;
+    }
+    Ram_Data = text;
+    Current_File_Name = path;
+    Build_Addr_Index();
+    Ensure_Scan_Edge_Block();
+    if (!NormalizeRamToLayoutV2()) {
+        qWarning() << "Read_All_File_Data_To_Ram: NormalizeRamToLayoutV2 failed for" << path;
+        return false;
+    }
+    if (Addr_Index.isEmpty()) {
+        qWarning() << "Read_All_File_Data_To_Ram: no valid address records in" << path;
+        return false;
+    }
+    return true;
+}
+
+bool Ensure_Addr_Index_Ready(DATA_FILE_READ_WRITE *image)
+{
+    if (!image)
+        return false;
+    if (!image->Addr_Index.isEmpty())
+        return true;
+    if (!image->Ram_Data.isEmpty()) {
+        if (Put_Records_In_Order(image->Ram_Data) == Record_Order::Overlapping) {
+            qWarning() << "Ensure_Addr_Index_Ready: overlapping records in the image";
+            return false;
+        }
+        image->Build_Addr_Index();
+        image->Ensure_Scan_Edge_Block();
+        return !image->Addr_Index.isEmpty();
+    }
+    if (image->Current_File_Name.isEmpty()) {
+        qWarning() << "Ensure_Addr_Index_Ready: index unavailable and Current_File_Name is empty";
+        return false;
+    }
+    if (image->Read_All_File_Data_To_Ram(image->Current_File_Name) && !image->Addr_Index.isEmpty())
+        return true;
+    qWarning() << "Ensure_Addr_Index_Ready: failed to reload" << image->Current_File_Name;
+    return false;
+}
+
+QString Read_String_From_Ram_File(DATA_FILE_READ_WRITE *image, int addr, int count)
+{
+    if (!Ensure_Addr_Index_Ready(image)) {
+        DATA_FILE_READ_WRITE::Warn_Addr_Index_Unavailable("Read_String_From_Ram_File");
+        return QString();
+    }
+    QString out;
+    if (count > 0) {
+        out.reserve(2 * count);
+        Append_Covered_Digits(*image, addr, count, out);
+    }
+    return out;
+}
+
+QByteArray Read_Bytes_From_Ram_File(DATA_FILE_READ_WRITE *image, int addr, int count)
+{
+    if (count <= 0)
+        return QByteArray();
+    return Hex_Text_To_Bytes(Read_String_From_Ram_File(image, addr, count), count);
+}
+
+bool Write_All_Ram_Data_to_File(DATA_FILE_READ_WRITE *image, const QString &path)
+{
+    if (!image)
+        return false;
+    if (!image->NormalizeRamToLayoutV2()) {
+        qWarning() << "Write_All_Ram_Data_to_File: NormalizeRamToLayoutV2 failed";
+        return false;
+    }
+    QString out;
+    out.reserve(image->Ram_Data.size() + image->Ram_Data.size() / 8);
+    For_Each_Line(image->Ram_Data, [&out](QStringView line, int) {
+        const Line_Fields f = Parse_Line(line);
+        if (!f.Complete || f.Count < 1)
+            return;
+        QString data = Data_Of(line).left(2 * f.Count).toString();
+        if (data.size() < 2 * f.Count)
+            data += QString(2 * f.Count - data.size(), QLatin1Char('F'));
+        for (int off = 0; off < f.Count; off += 32) {
+            const int len = std::min(32, f.Count - off);
+            out += Make_Line(qint64(f.Addr) + off, len, QStringView(data).mid(2 * off, 2 * len));
+            out += QLatin1Char('\n');
+        }
+    });
+    // Written beside the target and renamed over it only when complete, so a failure midway
+    // leaves the user's file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = out.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+quint16 DATA_FILE_READ_WRITE::Get_Ram_Layout_Version()
+{
+    if (!Ensure_Addr_Index_Ready(this))
+        return 0;
+    const QByteArray h = Read_Bytes_From_Ram_File(this, Layout_Header_Addr, 32);
+    if (!h.startsWith("RCFG"))
+        return 0;
+    return quint16(quint8(h[4]) | (quint16(quint8(h[5])) << 8));
+}
+
+QByteArray DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block()
+{
+    QByteArray b(Scan_Edge_Size, char(0xFF));
+    b[0] = 'E';
+    b[1] = 'D';
+    b[2] = 'G';
+    b[3] = '1';
+    b[4] = 0x02;
+    b[5] = 0x00;
+    return b;
+}
+
+void DATA_FILE_READ_WRITE::Ensure_Scan_Edge_Block()
+{
+    if (Has_Record_At(Scan_Edge_Addr))
+        return;
+    // Records that cover part of the block keep their bytes; only what no record holds
+    // gets the default.
+    QByteArray block = Make_Default_Scan_Edge_Block();
+    int covered = 0;
+    for (int i = 0; i < Scan_Edge_Size;) {
+        QString digits;
+        Append_Covered_Digits(*this, Scan_Edge_Addr + i, Scan_Edge_Size - i, digits);
+        const int k = digits.size() / 2;
+        if (k == 0) {
+            ++i;
+            continue;
+        }
+        const QByteArray held = Hex_Text_To_Bytes(digits, k);
+        std::copy(held.begin(), held.end(), block.begin() + i);
+        covered += k;
+        i += k;
+    }
+    if (covered == Scan_Edge_Size)
+        return;
+    if (covered > 0) {
+        Write_Block_To_Ram(Scan_Edge_Addr, block);
+        return;
+    }
+    const QString line = Make_Line(Scan_Edge_Addr, Scan_Edge_Size, Bytes_To_Hex_String(block)) + QLatin1Char('\n');
+    const auto above = std::find_if(Addr_Index.begin(), Addr_Index.end(),
+                                    [](const Addr_Index_Entry &e) { return e.Start_Addr > Scan_Edge_Addr; });
+    if (above != Addr_Index.end()) {
+        Ram_Data.insert(above->Line_Offset, line);
+    } else {
+        if (!Ram_Data.isEmpty() && !Ram_Data.endsWith(QLatin1Char('\n')))
+            Ram_Data += QLatin1Char('\n');
+        Ram_Data += line;
+    }
+    Build_Addr_Index();
+}
+
+bool DATA_FILE_READ_WRITE::migrate_v1_ch_link_bitmaps_to_v2(const QByteArray &zoneWords, const QByteArray &scanWords)
+{
+    auto convert = [](const QByteArray &words) {
+        QByteArray flags(4 * Channel_Count, char(0xFF));
+        for (int n = 0; n < Channel_Count; ++n) {
+            if (2 * n + 1 >= words.size())
+                break;
+            const quint8 hi = quint8(words[2 * n]);
+            const quint8 lo = quint8(words[2 * n + 1]);
+            if (hi == 0xFF && lo == 0xFF)
+                continue;
+            flags[4 * n] = char(lo);
+            flags[4 * n + 1] = char(hi);
+        }
+        return flags;
+    };
+    return Write_Block_To_Ram(Channel_Zone_Flags_Addr, convert(zoneWords))
+        && Write_Block_To_Ram(Channel_Scan_Flags_Addr, convert(scanWords));
+}
+
+bool DATA_FILE_READ_WRITE::NormalizeRamToLayoutV2()
+{
+    if (!Ensure_Addr_Index_Ready(this)) {
+        qWarning() << "NormalizeRamToLayoutV2: RAM index not ready";
+        return false;
+    }
+    if (Get_Ram_Layout_Version() < 2) {
+        qInfo() << "NormalizeRamToLayoutV2: migrating RAM layout V1 -> V2";
+        if (!Migrate_Ram_V1_To_V2(*this)) {
+            qWarning() << "NormalizeRamToLayoutV2: migrate_ram_v1_to_v2 failed";
+            return false;
+        }
+        if (Get_Ram_Layout_Version() > 1)
+            return true;
+        qWarning() << "NormalizeRamToLayoutV2: header verify failed after migrate";
+        return false;
+    }
+
+    // Version 2 already: import per-channel link words left by an older layout, but only
+    // while the per-channel flags are absent or empty.
+    if (!Has_Record_At(Link_Words_V1_Zone) && !Has_Record_At(Link_Words_V1_Scan))
+        return true;
+    const QByteArray zoneWords = Read_Bytes_From_Ram_File(this, Link_Words_V1_Zone, 2048);
+    const QByteArray scanWords = Read_Bytes_From_Ram_File(this, Link_Words_V1_Scan, 2048);
+    if (All_FF(zoneWords, 2 * Channel_Count) && All_FF(scanWords, 2 * Channel_Count))
+        return true;
+    if (Has_Record_At(Channel_Zone_Flags_Addr) && Has_Record_At(Channel_Scan_Flags_Addr)) {
+        const QByteArray zoneFlags = Read_Bytes_From_Ram_File(this, Channel_Zone_Flags_Addr, 4 * Channel_Count);
+        const QByteArray scanFlags = Read_Bytes_From_Ram_File(this, Channel_Scan_Flags_Addr, 4 * Channel_Count);
+        if (!All_FF(zoneFlags, 4 * Channel_Count) || !All_FF(scanFlags, 4 * Channel_Count))
+            return true;
+    }
+    qInfo() << "NormalizeRamToLayoutV2: importing V1 CH link bitmaps into V2 addresses";
+    if (!migrate_v1_ch_link_bitmaps_to_v2(zoneWords, scanWords)) {
+        qWarning() << "NormalizeRamToLayoutV2: migrate_v1_ch_link_bitmaps_to_v2 failed";
+        return false;
+    }
+    return true;
+}
