@@ -92,6 +92,8 @@ public:
     void Create_Cell_Combox(int row, int column, const QStringList &entries);
     void Open_Column_Editor(int row, int column);
     void Open_Membership_Editor(int row, bool zone);
+    // Commits the open combo box's entry into its cell (connected to the box's activated()).
+    void on_combox_item_changed(int index);
 
     // ---- Connection of the table's change signal while code fills cells ----
     void Connect_Item_Changed();
@@ -120,7 +122,6 @@ private slots:
     void on_tableWidget_itemChanged(QTableWidgetItem *item);
     void on_tableWidget_currentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
     void on_tableWidget_cellDoubleClicked(int row, int column);
-    void on_combox_item_changed(int index);
 
 protected:
     void showEvent(QShowEvent *event) override;
