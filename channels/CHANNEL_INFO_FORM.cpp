@@ -104,10 +104,11 @@ CHANNEL_INFO_FORM::CHANNEL_INFO_FORM(QWidget *parent, int mode)
 
     Disconnect_Item_Changed();
     QTableWidget *table = ui->tableWidget;
+    const QVariant centred(int(Qt::AlignCenter));
     for (int r = 0; r < table->rowCount(); ++r) {
         for (int c = 0; c < table->columnCount(); ++c) {
             auto *item = new QTableWidgetItem(QString());
-            item->setTextAlignment(Qt::AlignCenter);
+            item->setData(Qt::TextAlignmentRole, centred);
             table->setItem(r, c, item);
         }
     }
@@ -394,6 +395,10 @@ qint64 CHANNEL_INFO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *im
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->setUpdatesEnabled(false);
+    // The rows are filled with the model's notices held back (the view only repaints them
+    // afterwards); nothing listens to single cells while the change signal is disconnected.
+    QAbstractItemModel *model = table->model();
+    const bool modelSignalsBlocked = model->blockSignals(true);
 
     const int first = First_Record_Of_Mode(Page_Mode);
     const int count = qMin(Row_Count_Of_Mode(Page_Mode), table->rowCount());
@@ -407,12 +412,18 @@ qint64 CHANNEL_INFO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *im
                 Set_Cell(i - first, c, QString());
         }
     }
+    model->blockSignals(modelSignalsBlocked);
     table->setUpdatesEnabled(true);
+    table->viewport()->update();
 
     timer.restart();
     Connect_Item_Changed();
-    if (resizeColumns)
+    // Measuring a hidden table measures every row; a page not on screen fits its columns when
+    // it is next shown, where only the visible rows are measured.
+    if (resizeColumns && table->isVisible())
         table->resizeColumnsToContents();
+    else if (resizeColumns)
+        Resize_On_Show_Pending = true;
     timer.restart();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -504,8 +515,10 @@ void CHANNEL_INFO_FORM::Set_Cell(int row, int column, const QString &text)
 
 void CHANNEL_INFO_FORM::Set_Cell_Dimmed(int row, int column, bool dimmed)
 {
+    static const QVariant dimmedBrush = QVariant::fromValue(QBrush(Dimmed_Color));
+    static const QVariant activeBrush = QVariant::fromValue(QBrush(Active_Color));
     if (QTableWidgetItem *item = ui->tableWidget->item(row, column))
-        item->setForeground(dimmed ? Dimmed_Color : Active_Color);
+        item->setData(Qt::ForegroundRole, dimmed ? dimmedBrush : activeBrush);
 }
 
 QString CHANNEL_INFO_FORM::Encode_Channel_Record(int recordIndex)
