@@ -413,6 +413,51 @@ private slots:
         QCOMPARE(recorder.Changes.size(), 4);
     }
 
+    void fullListsAreLockedInTheEditor()
+    {
+        Image_Fixture f;
+        f.Write(0x15000, "0006");  // channels 9 and 10
+        f.Write(0x8000 + 9 * 48, Channel_2_Record);
+        f.Write(0x8000 + 10 * 48, Channel_2_Record);
+        f.Write(0x1C000 + 36, "DFFFFFFF");  // channel 9 is in zone 5
+        QString full;
+        for (int k = 0; k < 128; ++k)
+            full += QStringLiteral("%1").arg(k, 4, 16, QLatin1Char('0')).toUpper();
+        f.Write(0x18000 + 5 * 256, full);
+        CHANNEL_INFO_FORM page(nullptr, 0);
+        page.Set_Windows_Data_From_SP_Read(&f.Image, true);
+        auto *delegate = qobject_cast<MultiSelectDelegate *>(page.Table()->itemDelegateForColumn(C::Zones));
+        for (int channel : {10, 9}) {
+            page.Open_Membership_Editor(channel, true);
+            MultiSelectList list(page.Zone_Labels, nullptr);
+            delegate->setEditorData(&list, page.Table()->model()->index(channel, C::Zones));
+            const bool enabled = list.item(5)->flags() & Qt::ItemIsEnabled;
+            QCOMPARE(enabled, channel == 9);
+            QCOMPARE(list.item(5)->checkState(), channel == 9 ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+
+    void popupSize_data()
+    {
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<int>("height");
+        QTest::newRow("32") << 32 << 224;
+        QTest::newRow("5") << 5 << 140;
+        QTest::newRow("3") << 3 << 120;
+    }
+    void popupSize()
+    {
+        QFETCH(int, labels);
+        QFETCH(int, height);
+        QStringList texts;
+        for (int i = 0; i < labels; ++i)
+            texts << QStringLiteral("[%1] : a rather long zone name %1").arg(i);
+        MultiSelectList list(texts, nullptr);
+        QCOMPARE(list.popupSize().height(), height);
+        QVERIFY(list.preferredWidth() >= 100 && list.preferredWidth() <= 300);
+        QCOMPARE(MultiSelectList(QStringList(), nullptr).preferredWidth(), 100);
+    }
+
     void membershipFromAListPage()
     {
         Image_Fixture f;
