@@ -60,6 +60,14 @@ struct Image_Fixture
         Image.Read_All_File_Data_To_Ram(QStringLiteral("TempFile.Dat"));
     }
     QString Read(int addr, int count) { return Read_String_From_Ram_File(&Image, addr, count); }
+    // Fills a zone's 128 slots with channels 0 to 127.
+    void Fill_Zone(int zone)
+    {
+        QString members;
+        for (int k = 0; k < 128; ++k)
+            members += QStringLiteral("%1").arg(k, 4, 16, QLatin1Char('0')).toUpper();
+        Write(0x18000 + zone * 256, members);
+    }
     void Write(int addr, const QString &hex) { QVERIFY(Image.Write_String_To_Ram_File(addr, hex)); }
 };
 
@@ -337,10 +345,7 @@ private slots:
     {
         Image_Fixture f;
         f.Write(0x15000, "FF07");
-        QString full;
-        for (int k = 0; k < 128; ++k)
-            full += QStringLiteral("%1").arg(k, 4, 16, QLatin1Char('0')).toUpper();
-        f.Write(0x18000 + 5 * 256, full);  // zone 5 holds 128 channels
+        f.Fill_Zone(5);
         CHANNEL_INFO_FORM page(nullptr, 0);
         page.Set_Windows_Data_From_SP_Read(&f.Image, true);
         Change_Recorder recorder(page);
@@ -420,10 +425,7 @@ private slots:
         f.Write(0x8000 + 9 * 48, Channel_2_Record);
         f.Write(0x8000 + 10 * 48, Channel_2_Record);
         f.Write(0x1C000 + 36, "DFFFFFFF");  // channel 9 is in zone 5
-        QString full;
-        for (int k = 0; k < 128; ++k)
-            full += QStringLiteral("%1").arg(k, 4, 16, QLatin1Char('0')).toUpper();
-        f.Write(0x18000 + 5 * 256, full);
+        f.Fill_Zone(5);
         CHANNEL_INFO_FORM page(nullptr, 0);
         page.Set_Windows_Data_From_SP_Read(&f.Image, true);
         auto *delegate = qobject_cast<MultiSelectDelegate *>(page.Table()->itemDelegateForColumn(C::Zones));

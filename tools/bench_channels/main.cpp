@@ -66,43 +66,32 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     timer.start();
     CHANNEL_INFO_FORM page(nullptr, CHANNEL_INFO_FORM::Memory_Mode);
-    const qint64 construct = timer.elapsed();
+    out << "page construction: " << timer.elapsed() << " ms\n";
 
-    QList<double> runs;
     timer.restart();
     page.Set_Windows_Data_From_SP_Read(&image, true);
-    const double first = timer.nsecsElapsed() / 1e6;
-    for (int run = 0; run < 7; ++run) {
-        page.Set_Windows_Data_From_SP_Read(&empty, true);  // every row emptied again
-        timer.restart();
-        page.Set_Windows_Data_From_SP_Read(&image, true);
-        runs << timer.nsecsElapsed() / 1e6;
-    }
-    std::sort(runs.begin(), runs.end());
-    QList<double> noResize;
-    for (int run = 0; run < 7; ++run) {
-        page.Set_Windows_Data_From_SP_Read(&empty, false);
-        timer.restart();
-        page.Set_Windows_Data_From_SP_Read(&image, false);
-        noResize << timer.nsecsElapsed() / 1e6;
-    }
-    std::sort(noResize.begin(), noResize.end());
-    out << "without resizing the columns: best " << noResize.first() << " ms\n";
+    out << "first load of 1000 channels (page hidden): " << timer.nsecsElapsed() / 1e6 << " ms\n";
+
+    // Best and median of seven loads of the channels into an emptied table.
+    auto measure = [&](const char *what, bool resizeColumns) {
+        QList<double> runs;
+        for (int run = 0; run < 7; ++run) {
+            page.Set_Windows_Data_From_SP_Read(&empty, resizeColumns);
+            timer.restart();
+            page.Set_Windows_Data_From_SP_Read(&image, resizeColumns);
+            runs << timer.nsecsElapsed() / 1e6;
+        }
+        std::sort(runs.begin(), runs.end());
+        out << what << ": best " << runs.first() << " ms, median " << runs.at(runs.size() / 2) << " ms\n";
+    };
+    measure("reload, page hidden", true);
     page.resize(1400, 700);
     page.show();
     QCoreApplication::processEvents();
-    QList<double> shown;
-    for (int run = 0; run < 7; ++run) {
-        page.Set_Windows_Data_From_SP_Read(&empty, true);
-        timer.restart();
-        page.Set_Windows_Data_From_SP_Read(&image, true);
-        shown << timer.nsecsElapsed() / 1e6;
-    }
-    std::sort(shown.begin(), shown.end());
-    out << "load into the page on screen: best " << shown.first() << " ms, median " << shown.at(shown.size() / 2) << " ms\n";
-    out << "page construction: " << construct << " ms\n";
-    out << "first load of 1000 channels: " << first << " ms\n";
-    out << "load of 1000 channels into an empty table: best " << runs.first() << " ms, median " << runs.at(runs.size() / 2) << " ms\n";
+    timer.restart();
+    page.Refresh_Table_Layout();
+    out << "column fitting on screen: " << timer.nsecsElapsed() / 1e6 << " ms\n";
+    measure("reload, page on screen, columns fitted", true);
     out.flush();
     QFile::remove(QStringLiteral("bench_channels.Dat"));
 
