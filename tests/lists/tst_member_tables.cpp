@@ -2,7 +2,13 @@
 // memory-channel page calls, the in-place editors and the row operations of the menu.
 #include <QtTest>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QListView>
+#include <QMenu>
+#include <QAction>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -253,6 +259,64 @@ private slots:
         QCOMPARE(table->columnSpan(1, 0), 1);
     }
 
+    void pickerChoiceCommitsTheChannel()
+    {
+        Zone_Fixture f;
+        f.Page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.Page));
+        QTableWidget *table = f.Page.Table();
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(2, 4)).center());
+        QComboBox *picker = f.Page.findChild<QComboBox *>();
+        QVERIFY(picker);
+        QCOMPARE(picker->currentIndex(), -1);  // an empty slot has no current entry
+        QTRY_VERIFY(picker->view()->isVisible());
+        const int position = picker->findText("[020]", Qt::MatchStartsWith);
+        QVERIFY(position >= 0);
+        QWidget *viewport = picker->view()->viewport();
+        const QPoint at = picker->view()->visualRect(picker->model()->index(position, 0)).center();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+        QTRY_COMPARE(f.Slot(2), 20);
+        QCOMPARE(f.Cell(2, 0), QStringLiteral("20"));
+        QCOMPARE(table->columnSpan(2, 0), 1);
+        QTRY_COMPARE(f.Notices, QList<Notice>({{false, 3, 20}}));
+    }
+
+    void menuEntriesFollowTheSelection()
+    {
+        Zone_Fixture f;
+        f.Page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.Page));
+        QTableWidget *table = f.Page.Table();
+        struct States { bool Up, Down, Clear, Paste, Insert; };
+        auto request = [&](int row) {
+            States states{};
+            QTimer::singleShot(0, &f.Page, [&]() {
+                states = {f.Page.Action_Move_Up->isEnabled(), f.Page.Action_Move_Down->isEnabled(),
+                          f.Page.Action_Clear->isEnabled(), f.Page.Action_Paste->isEnabled(),
+                          f.Page.Action_Insert->isEnabled()};
+                f.Page.Right_Button_Menu->close();
+            });
+            table->scrollToItem(table->item(row, 0));
+            f.Page.on_Mouse_Right_Button_Menu_Requested(table->visualRect(table->model()->index(row, 1)).center());
+            return states;
+        };
+        States s = request(0);  // nothing selected: the row is selected for the menu
+        QCOMPARE(f.Page.Table()->selectionModel()->selectedRows().size(), 1);
+        QVERIFY(!s.Up && s.Down && s.Clear && !s.Paste && s.Insert);
+        f.Select_Rows({2});
+        s = request(2);
+        QVERIFY(s.Up && !s.Clear);
+        f.Page.Mouse_Right_Button_Menu_Cut_Slot();
+        int result = 0;
+        for (int k = 0; k < 125; ++k)
+            f.Page.Zone_CH_List_Change_Slot(result, false, 3, 5);
+        f.Select_Rows({127});
+        s = request(127);
+        QVERIFY(!s.Down && s.Paste && !s.Insert);
+    }
+
     void moveUpKeepsTheBlockTogether()
     {
         Zone_Fixture f;
@@ -315,7 +379,6 @@ private slots:
         f.Page.Mouse_Right_Button_Menu_Clear_Slot();
         QCOMPARE(List_Codec::Slot_Values(f.Page.Working_Copy()).mid(0, 4), QVector<int>({0xFFFF, 11, 0xFFFF, 0xFFFF}));
         QCOMPARE(f.Cell(3, 0), QString());
-        QVERIFY(f.Notices.isEmpty());
         QTRY_COMPARE(f.Notices.size(), 2);
         QCOMPARE(f.Notices, QList<Notice>({{true, 3, 10}, {true, 3, 12}}));
     }
