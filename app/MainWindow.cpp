@@ -6,6 +6,8 @@
 #include "app/core/Shell_Text.h"
 #include "image/Data_File_Read_Write.h"
 #include "image/Sys_Config.h"
+#include "link/SP_READ_WRITE_PROCESS_FORM.h"
+#include "link/core/Serial.h"
 #include "ui_MainWindow.h"
 #include "widgets/Table_Helpers.h"
 
@@ -163,9 +165,9 @@ void MainWindow::on_action_17_triggered() { QMessageBox::aboutQt(this, tr("å…³äº
 
 // ---------------------------------------------------------------- progress window
 
-Process_Form *MainWindow::Make_Progress_Window(int direction, const QString &text, int value)
+SP_READ_WRITE_PROCESS_FORM *MainWindow::Make_Progress_Window(int direction, const QString &text, int value)
 {
-    Progress_Window = new Process_Form(this, direction);
+    Progress_Window = new SP_READ_WRITE_PROCESS_FORM(this, direction);
     Progress_Window->setWindowModality(Qt::WindowModal);
     Progress_Window->Set_Process_Status(text, value);
     Progress_Window->show();
@@ -196,7 +198,11 @@ void MainWindow::Start_ComList_Timer()
     ComList_Timer->start(500);
 }
 
-void MainWindow::Timer_ComList_Check_UpDate() { Update_Port_Menu(Scan_Cable_Ports(this)); }
+void MainWindow::Timer_ComList_Check_UpDate()
+{
+    Serial scanner(this);
+    Update_Port_Menu(scanner.Serial_Scan_Ports());
+}
 
 void MainWindow::Update_Port_Menu(const QStringList &scanned)
 {

@@ -3,9 +3,6 @@
 // tool bars, the port menu and the status bar.
 
 #include "app/Function_Flags.h"
-#ifndef Q_MOC_RUN
-#include "app/Link_Adapter.h"
-#endif
 #include "app/Page_Host.h"
 
 #include <QMainWindow>
@@ -14,6 +11,7 @@
 
 namespace Ui { class MainWindow; }
 class DATA_FILE_READ_WRITE;
+class SP_READ_WRITE_PROCESS_FORM;
 class QDropEvent;
 class QLabel;
 class QTimer;
@@ -98,7 +96,7 @@ public:
     QString Data_File() const { return Data_File_Path; }
     QString Language() const { return Current_Language; }
     Ui::MainWindow *Form() const { return ui; }
-    Process_Form *Progress() const { return Progress_Window; }
+    SP_READ_WRITE_PROCESS_FORM *Progress() const { return Progress_Window; }
 
 public slots:
     void Save_Password_Data();
@@ -136,7 +134,7 @@ private slots:
 private:
     void Load_Translation(const QString &language);
     void Set_Status(const QString &text, int value);
-    Process_Form *Make_Progress_Window(int direction, const QString &text, int value);
+    SP_READ_WRITE_PROCESS_FORM *Make_Progress_Window(int direction, const QString &text, int value);
     void Close_Progress_Window();
     bool Save_To_Path(const QString &path);
     void Show_Transfer_Failure(int status, bool read);
@@ -163,5 +161,5 @@ private:
     bool Flag_Scramble = false;
     bool Flag_Noise_Cancel = false;
     bool Flag_Option_Select_Display = false;
-    Process_Form *Progress_Window = nullptr;
+    SP_READ_WRITE_PROCESS_FORM *Progress_Window = nullptr;
 };

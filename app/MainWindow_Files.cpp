@@ -6,6 +6,8 @@
 #include "app/core/Shell_Text.h"
 #include "image/Data_File_Read_Write.h"
 #include "image/Sys_Config.h"
+#include "link/RADIO_INFO_FORM.h"
+#include "link/SP_READ_WRITE_PROCESS_FORM.h"
 #include "ui_MainWindow.h"
 #include "widgets/User_Asker.h"
 
@@ -274,10 +276,11 @@ void MainWindow::on_action_5_triggered()
     const QDateTime start = QDateTime::currentDateTime();
     QDateTime end;
     Enter_Busy_State();
-    Progress_Window = new Process_Form(this, 0);
+    Progress_Window = new SP_READ_WRITE_PROCESS_FORM(this, 0);
     Ensure_Radio_Info_Page();
     if (QWidget *info = Page(Page_Id::Radio_Info))
-        connect(Progress_Window, SIGNAL(Clone_Read_Write_Notice(QString)), info, SLOT(Clone_Read_Write_Notice_Get(QString)));
+        connect(Progress_Window, &SP_READ_WRITE_PROCESS_FORM::Clone_Read_Write_Notice, static_cast<RADIO_INFO_FORM *>(info),
+                &RADIO_INFO_FORM::Clone_Read_Write_Notice_Get);
     Progress_Window->show();
     const QString port = Sys_Config::Text(QStringLiteral("COM_SETTING/PORT"));
     const int status = static_cast<int>(Progress_Window->Clone_Process_Run(port, kTransfer_Baud));
@@ -309,7 +312,7 @@ void MainWindow::on_action_8_triggered()
     }
     const QDateTime start = QDateTime::currentDateTime();
     Enter_Busy_State();
-    Progress_Window = new Process_Form(this, 1);
+    Progress_Window = new SP_READ_WRITE_PROCESS_FORM(this, 1);
     Progress_Window->show();
     const QString port = Sys_Config::Text(QStringLiteral("COM_SETTING/PORT"));
     if (!Save_Windows_Data_To_File(Working_Path())) {

@@ -4,6 +4,7 @@
 
 #include "app/core/Shell_Text.h"
 #include "image/Data_File_Read_Write.h"
+#include "link/SP_READ_WRITE_PROCESS_FORM.h"
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>

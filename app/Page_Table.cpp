@@ -5,21 +5,13 @@
 #include "app/Option_Select_Dialog.h"
 #include "app/Page_Host.h"
 
-#if __has_include("link/RADIO_INFO_FORM.h")
-#include "link/RADIO_INFO_FORM.h"
-#define CPS_HAS_RADIO_INFO_PAGE 1
-#endif
-#if __has_include("channels/CHANNEL_INFO_FORM.h")
 #include "channels/CHANNEL_INFO_FORM.h"
-#define CPS_HAS_CHANNEL_PAGES 1
-#endif
-#if __has_include("lists/Zone_Set_Form.h")
+#include "link/RADIO_INFO_FORM.h"
+#include "lists/Scan_Edge_Set_Form.h"
 #include "lists/Scanlist_Set_Form.h"
 #include "lists/Scanlist_Table_Form.h"
 #include "lists/Zone_Set_Form.h"
 #include "lists/Zone_Table_Form.h"
-#define CPS_HAS_LIST_PAGES 1
-#endif
 
 #include <QObject>
 
@@ -36,7 +28,6 @@ Page_Kind Option_Select_Kind()
     return kind;
 }
 
-#ifdef CPS_HAS_CHANNEL_PAGES
 Page_Kind Channel_Kind(Page_Id id, const char *step, int mode)
 {
     Page_Kind kind = Page_Of<CHANNEL_INFO_FORM>(id, step, Create_Steps::Load_Then_Language, mode);
@@ -58,9 +49,7 @@ Page_Kind Channel_Kind(Page_Id id, const char *step, int mode)
         };
     return kind;
 }
-#endif
 
-#ifdef CPS_HAS_LIST_PAGES
 Page_Kind Zone_Set_Kind()
 {
     Page_Kind kind = Page_Of<ZONE_SET_FORM>(Page_Id::Zone_Set, "Zone_Set", Create_Steps::Load);
@@ -84,13 +73,11 @@ Page_Kind ScanList_Set_Kind()
 Page_Kind Zone_Table_Kind()
 {
     Page_Kind kind = Page_Of<ZONE_TABLE_FORM>(Page_Id::Zone_Table, "Zone_Table_%1", Create_Steps::Language_Then_Load);
-#ifdef CPS_HAS_CHANNEL_PAGES
     kind.Wire = [](MainWindow *window, QWidget *page) {
         if (auto *memory = static_cast<CHANNEL_INFO_FORM *>(window->Page(Page_Id::Memory_Channel)))
             QObject::connect(static_cast<ZONE_TABLE_FORM *>(page), &ZONE_TABLE_FORM::Zone_CH_List_Change_Signal, memory,
                              &CHANNEL_INFO_FORM::Zone_CH_List_Change_Slot);
     };
-#endif
     kind.Shown = [](QWidget *page, const QString &itemText, int) {
         static_cast<ZONE_TABLE_FORM *>(page)->Set_Zone_Title(itemText);
     };
@@ -107,13 +94,11 @@ Page_Kind ScanList_Table_Kind()
 {
     Page_Kind kind =
         Page_Of<SCANLIST_TABLE_FORM>(Page_Id::ScanList_Table, "ScanList_Table_%1", Create_Steps::Language_Then_Load);
-#ifdef CPS_HAS_CHANNEL_PAGES
     kind.Wire = [](MainWindow *window, QWidget *page) {
         if (auto *memory = static_cast<CHANNEL_INFO_FORM *>(window->Page(Page_Id::Memory_Channel)))
             QObject::connect(static_cast<SCANLIST_TABLE_FORM *>(page), &SCANLIST_TABLE_FORM::Scan_CH_List_Change_Signal,
                              memory, &CHANNEL_INFO_FORM::Scan_CH_List_Change_Slot);
     };
-#endif
     kind.Shown = [](QWidget *page, const QString &itemText, int) {
         static_cast<SCANLIST_TABLE_FORM *>(page)->Set_Scan_List_Title(itemText);
     };
@@ -125,25 +110,19 @@ Page_Kind ScanList_Table_Kind()
     };
     return kind;
 }
-#endif
 
 const QList<Page_Kind> &Page_Kinds()
 {
     static const QList<Page_Kind> kinds = {
-#ifdef CPS_HAS_RADIO_INFO_PAGE
         Page_Of<RADIO_INFO_FORM>(Page_Id::Radio_Info, "Radio_Info", Create_Steps::Language),
-#endif
-#ifdef CPS_HAS_CHANNEL_PAGES
         Channel_Kind(Page_Id::Memory_Channel, "Memory_Channel_Info", 0),
         Channel_Kind(Page_Id::Vfo_Channel, "Vfo_Channel_Info", 1),
         Channel_Kind(Page_Id::Call_Channel, "Call_Channel_Info", 2),
-#endif
-#ifdef CPS_HAS_LIST_PAGES
         Zone_Set_Kind(),
         Zone_Table_Kind(),
         ScanList_Set_Kind(),
         ScanList_Table_Kind(),
-#endif
+        Page_Of<SCAN_EDGE_SET_FORM>(Page_Id::Scan_Edge_Set, "Scan_Edge_Set", Create_Steps::Load),
         Option_Select_Kind(),
     };
     return kinds;

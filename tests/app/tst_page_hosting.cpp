@@ -18,13 +18,6 @@ QTreeWidgetItem *Top(MainWindow &w, int index) { return w.Form()->treeWidget->to
 
 QString Zone_Slots(MainWindow &w, int zone) { return Read_String_From_Ram_File(w.Image(), 0x18000 + zone * 0x100, 256); }
 
-bool Have(std::initializer_list<Page_Id> ids)
-{
-    for (Page_Id id : ids)
-        if (!Find_Page_Kind(id))
-            return false;
-    return true;
-}
 }
 
 class Tst_Page_Hosting : public QObject
@@ -40,8 +33,6 @@ private slots:
 
 void Tst_Page_Hosting::tree_creates_pages_lazily()
 {
-    if (!Have({Page_Id::Memory_Channel, Page_Id::Zone_Table, Page_Id::Zone_Set}))
-        QSKIP("the channel and list pages are not part of this build");
     Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
     MainWindow &w = *f.Window;
     QVERIFY(!w.Page(Page_Id::Memory_Channel));
@@ -57,8 +48,6 @@ void Tst_Page_Hosting::tree_creates_pages_lazily()
 
 void Tst_Page_Hosting::membership_dispatch()
 {
-    if (!Have({Page_Id::Memory_Channel, Page_Id::Zone_Table}))
-        QSKIP("the channel and list pages are not part of this build");
     Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
     MainWindow &w = *f.Window;
     int result = -1;
@@ -78,8 +67,6 @@ void Tst_Page_Hosting::membership_dispatch()
 
 void Tst_Page_Hosting::memory_page_connects_once()
 {
-    if (!Have({Page_Id::Memory_Channel, Page_Id::Zone_Table}))
-        QSKIP("the channel and list pages are not part of this build");
     Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
     MainWindow &w = *f.Window;
     w.Ensure_Memory_Channel_Page();
@@ -97,8 +84,6 @@ void Tst_Page_Hosting::memory_page_connects_once()
 
 void Tst_Page_Hosting::language_switch_keeps_edits()
 {
-    if (!Have({Page_Id::Memory_Channel, Page_Id::Zone_Table}))
-        QSKIP("the channel and list pages are not part of this build");
     Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
     MainWindow &w = *f.Window;
     int result = -1;
@@ -116,8 +101,6 @@ void Tst_Page_Hosting::language_switch_keeps_edits()
 
 void Tst_Page_Hosting::rebuild_deletes_pages()
 {
-    if (!Have({Page_Id::Memory_Channel, Page_Id::Zone_Table}))
-        QSKIP("the channel and list pages are not part of this build");
     Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}, {"SYSTEM_SETTING/FUNCTION_SUPPORT_LIGHTWEIGHT", false}});
     MainWindow &w = *f.Window;
     w.Ensure_Zone_Table_Page(3);
@@ -128,7 +111,7 @@ void Tst_Page_Hosting::rebuild_deletes_pages()
     QVERIFY(zone.isNull());
     QVERIFY(!w.Page(Page_Id::Memory_Channel));
     QVERIFY(w.Page(Page_Id::Option_Select));
-    QCOMPARE(bool(w.Page(Page_Id::Radio_Info)), Find_Page_Kind(Page_Id::Radio_Info) != nullptr);
+    QVERIFY(w.Page(Page_Id::Radio_Info));  // made again after the teardown
     // A later navigation builds fresh pages from the image.
     w.Form()->treeWidget->setCurrentItem(Top(w, 3)->child(4));
     QVERIFY(w.Page(Page_Id::Zone_Table, 3));
