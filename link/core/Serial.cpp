@@ -141,6 +141,14 @@ bool Serial::Serial_Open_Port(const QString &port_name, qint32 baud_rate, QSeria
     Port->flush();
     Clear_Rx_Buffer();
     connect(Port, &QSerialPort::readyRead, this, &Serial::readMyCom);
+    connect(Port, &QSerialPort::errorOccurred, this, [this, port_name](QSerialPort::SerialPortError error) {
+        // The cable was pulled: close the port rather than let it retry a dead line; the wait
+        // timer still turns the silence into time-outs.
+        if (error != QSerialPort::ResourceError || !Port->isOpen())
+            return;
+        Port->close();
+        emit serial_error_report_signal(Info_Prefix + tr("串口 ") + port_name + tr(":已断开!!!"));
+    });
     emit serial_event_report_signal(Info_Prefix + tr("串口 ") + port_name + tr(":打开成功!!!"));
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return true;
@@ -169,7 +177,7 @@ void Serial::Serial_Send_Frame(const QString &frame, bool mask_payload)
         }
     }
 
-    if (Port) {
+    if (Port && Port->isOpen()) {
         Port->flush();
         Port->clearError();
         Port->clear(QSerialPort::AllDirections);

@@ -30,6 +30,10 @@
         <translation>: opened!!!</translation>
     </message>
     <message>
+        <source>:已断开!!!</source>
+        <translation>: disconnected!!!</translation>
+    </message>
+    <message>
         <source>串口操作超时，请检查线缆连接，重新开关机对讲机后，再次尝试！！！
 </source>
         <translation>Serial port timed out. Check the cable, switch the radio off and on again, then try again!!!
