@@ -270,21 +270,28 @@ QString Serial::Decode_Frame_Body(const QString &frame)
         return frame.toUpper();  // no body to decode
     QString out = frame.left(8);
     const int end = int(frame.size()) - 2;  // the end byte's digits
+    bool malformed = false;
     int pos = 8;
     while (pos < end) {
-        const int len = qMin(2, end - pos);
-        if (len == 2 && frame.at(pos) == QLatin1Char('F') && frame.at(pos + 1) == QLatin1Char('F')) {
-            pos += 2;
-            if (pos >= end)
-                break;  // an escape with nothing after it: dropped
-            const int y = Hex_Group_Value(frame, pos, qMin(2, end - pos));
-            Append_Byte_Hex(out, (y + 0x70) & 0xFF);
-            pos += qMin(2, end - pos);
+        if (end - pos < 2) {
+            malformed = true;  // half a byte
+            break;
+        }
+        if (frame.at(pos) == QLatin1Char('F') && frame.at(pos + 1) == QLatin1Char('F')) {
+            if (end - pos < 4) {
+                malformed = true;  // an escape with no byte after it
+                break;
+            }
+            Append_Byte_Hex(out, (Hex_Group_Value(frame, pos + 2, 2) + 0x70) & 0xFF);
+            pos += 4;
         } else {
-            Append_Byte_Hex(out, (Hex_Group_Value(frame, pos, len) - 0x80) & 0xFF);
-            pos += len;
+            Append_Byte_Hex(out, (Hex_Group_Value(frame, pos, 2) - 0x80) & 0xFF);
+            pos += 2;
         }
     }
+    // A malformed body leaves an odd number of digits, whose check byte never matches.
+    if (malformed)
+        out.append(QLatin1Char('0'));
     out.append(QStringLiteral("FD"));
     return out.toUpper();
 }
