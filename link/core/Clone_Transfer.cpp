@@ -164,7 +164,9 @@ void CloneTransfer::Show_Connect_Or_Retry_Status()
     if (Retry_Counter == 0)
         emit Status_Label_Changed(QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", "连接设备中："));
     else
-        emit Status_Label_Changed(QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", "重试：%1/%2").arg(Retry_Counter).arg(Settings.Retry_Limit));
+        emit Status_Label_Changed(QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", "重试：%1/%2")
+                                      .arg(Retry_Counter)
+                                      .arg(Settings.Retry_Limit));
 }
 
 void CloneTransfer::Send_Frame(const QString &command, const QString &payload, bool secret)
