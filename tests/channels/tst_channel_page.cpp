@@ -536,7 +536,7 @@ private slots:
         QCOMPARE(page.Step_List.at(4), QStringLiteral("8.33k"));
         QCOMPARE(page.Zone_Labels.at(1), QStringLiteral("Zone1"));
         QCOMPARE(page.findChild<QLabel *>("label")->text(), QStringLiteral("|Memory Channels|"));
-        QCOMPARE(page.Table()->horizontalHeaderItem(C::Rx)->text(), QStringLiteral("RX Freq"));
+        QCOMPARE(page.Table()->horizontalHeaderItem(C::Rx)->text(), QStringLiteral("RX Frequency"));
         QCOMPARE(page.Table()->horizontalHeader()->visualIndex(C::Mode), 6);
         QCOMPARE(page.Table()->columnWidth(C::Name), width);
     }
