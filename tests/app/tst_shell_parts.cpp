@@ -1,6 +1,7 @@
 // Shell pieces that need no main window: message filter, list names, port order, file names,
 // the page stack, the table helpers and the option-selection dialog.
 
+#include "app/ABOUT_SOFTWARE_DIALOG.h"
 #include "app/CurrentOnlyStackedWidget.h"
 #include "app/Option_Select_Dialog.h"
 #include "app/core/Message_Filter.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -66,6 +68,7 @@ private slots:
     void row_labels();
     void option_dialog_reports_change();
     void option_dialog_cancel_and_escape();
+    void about_dialog();
 };
 
 void Tst_Shell_Parts::message_filter_data()
@@ -264,6 +267,24 @@ void Tst_Shell_Parts::option_dialog_cancel_and_escape()
     dialog.Load_Option_Flags();
     for (QCheckBox *box : dialog.findChildren<QCheckBox *>())
         QVERIFY(!box->isChecked());
+}
+
+void Tst_Shell_Parts::about_dialog()
+{
+    Test_Run_Folder folder;
+    {
+        ABOUT_SOFTWARE_DIALOG about;
+        QCOMPARE(about.findChild<QLabel *>("label_5")->text(), QString("ZQ-37KD "));
+        QCOMPARE(about.findChild<QLabel *>("label_7")->text(), QString("3.07.15"));
+        const QPixmap picture = about.findChild<QLabel *>("label_2")->pixmap();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.width() <= 100 && picture.height() <= 80);
+    }
+    // Without the picture folder the dialog opens with an empty picture area.
+    QDir(folder.File("PIC")).removeRecursively();
+    ABOUT_SOFTWARE_DIALOG about;
+    QVERIFY(about.findChild<QLabel *>("label_2")->pixmap().isNull());
+    QCOMPARE(about.findChild<QLabel *>("label_7")->text(), QString("3.07.15"));
 }
 
 QTEST_MAIN(Tst_Shell_Parts)

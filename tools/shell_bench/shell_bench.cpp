@@ -57,20 +57,22 @@ void Settle(int ms)
 
 int main(int argc, char **argv)
 {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: cps_shell_bench RUN_DIR [--shot DIR]\n");
+        return 2;
+    }
+    const QString shots = argc >= 4 && qstrcmp(argv[2], "--shot") == 0 ? QDir(QString::fromLocal8Bit(argv[3])).absolutePath()
+                                                                         : QString();
+    QTemporaryDir work;
+    Copy_Run_Folder(QString::fromLocal8Bit(argv[1]), work.path());
+    QDir::setCurrent(work.path());
+
+    // From here on as the program starts: message handler, application object, window.
     QElapsedTimer start;
     start.start();
     qInstallMessageHandler(Qt_Message_Filter_Handler);
     QApplication app(argc, argv);
     Install_Font_Substitutions();
-    QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: cps_shell_bench RUN_DIR [--shot DIR]\n");
-        return 2;
-    }
-    const QString shots = args.size() >= 4 && args.at(2) == QLatin1String("--shot") ? QDir(args.at(3)).absolutePath() : QString();
-    QTemporaryDir work;
-    Copy_Run_Folder(args.at(1), work.path());
-    QDir::setCurrent(work.path());
     MainWindow::Translation_Dir = work.path() + QStringLiteral("/Config");
 
     if (!shots.isEmpty()) {
@@ -85,18 +87,35 @@ int main(int argc, char **argv)
             const QString path = shots + QStringLiteral("/main_window_%1.png").arg(QString::fromLatin1(language).toLower());
             if (!window.grab().save(path))
                 std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
+            std::printf("%s: %s\n", qPrintable(path), qPrintable(window.windowTitle()));
+            // The memory channels as a second picture.
+            QTreeWidgetItem *channels = window.Form()->treeWidget->topLevelItem(2);
+            window.Form()->treeWidget->setCurrentItem(channels->child(0));
+            Settle(300);
+            window.grab().save(QString(path).replace(QStringLiteral(".png"), QStringLiteral("_channels.png")));
         }
         return 0;
     }
 
     const QString language = Sys_Config::Text(QStringLiteral("SYSTEM_SETTING/LANGUAGE"));
+    const qint64 before_window = start.elapsed();
     MainWindow window;
+    const qint64 constructed = start.elapsed();
     window.show();
     QCoreApplication::processEvents();
+    std::printf("process and application object: %lld ms, main window construction: %lld ms\n",
+                static_cast<long long>(before_window), static_cast<long long>(constructed - before_window));
     const qint64 shown = start.elapsed();
     std::printf("start-up to first shown window: %lld ms\n", static_cast<long long>(shown));
 
     Settle(700);
+    {
+        QElapsedTimer timer;
+        timer.start();
+        window.Set_Windows_Data_From_SP_Read(QStringLiteral("./Default/Default_CN.PF"), false);
+        std::printf("load of a default data file (radio-information page only): %lld ms\n",
+                    static_cast<long long>(timer.elapsed()));
+    }
     const int pages = Create_All_Pages(window);
     const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
     for (const QString &target : {other, language}) {
