@@ -175,6 +175,13 @@ void Tst_Shell_Parts::fit_table_width()
     Fit_Table_Width(&table);
     QCOMPARE(table.width(), 100 + 60 + 2 * table.frameWidth() + 30);
 
+    // Companions take the content width: columns plus the row header, without frame or bar.
+    QWidget title;
+    QWidget second;
+    Fit_Companion_Widths(&title, &second, &table);
+    QCOMPARE(title.width(), 100 + 60 + 30);
+    QCOMPARE(second.width(), 100 + 60 + 30);
+
     QTableWidget empty(3, 0);
     empty.setFixedWidth(77);
     Fit_Table_Width(&empty);
