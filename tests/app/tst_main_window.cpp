@@ -213,6 +213,11 @@ void Tst_Main_Window::open_bad_file_keeps_everything()
     QVERIFY(!w.Open_Data_File(f.Folder.File("Data Files/missing.PF")));
     QVERIFY(!w.Open_Data_File(f.Folder.File("Data Files/notes.txt")));
     QCOMPARE(f.Read(MainWindow::Working_Path()), working);
+
+    // A working file that does not load (as after a bad read) is reported and changes nothing.
+    QVERIFY(f.Write(MainWindow::Working_Path(), "garbage\n"));
+    QVERIFY(!w.Set_Windows_Data_From_SP_Read(MainWindow::Working_Path(), false));
+    QCOMPARE(w.Image()->Ram_Data, image);
 }
 
 void Tst_Main_Window::open_and_drop()

@@ -10,6 +10,7 @@
 #include "tools/sim_radio/Sim_Radio.h"
 #include "ui_MainWindow.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -59,6 +60,7 @@ class Tst_Shell_Transfer : public QObject
 private slots:
     void read_reloads_image_and_pages();
     void write_sends_stored_image();
+    void write_refused_when_working_file_fails();
     void failures_data();
     void failures();
 };
@@ -102,6 +104,21 @@ void Tst_Shell_Transfer::write_sends_stored_image()
     QCOMPARE(rig.Radio.Memory_At(0x20000, 2), QByteArray::fromHex("FFFF"));  // fix-ups applied
     QCOMPARE(rig.Radio.Memory_At(kStart, int(kStop - kStart + 1)),
              Read_Bytes_From_Ram_File(w.Image(), kStart, int(kStop - kStart + 1)));
+    QVERIFY(w.isEnabled());
+}
+
+void Tst_Shell_Transfer::write_refused_when_working_file_fails()
+{
+    Transfer_Rig rig;
+    MainWindow &w = rig.Window();
+    // A folder in the place of the working file: the image cannot be written into it.
+    QVERIFY(QFile::remove(MainWindow::Working_Path()));
+    QVERIFY(QDir().mkpath(MainWindow::Working_Path()));
+    QMetaObject::invokeMethod(&w, "on_action_8_triggered");
+    QCOMPARE(rig.Messages().size(), 1);
+    QCOMPARE(rig.Messages().at(0).Title, QString::fromUtf8("写频失败"));
+    QCOMPARE(rig.Messages().at(0).Text, QString::fromUtf8("无法写入工作文件，未向设备发送任何数据。"));
+    QVERIFY(rig.Radio.Requests.isEmpty());  // nothing was sent
     QVERIFY(w.isEnabled());
 }
 
