@@ -46,6 +46,21 @@ QString Thin_Horizontal_Scroll_Bar_Style()
         "QScrollBar::sub-page:horizontal {   background-color: transparent;}");
 }
 
+void Apply_Column_Widths_Property(QTableView *table, const char *property)
+{
+    QStringList parts;
+    for (const QString &part : table->property(property).toString().split(QLatin1Char(',')))
+        if (!part.trimmed().isEmpty())
+            parts.append(part.trimmed());
+    const int columns = table->model() ? table->model()->columnCount() : 0;
+    for (int i = 0; i < parts.size() && i < columns; ++i) {
+        bool ok = false;
+        const int width = parts.at(i).toInt(&ok, 10);
+        if (ok && width > 0)
+            table->setColumnWidth(i, width);
+    }
+}
+
 void Fit_Table_Width(QTableView *table)
 {
     if (!table || !table->horizontalHeader() || table->horizontalHeader()->length() <= 0)
@@ -89,21 +104,7 @@ void Style_Name_List_Table(QTableView *table)
     header->setResizeContentsPrecision(0);
     table->verticalHeader()->setResizeContentsPrecision(0);
     header->setSectionResizeMode(QHeaderView::Fixed);
-    const QVariant property = table->property("nameListColumnWidths");
-    if (property.isValid()) {
-        QStringList parts;
-        for (const QString &part : property.toString().split(QLatin1Char(','))) {
-            if (!part.trimmed().isEmpty())
-                parts.append(part.trimmed());
-        }
-        const int columns = table->model() ? table->model()->columnCount() : 0;
-        for (int i = 0; i < parts.size() && i < columns; ++i) {
-            bool ok = false;
-            const int width = parts.at(i).toInt(&ok, 10);
-            if (ok && width > 0)
-                table->setColumnWidth(i, width);
-        }
-    }
+    Apply_Column_Widths_Property(table, "nameListColumnWidths");
     QFont font(QStringLiteral("Segoe UI"), 12);
     font.setWeight(QFont::Bold);
     header->setFont(font);

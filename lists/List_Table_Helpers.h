@@ -8,6 +8,9 @@ class QString;
 
 namespace List_Table_Helpers
 {
+// Column widths from a dynamic property of comma-separated pixel widths ("128,168,...");
+// empty parts are dropped, parts that are not positive integers leave their column alone.
+void Apply_Column_Widths_Property(QTableView *table, const char *property);
 void Fit_Table_Width(QTableView *table);
 void Fit_Companion_Widths(QWidget *a, QWidget *b, QTableView *table);
 void Style_Name_List_Table(QTableView *table);

@@ -301,19 +301,7 @@ void SCAN_EDGE_SET_FORM::Style_Scan_Edge_Table(QTableWidget *table)
     table->horizontalHeader()->setResizeContentsPrecision(0);
     table->verticalHeader()->setResizeContentsPrecision(0);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const QString widths = table->property("scanEdgeColumnWidths").toString();
-    if (!widths.isEmpty()) {
-        QStringList parts;
-        for (const QString &part : widths.split(QLatin1Char(',')))
-            if (!part.trimmed().isEmpty())
-                parts.append(part.trimmed());
-        for (int i = 0; i < parts.size() && i < table->columnCount(); ++i) {
-            bool ok = false;
-            const int width = parts.at(i).toInt(&ok, 10);
-            if (ok && width > 0)
-                table->setColumnWidth(i, width);
-        }
-    }
+    Apply_Column_Widths_Property(table, "scanEdgeColumnWidths");
     QFont font(QStringLiteral("Segoe UI"), 12);
     font.setWeight(QFont::Bold);
     table->horizontalHeader()->setFont(font);
@@ -703,20 +691,8 @@ QString SCAN_EDGE_SET_FORM::Band_Edge_Mask_Summary(const BandCheckMenu *popup, q
     const int count = qPopulationCount(mask);
     if (count > 1)
         return tr("已选 %1 个 Edge").arg(count);
-    if (popup && popup->List) {
-        for (int i = 0; i < popup->List->count(); ++i) {
-            const QListWidgetItem *item = popup->List->item(i);
-            if (item->data(Check_Item_Checked_Role).toBool()) {
-                if (!item->text().isEmpty())
-                    return item->text();
-                break;
-            }
-        }
-    }
-    int bit = 0;
-    while (!(mask & (1u << bit)))
-        ++bit;
-    return Scan_Edge_Label(bit);
+    const QString checked = First_Checked_Text(popup);
+    return checked.isEmpty() ? Scan_Edge_Label(int(qCountTrailingZeroBits(mask))) : checked;
 }
 
 void SCAN_EDGE_SET_FORM::Update_Band_Edge_Button_Text(QToolButton *button)
