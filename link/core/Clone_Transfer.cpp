@@ -1,0 +1,462 @@
+#include "link/core/Clone_Transfer.h"
+
+#include "image/Hex_Text.h"
+#include "image/Sys_Config.h"
+#include "link/core/Serial.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QSaveFile>
+
+namespace
+{
+// The transfer's texts belong to its progress window.
+QString Form_Tr(const char *text) { return QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", text); }
+
+QString Hex_Digits(qint64 value, int digits)
+{
+    return QString::number(quint64(value) & ((quint64(1) << (4 * digits)) - 1), 16)
+        .rightJustified(digits, QLatin1Char('0'))
+        .toUpper();
+}
+
+int Byte_At(const QString &hex, int index)
+{
+    bool ok = false;
+    const int value = hex.mid(2 * index, 2).toInt(&ok, 16);
+    return ok ? value : -1;
+}
+
+// The payload of a decoded reply: between the command byte and the check byte.
+QString Reply_Payload(const QString &decoded) { return decoded.mid(8, decoded.size() - 12); }
+
+const char Identity_Payload[] = "4B 4D 41 2D 38 32 52";
+}
+
+Clone_Settings Clone_Settings::Load()
+{
+    Clone_Settings s;
+    s.Start_Addr = Sys_Config::Int(QStringLiteral("COM_SETTING/SP_READ_WRITE_ADDR_START"));
+    s.Stop_Addr = Sys_Config::Int(QStringLiteral("COM_SETTING/SP_READ_WRITE_ADDR_STOP"));
+    s.Read_Block_Len = Sys_Config::Int(QStringLiteral("COM_SETTING/SP_READ_FRAME_DATA_LEN"));
+    s.Write_Block_Len = Sys_Config::Int(QStringLiteral("COM_SETTING/SP_WRITE_FRAME_DATA_LEN"));
+    s.Line_Len = Sys_Config::Int(QStringLiteral("COM_SETTING/SP_SAVE_FRAME_DATA_LEN"));
+    s.Retry_Limit = Sys_Config::Int(QStringLiteral("COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES"));
+    return s;
+}
+
+QString Clone_Settings::Fault() const
+{
+    if (Start_Addr < 0)
+        return QStringLiteral("SP_READ_WRITE_ADDR_START is below 0");
+    if (Stop_Addr < Start_Addr)
+        return QStringLiteral("SP_READ_WRITE_ADDR_STOP is below SP_READ_WRITE_ADDR_START");
+    if (Read_Block_Len < 1 || Read_Block_Len > CloneTransfer::Max_Read_Block_Len)
+        return QStringLiteral("SP_READ_FRAME_DATA_LEN is not within 1..%1").arg(CloneTransfer::Max_Read_Block_Len);
+    if (Line_Len < 1 || Line_Len > 0xFFFF)
+        return QStringLiteral("SP_SAVE_FRAME_DATA_LEN is not within 1..65535");
+    if (Write_Block_Len < 1 || Write_Block_Len > 0xFFFF || Write_Block_Len % Line_Len != 0)
+        return QStringLiteral("SP_WRITE_FRAME_DATA_LEN is not a multiple of SP_SAVE_FRAME_DATA_LEN within 1..65535");
+    if (Retry_Limit < 0 || Retry_Limit > 255)
+        return QStringLiteral("SP_READ_WIRTE_RETRY_MAX_TIMES is not within 0..255");
+    return QString();
+}
+
+CloneTransfer::CloneTransfer(int direction, QObject *parent)
+    : QObject(parent)
+    , Clone_Direction(direction)
+{
+    Load_Clone_Settings();
+}
+
+CloneTransfer::~CloneTransfer() { delete Link; }
+
+void CloneTransfer::Load_Clone_Settings() { Settings = Clone_Settings::Load(); }
+
+QString CloneTransfer::Working_File_Path() const { return QDir::currentPath() + QStringLiteral("/TempFile.Dat"); }
+
+Clone_Process_Status CloneTransfer::Clone_Process_Run(const QString &port_name, int baud_rate)
+{
+    Clone_Status = Clone_Status_Running;
+    Clone_Step = Step_Idle;
+    Retry_Counter = 0;
+    Identified = false;
+    Output_File.reset();
+
+    const QString fault = Settings.Fault();
+    if (!fault.isEmpty()) {
+        qWarning().noquote() << "Clone_Process_Run: transfer settings rejected:" << fault;
+        emit Link_Report(QStringLiteral("Clone_Process_Run: ") + fault);
+        Clone_Status = Clone_Status_Bad_Settings;
+        return Clone_Status;
+    }
+    if (Clone_Direction == 1) {
+        // Everything that is sent comes from the working file; it must cover the whole range.
+        Input = Read_Working_File_Range(Working_File_Path(), Settings.Start_Addr, Settings.Stop_Addr);
+        if (!Input.Complete()) {
+            const QString why = Input.Opened ? QStringLiteral("TempFile.Dat does not cover address %1")
+                                                   .arg(Hex_Digits(Input.First_Gap(), 8))
+                                             : QStringLiteral("TempFile.Dat cannot be opened");
+            qWarning().noquote() << "Clone_Process_Run:" << why;
+            emit Link_Report(QStringLiteral("Clone_Process_Run: ") + why);
+            Clone_Status = Clone_Status_File_Error;
+            return Clone_Status;
+        }
+    }
+
+    Link = new Serial;
+    connect(Link, &Serial::serial_event_report_signal, this, &CloneTransfer::Link_Report);
+    connect(Link, &Serial::serial_error_report_signal, this, &CloneTransfer::Link_Report);
+    const QStringList ports = Link->Serial_Scan_Ports();
+    if (!ports.contains(port_name)) {
+        // Only a port that the scan recognised as the programming cable is opened.
+        Clone_Status = Clone_Status_No_Port;
+    } else {
+        connect(Link, &Serial::serial_rx_one_frame_signal, this, &CloneTransfer::Clone_Protocol);
+        if (!Link->Serial_Init(port_name, baud_rate)) {
+            Clone_Status = Clone_Status_Port_Not_Open;
+        } else {
+            Clone_Status = Clone_Status_Running;
+            Retry_Counter = 0;
+            Identified = false;
+            Show_Connect_Or_Retry_Status();
+            Clone_Step = Step_Connect;
+            Send_Frame(QStringLiteral("E0"), QString::fromLatin1(Identity_Payload));
+
+            // Wait in the event loop (no polling) until a reply, a time-out or the prompt ends the run.
+            QEventLoop loop;
+            connect(this, &CloneTransfer::Run_Ended, &loop, &QEventLoop::quit);
+            if (Clone_Status == Clone_Status_Running)
+                loop.exec();
+        }
+    }
+    Clone_Step = Step_Idle;
+    delete Link;
+    Link = nullptr;
+    Output_File.reset();  // a read that did not end with success leaves TempFile.Dat as it was
+    return Clone_Status;
+}
+
+void CloneTransfer::Set_Status(Clone_Process_Status status)
+{
+    if (Clone_Status != Clone_Status_Running)
+        return;
+    Clone_Status = status;
+    emit Run_Ended();
+}
+
+void CloneTransfer::Retry_Or_End(Clone_Process_Status final_status)
+{
+    if (Retry_Counter < Settings.Retry_Limit) {
+        Link->Serial_Resend_Last_Frame();
+        ++Retry_Counter;
+        Show_Connect_Or_Retry_Status();
+    } else {
+        Retry_Counter = 0;
+        Set_Status(final_status);
+    }
+}
+
+void CloneTransfer::Show_Connect_Or_Retry_Status()
+{
+    if (Identified)
+        return;
+    if (Retry_Counter == 0)
+        emit Status_Label_Changed(Form_Tr("连接设备中："));
+    else
+        emit Status_Label_Changed(Form_Tr("重试：%1/%2").arg(Retry_Counter).arg(Settings.Retry_Limit));
+}
+
+void CloneTransfer::Send_Frame(const QString &command, const QString &payload, bool secret)
+{
+    const QString body = Serial::Encode_Frame_Body(payload + Serial::Calc_Frame_Lrc(0, payload));
+    Link->Serial_Send_Frame(QStringLiteral("FE FE EE EF ") + command + QLatin1Char(' ') + body + QStringLiteral(" FD"),
+                            secret);
+}
+
+void CloneTransfer::Set_Progress(qint64 done)
+{
+    const qint64 range = Settings.Stop_Addr - Settings.Start_Addr + 1;
+    emit Progress_Changed(int((done * 100 / range) & 0xFF));
+}
+
+int CloneTransfer::Expected_Reply() const
+{
+    switch (Clone_Step) {
+    case Step_Connect:
+        return 0xE1;
+    case Step_Password:
+        return 0xE7;
+    case Step_Start:
+        return Clone_Direction == 0 ? 0xE2 : 0xE3;
+    case Step_Blocks:
+        return Clone_Direction == 0 ? 0xE4 : 0xE6;
+    case Step_End:
+        return 0xE5;
+    default:
+        return -1;  // nothing is awaited (the password prompt is open)
+    }
+}
+
+void CloneTransfer::Clone_Protocol(QString Rx_Frame)
+{
+    if (Clone_Status != Clone_Status_Running || !Link)
+        return;
+    if (!Clone_Protocol_Rx_TOT_Check(Rx_Frame))
+        return;
+    QString frame = Rx_Frame;
+    while (frame.mid(2, 2) == QLatin1String("FE"))
+        frame.remove(0, 2);
+    if (!Clone_Protocol_Rx_Frame_Head_Tail_Check(frame)) {
+        Retry_Or_End(Clone_Status_Bad_Frame);
+        return;
+    }
+    const QString decoded = Serial::Decode_Frame_Body(frame);
+    if (!Clone_Protocol_Rx_Frame_LRC_Check(decoded)) {
+        Retry_Or_End(Clone_Status_Bad_Frame);
+        return;
+    }
+    bool ok = false;
+    const int command = decoded.mid(6, 2).toInt(&ok, 16);
+    if (ok && command == 0xEE) {
+        Clone_Protocol_Rx_0xEE(decoded);
+        return;
+    }
+    // Only the reply that the current step of this direction expects is taken; any other is a
+    // reply the transfer cannot handle.
+    if (!ok || command != Expected_Reply()) {
+        Set_Status(Clone_Status_Bad_Frame);
+        return;
+    }
+    switch (command) {
+    case 0xE1: Clone_Protocol_RX_0xE1(decoded); break;
+    case 0xE2: Clone_Protocol_RX_0xE2(decoded); break;
+    case 0xE3: Clone_Protocol_RX_0xE3(decoded); break;
+    case 0xE4: Clone_Protocol_RX_0xE4(decoded); break;
+    case 0xE5: Clone_Protocol_RX_0xE5(decoded); break;
+    case 0xE6: Clone_Protocol_RX_0xE6(decoded); break;
+    case 0xE7: Clone_Protocol_RX_0xE7(decoded); break;
+    default: Set_Status(Clone_Status_Bad_Frame); break;
+    }
+}
+
+bool CloneTransfer::Clone_Protocol_Rx_TOT_Check(QString Rx_Frame)
+{
+    if (Rx_Frame != QLatin1String("Rx Time Out"))
+        return true;
+    Retry_Or_End(Clone_Status_Time_Out);
+    return false;
+}
+
+bool CloneTransfer::Clone_Protocol_Rx_Frame_Head_Tail_Check(QString Rx_Frame)
+{
+    return Rx_Frame.startsWith(QLatin1String("FEEFEE")) && Rx_Frame.endsWith(QLatin1String("FD"));
+}
+
+bool CloneTransfer::Clone_Protocol_Rx_Frame_LRC_Check(QString Rx_Frame_Remove_FF)
+{
+    const QString &frame = Rx_Frame_Remove_FF;
+    if (frame.size() < 12)
+        return false;
+    return Serial::Calc_Frame_Lrc(0, Reply_Payload(frame)) == frame.mid(frame.size() - 4, 2);
+}
+
+void CloneTransfer::Clone_Protocol_RX_0xE1(QString Rx_Frame)
+{
+    Identified = true;
+    Reply_Accepted();
+    const int n = int(Rx_Frame.size()) / 2;
+    int read_flag = 14;
+    int write_flag = 15;
+    for (int i = 4; i <= 19 && i < n; ++i) {
+        if (Byte_At(Rx_Frame, i) == 0x5F) {
+            if (i != 4) {
+                read_flag = i + 3;
+                write_flag = i + 4;
+            }
+            break;
+        }
+    }
+    const int flag = Byte_At(Rx_Frame, Clone_Direction == 0 ? read_flag : write_flag);
+    if (flag == 0x01) {
+        // Asked from the event loop, not from inside the link's receive handler.
+        Clone_Step = Step_Prompt;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (Clone_Status == Clone_Status_Running && Clone_Step == Step_Prompt)
+                    emit Password_Requested(Clone_Direction);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    emit Clone_Read_Write_Notice(QStringLiteral("RX_Frame:") + Rx_Frame);
+    Send_Start_Frame();
+}
+
+void CloneTransfer::Password_Input_Get(QString Password)
+{
+    if (Clone_Status != Clone_Status_Running || Clone_Step != Step_Prompt)
+        return;
+    if (Password == QLatin1String("USER CANCEL")) {
+        Set_Status(Clone_Status_User_Cancel);
+        return;
+    }
+    QString field = QStringLiteral("FFFFFFFFFFFFFFFF");
+    const QString hex = Latin1_To_Hex_String(Password).left(16);
+    field.replace(0, hex.size(), hex);
+    Clone_Step = Step_Password;
+    Send_Frame(QStringLiteral("E7"), (Clone_Direction == 1 ? QStringLiteral("01") : QStringLiteral("00")) + field,
+               true);
+}
+
+void CloneTransfer::Clone_Protocol_RX_0xE7(QString Rx_Frame)
+{
+    Reply_Accepted();
+    const QString verdict = Hex_To_Local8Bit_String(Reply_Payload(Rx_Frame));
+    const QString right = Clone_Direction == 0 ? QStringLiteral("Read Password Right")
+                                               : QStringLiteral("Write Password Right");
+    if (verdict != right) {
+        Set_Status(Clone_Status_Password_Error);
+        return;
+    }
+    Send_Start_Frame();
+}
+
+void CloneTransfer::Send_Start_Frame()
+{
+    Clone_Step = Step_Start;
+    Send_Frame(Clone_Direction == 0 ? QStringLiteral("E2") : QStringLiteral("E3"),
+               Hex_Digits(Settings.Start_Addr, 8) + Hex_Digits(Settings.Stop_Addr, 8));
+}
+
+void CloneTransfer::Clone_Protocol_RX_0xE2(QString)
+{
+    Reply_Accepted();
+    // The blocks go into a temporary file beside TempFile.Dat, which replaces it only when the
+    // radio has acknowledged the end of the read.
+    Output_File = std::make_unique<QSaveFile>(Working_File_Path());
+    if (!Output_File->open(QIODevice::WriteOnly)) {
+        Output_File.reset();
+        Set_Status(Clone_Status_File_Error);
+        return;
+    }
+    Next_Addr = Settings.Start_Addr;
+    Current_Block_Len = int(qMin<qint64>(Settings.Read_Block_Len, Settings.Stop_Addr + 1 - Settings.Start_Addr));
+    Clone_Step = Step_Blocks;
+    Send_Read_Request();
+    emit Status_Label_Changed(Form_Tr("读频中："));
+    emit Progress_Changed(0);
+}
+
+void CloneTransfer::Send_Read_Request()
+{
+    Send_Frame(QStringLiteral("E6"), Hex_Digits(Next_Addr, 8) + Hex_Digits(Current_Block_Len, 4));
+}
+
+bool CloneTransfer::Write_Block_Lines(qint64 addr, const QString &data)
+{
+    const int bytes = int(data.size()) / 2;
+    QByteArray out;
+    out.reserve(data.size() + (bytes / Settings.Line_Len + 1) * 13);
+    for (int offset = 0; offset < bytes; offset += Settings.Line_Len) {
+        const int len = qMin(Settings.Line_Len, bytes - offset);
+        out += Hex_Digits(addr + offset, 8).toLatin1();
+        out += Hex_Digits(len, 4).toLatin1();
+        out += data.mid(2 * offset, 2 * len).toLatin1();
+        out += '\n';
+    }
+    return Output_File->write(out) == out.size();
+}
+
+void CloneTransfer::Clone_Protocol_RX_0xE4(QString Rx_Frame)
+{
+    const QString payload = Reply_Payload(Rx_Frame);
+    bool addr_ok = false;
+    bool len_ok = false;
+    const qint64 addr = payload.left(8).toLongLong(&addr_ok, 16);
+    const int len = payload.mid(8, 4).toInt(&len_ok, 16);
+    const QString data = payload.mid(12);
+    // A block is taken only for the address and length that were asked for.
+    if (payload.size() < 12 || !addr_ok || !len_ok || addr != Next_Addr || len != Current_Block_Len
+        || data.size() != 2 * Current_Block_Len) {
+        Retry_Or_End(Clone_Status_Bad_Frame);
+        return;
+    }
+    Reply_Accepted();
+    if (!Write_Block_Lines(addr, data)) {
+        Set_Status(Clone_Status_File_Error);
+        return;
+    }
+    Next_Addr += Current_Block_Len;
+    if (Next_Addr + Current_Block_Len > Settings.Stop_Addr)
+        Current_Block_Len = int(Settings.Stop_Addr + 1 - Next_Addr);
+    if (Current_Block_Len > 0) {
+        Send_Read_Request();
+        Set_Progress(Next_Addr - Settings.Start_Addr);
+    } else {
+        emit Progress_Changed(100);
+        Clone_Step = Step_End;
+        Send_Frame(QStringLiteral("E5"), Latin1_To_Hex_String(QStringLiteral("Read Complete")));
+    }
+}
+
+void CloneTransfer::Clone_Protocol_RX_0xE3(QString)
+{
+    Reply_Accepted();
+    Next_Addr = Settings.Start_Addr;
+    Clone_Step = Step_Blocks;
+    Send_Write_Block();
+    emit Status_Label_Changed(Form_Tr("写频中："));
+    emit Progress_Changed(0);
+}
+
+void CloneTransfer::Send_Write_Block()
+{
+    Current_Block_Len = int(qMin<qint64>(Settings.Write_Block_Len, Settings.Stop_Addr + 1 - Next_Addr));
+    Last_Block_Header = Hex_Digits(Next_Addr, 8) + Hex_Digits(Current_Block_Len, 4);
+    const QByteArray data = Input.Block(Next_Addr, Current_Block_Len);
+    Send_Frame(QStringLiteral("E4"), Last_Block_Header + QString::fromLatin1(data.toHex().toUpper()));
+}
+
+void CloneTransfer::Clone_Protocol_RX_0xE6(QString Rx_Frame)
+{
+    const bool acknowledged = Rx_Frame.startsWith(QLatin1String("FEEFEEE65746204F4B"))
+        && (Rx_Frame.size() <= 22 || Rx_Frame.mid(18, 12) == Last_Block_Header);
+    if (!acknowledged) {
+        Retry_Or_End(Clone_Status_Bad_Frame);
+        return;
+    }
+    Reply_Accepted();
+    Next_Addr += Current_Block_Len;
+    if (Next_Addr > Settings.Stop_Addr) {
+        emit Progress_Changed(100);
+        Clone_Step = Step_End;
+        Send_Frame(QStringLiteral("E5"), Latin1_To_Hex_String(QStringLiteral("Write Complete")));
+        return;
+    }
+    Send_Write_Block();
+    emit Status_Label_Changed(Form_Tr("写频中："));
+    Set_Progress(Next_Addr - Settings.Start_Addr);
+}
+
+void CloneTransfer::Clone_Protocol_RX_0xE5(QString)
+{
+    Reply_Accepted();
+    if (Clone_Direction == 0) {
+        const bool committed = Output_File && Output_File->commit();
+        Output_File.reset();
+        if (!committed) {
+            Set_Status(Clone_Status_File_Error);
+            return;
+        }
+        emit Status_Label_Changed(Form_Tr("读频完成："));
+    } else {
+        emit Status_Label_Changed(Form_Tr("写频完成："));
+    }
+    Set_Status(Clone_Status_Success);
+}
+
+void CloneTransfer::Clone_Protocol_Rx_0xEE(QString) { Retry_Or_End(Clone_Status_Bad_Frame); }

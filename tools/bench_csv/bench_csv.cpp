@@ -1,0 +1,89 @@
+// Times the CHIRP CSV exchange of 1000 memory channels: the file text alone (build and parse)
+// and the whole round through a file. Prints the median of several runs in milliseconds.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+
+#include "channels/core/Channel_Item_Lists.h"
+#include "channels/core/Chirp_Csv.h"
+
+namespace
+{
+double Median_Ms(int runs, const std::function<void()> &work)
+{
+    QList<qint64> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times << timer.nsecsElapsed();
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2) / 1e6;
+}
+
+QList<Chirp_Csv_Channel> Full_Table()
+{
+    QList<Chirp_Csv_Channel> channels;
+    for (int i = 0; i < 1000; ++i) {
+        Chirp_Csv_Channel ch;
+        ch.Location = i;
+        ch.Name = QStringLiteral("Channel, %1").arg(i);
+        ch.Rx_Freq = Chirp_Hz_To_Mhz(144000000 + i * 12500);
+        ch.Tx_Freq = ch.Rx_Freq;
+        ch.Offset = QStringLiteral("0.600000");
+        ch.Offset_Mode = i % 4;
+        ch.Rx_Only = i % 7 == 0;
+        ch.Channel_Mode = QStringLiteral("FM");
+        ch.Step = QStringLiteral("12.5k");
+        ch.Power = i % 3;
+        ch.Scan_Mark = i % 2;
+        ch.Squelch_Type = 1;
+        ch.Tone_Encode_Type = 1;
+        ch.Tone_Decode_Type = 1 + i % 2;
+        ch.Encode_Tone = QStringLiteral("88.5");
+        ch.Decode_Tone = i % 2 ? QStringLiteral("023") : QStringLiteral("88.5");
+        ch.Dcs_Polarity = i % 4;
+        channels << ch;
+    }
+    return channels;
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    const QList<Chirp_Csv_Channel> channels = Full_Table();
+    Channel_Item_Lists lists;
+    lists.Build_Item_Lists();
+    const Chirp_Csv_Limits limits = Chirp_Csv_Limits::From_Item_Lists(lists, 1000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.csv"));
+
+    QByteArray text;
+    const double build = Median_Ms(15, [&] { text = Chirp_Csv_Export_Text(channels); });
+    Chirp_Csv_Import imported;
+    const double parse = Median_Ms(15, [&] { Chirp_Csv_Parse(text, limits, imported); });
+    const double exportFile = Median_Ms(15, [&] {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(Chirp_Csv_Export_Text(channels));
+        file.commit();
+    });
+    const double importFile = Median_Ms(15, [&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        Chirp_Csv_Parse(file.readAll(), limits, imported);
+    });
+    out << "CHIRP CSV, 1000 channels, " << text.size() << " bytes, " << imported.Channels.size()
+        << " channels read back\n";
+    out << QStringLiteral("  build text   %1 ms\n  parse text   %2 ms\n").arg(build, 0, 'f', 2).arg(parse, 0, 'f', 2);
+    out << QStringLiteral("  export file  %1 ms\n  import file  %2 ms\n").arg(exportFile, 0, 'f', 2).arg(importFile, 0, 'f', 2);
+    return imported.Channels.size() == 1000 ? 0 : 1;
+}
