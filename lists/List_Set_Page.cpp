@@ -8,12 +8,11 @@
 #include <QToolButton>
 
 #include "image/Data_File_Read_Write.h"
-#include "lists/List_Table_Helpers.h"
+#include "widgets/Table_Helpers.h"
 #include "widgets/Band_Check_Menu.h"
 #include "widgets/Cell_Delegates.h"
 
 using namespace List_Codec;
-using namespace List_Table_Helpers;
 
 List_Set_Page::List_Set_Page(QWidget *parent, const char *context, const Blocks &blocks, const Texts &texts)
     : QWidget(parent), Context(context), Addrs(blocks), Words(texts)

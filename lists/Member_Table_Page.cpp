@@ -20,11 +20,10 @@
 #include <QTimer>
 
 #include "image/Data_File_Read_Write.h"
+#include "widgets/Table_Helpers.h"
 #include "image/Sys_Config.h"
-#include "lists/List_Table_Helpers.h"
 
 using namespace List_Codec;
-using namespace List_Table_Helpers;
 
 namespace
 {
@@ -229,9 +228,9 @@ void Member_Table_Page::Style_Member_Table()
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStyleSheet(QString::fromUtf8(Header_Section_Style_Horizontal));
     if (table->verticalScrollBar())
-        table->verticalScrollBar()->setStyleSheet(Thin_Vertical_Scroll_Bar_Style());
+        table->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
     if (table->horizontalScrollBar())
-        table->horizontalScrollBar()->setStyleSheet(Thin_Horizontal_Scroll_Bar_Style());
+        table->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
     Combo_Style_Sheet = QString::fromUtf8(Combo_Style);
     Spin_Style_Sheet = QString::fromUtf8(Spin_Style);
     Progress_Style_Sheet = QString::fromUtf8(Progress_Style);

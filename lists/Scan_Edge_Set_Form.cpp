@@ -11,15 +11,14 @@
 #include <QToolButton>
 
 #include "image/Data_File_Read_Write.h"
+#include "widgets/Table_Helpers.h"
 #include "image/Sys_Config.h"
-#include "lists/List_Table_Helpers.h"
 #include "lists/core/List_Codecs.h"
 #include "ui_SCAN_EDGE_SET_FORM.h"
 #include "widgets/Band_Check_Menu.h"
 #include "widgets/Cell_Delegates.h"
 
 using namespace Scan_Edge_Codec;
-using namespace List_Table_Helpers;
 
 namespace
 {
@@ -35,6 +34,23 @@ class ScanEdgeNameColumnDelegate : public Utf8ByteLimitNameDelegate
 public:
     explicit ScanEdgeNameColumnDelegate(QObject *parent) : Utf8ByteLimitNameDelegate(Name_Bytes, parent) {}
 };
+
+// Column widths from a dynamic property of comma-separated pixel widths ("128,168,..."); empty
+// parts are dropped, a part that is not a positive integer leaves its column alone.
+void Apply_Column_Widths_Property(QTableView *table, const char *property)
+{
+    QStringList parts;
+    for (const QString &part : table->property(property).toString().split(QLatin1Char(',')))
+        if (!part.trimmed().isEmpty())
+            parts.append(part.trimmed());
+    const int columns = table->model() ? table->model()->columnCount() : 0;
+    for (int i = 0; i < parts.size() && i < columns; ++i) {
+        bool ok = false;
+        const int width = parts.at(i).toInt(&ok, 10);
+        if (ok && width > 0)
+            table->setColumnWidth(i, width);
+    }
+}
 
 quint32 Settings_Limit(const char *key, quint32 fallback)
 {
@@ -306,8 +322,8 @@ void SCAN_EDGE_SET_FORM::Style_Scan_Edge_Table(QTableWidget *table)
     font.setWeight(QFont::Bold);
     table->horizontalHeader()->setFont(font);
     table->horizontalHeader()->setStyleSheet(QString::fromUtf8(Header_Style));
-    table->verticalScrollBar()->setStyleSheet(Thin_Vertical_Scroll_Bar_Style());
-    table->horizontalScrollBar()->setStyleSheet(Thin_Horizontal_Scroll_Bar_Style());
+    table->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
+    table->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
     Style_Table_Widget(table);
     Fit_Table_Width(table);
 }
