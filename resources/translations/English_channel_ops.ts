@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>接收频率</source>
-        <translation>RX Frequency</translation>
+        <translation>RX Freq</translation>
     </message>
     <message>
         <source>发射频率</source>
-        <translation>TX Frequency</translation>
+        <translation>TX Freq</translation>
     </message>
     <message>
         <source>信道名称</source>

@@ -219,7 +219,7 @@
     <name>ZONE_SET_FORM</name>
     <message>
         <source>区域%1</source>
-        <translation>Zone%1</translation>
+        <translation>Zone %1</translation>
     </message>
     <message>
         <source>全区域</source>
@@ -262,7 +262,7 @@
     <name>SCANLIST_SET_FORM</name>
     <message>
         <source>扫描列表%1</source>
-        <translation>Scan List%1</translation>
+        <translation>Scan List %1</translation>
     </message>
     <message>
         <source>全信道</source>
