@@ -485,6 +485,7 @@ void SCAN_EDGE_SET_FORM::Detach_Selector(QVector<QPointer<QComboBox>> &selectors
         return;
     }
     const quint32 value = Selector_Value(selector);
+    selector->hide();
     selectors[row] = nullptr;
     ui->tableWidget->removeCellWidget(row, column);
     if (column == Step_Column) {
