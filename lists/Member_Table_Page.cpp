@@ -171,6 +171,7 @@ void Member_Table_Page::Setup_Page(QLabel *title, QFrame *titleLine, QTableWidge
     Table_Widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table_Widget->horizontalHeader()->setResizeContentsPrecision(0);
     Table_Widget->verticalHeader()->setResizeContentsPrecision(0);
+    Headers_Fixed();
     for (int row = 0; row < Row_Count; ++row) {
         for (int column = 0; column < Column_Count; ++column) {
             auto *item = new QTableWidgetItem(QString());
@@ -178,6 +179,7 @@ void Member_Table_Page::Setup_Page(QLabel *title, QFrame *titleLine, QTableWidge
             Table_Widget->setItem(row, column, item);
         }
     }
+    Headers_Back();
     Table_Widget->viewport()->installEventFilter(this);
     qApp->installEventFilter(this);
     Table_Widget->setSelectionMode(QAbstractItemView::ExtendedSelection);
