@@ -938,7 +938,7 @@ void Member_Table_Page::on_Mouse_Right_Button_Menu_Requested(QPoint pos)
     Action_Clear->setEnabled(anyText);
     Action_Delete->setEnabled(true);
     Action_Cut->setEnabled(true);
-    Action_Insert->setEnabled(Row_Channel(Last_Row) < 0 && Table_Widget->item(Last_Row, 0)->text().isEmpty());
+    Action_Insert->setEnabled(Table_Widget->item(Last_Row, 0)->text().isEmpty());
     Action_Paste->setEnabled(!Cut_Rows.isEmpty());
     Right_Button_Menu->exec(Table_Widget->viewport()->mapToGlobal(pos));
 }
