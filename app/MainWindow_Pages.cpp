@@ -423,15 +423,19 @@ void MainWindow::on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTre
         const QString parentText = parent->text(0);
         const int child = parent->indexOfChild(current);
         if (parentText == tr("区域")) {
-            if (child == 0)
+            if (child == 0) {
                 id = Page_Id::Zone_Set;
-            else if (child <= kList_Page_Count)
-                id = Page_Id::Zone_Table, index = child - 1;
+            } else {
+                id = Page_Id::Zone_Table;  // an index above 31 reaches no page
+                index = child - 1;
+            }
         } else if (parentText == tr("扫描列表")) {
-            if (child == 0)
+            if (child == 0) {
                 id = Page_Id::ScanList_Set;
-            else if (child <= kList_Page_Count)
-                id = Page_Id::ScanList_Table, index = child - 1;
+            } else {
+                id = Page_Id::ScanList_Table;  // an index above 31 reaches no page
+                index = child - 1;
+            }
         } else if (parentText == tr("信道列表")) {
             if (text == tr("存储信道"))
                 id = Page_Id::Memory_Channel;
@@ -452,7 +456,7 @@ void MainWindow::on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTre
                 }
         } else if (parentText == tr("APRS")) {
             if (child <= 3)
-                id = Page_Id::Aprs, index = 0;
+                id = Page_Id::Aprs;
         } else if (parentText == tr("信令系统")) {
             if (text == tr("2-TONE"))
                 id = Page_Id::Two_Tone;
