@@ -44,6 +44,10 @@ void Tst_Page_Hosting::tree_creates_pages_lazily()
     w.Form()->treeWidget->setCurrentItem(Top(w, 2)->child(0));
     QCOMPARE(w.Form()->stackedWidget->currentWidget(), w.Page(Page_Id::Memory_Channel));
     QVERIFY(!w.Page(Page_Id::Zone_Table, 1));
+    w.Form()->treeWidget->setCurrentItem(Top(w, 5));
+    QCOMPARE(w.Form()->stackedWidget->currentWidget(), w.Page(Page_Id::Scan_Edge_Set));
+    w.Form()->treeWidget->setCurrentItem(Top(w, 4)->child(32));  // scan list 31
+    QCOMPARE(w.Form()->stackedWidget->currentWidget(), w.Page(Page_Id::ScanList_Table, 31));
 }
 
 void Tst_Page_Hosting::membership_dispatch()
