@@ -99,14 +99,20 @@ bool CHANNEL_INFO_FORM::Import_Chirp_Csv(const QString &path, Chirp_Csv_Import_C
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
+    // Every row written renews the row labels, which is cheap only while they are the plain
+    // row numbers (no horizontal scroll); the view's position is restored afterwards.
+    QScrollBar *scrollBar = table->horizontalScrollBar();
+    const int scrolled = scrollBar->value();
+    const bool scrollSignalsBlocked = scrollBar->blockSignals(true);
+    scrollBar->setValue(0);
+
     // The page writes every changed block into the image as soon as it changes; with up to a
     // thousand rows that is done once at the end instead, from the page's working copies.
     DATA_FILE_READ_WRITE *const image = Ram_File;
     Ram_File = nullptr;
 
     // The file replaces the channel list: every channel it does not name goes, as a clear
-    // would remove it (record, presence bit, zones and scan lists). Row 0 stays unless named,
-    // so the radio is never left without a channel.
+    // would remove it (record, presence bit, zones and scan lists). Row 0 stays unless named.
     QSet<int> named;
     for (const Chirp_Csv_Channel &ch : result.Channels)
         named.insert(ch.Location);
@@ -129,10 +135,12 @@ bool CHANNEL_INFO_FORM::Import_Chirp_Csv(const QString &path, Chirp_Csv_Import_C
         Write_Channel_Valid_Flags();
     }
 
+    scrollBar->setValue(scrolled);
+    scrollBar->blockSignals(scrollSignalsBlocked);
     Connect_Item_Changed();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    HorizontalScrollBar_Value_Changed(table->horizontalScrollBar()->value());
+    HorizontalScrollBar_Value_Changed(scrollBar->value());
     if (counts) {
         counts->Imported = result.Channels.size();
         counts->Skipped = result.Skipped;

@@ -2,6 +2,7 @@
 // the table, the image and the file, and what the user is told.
 #include <QtTest>
 
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "channels/CHANNEL_INFO_FORM.h"
@@ -152,6 +153,21 @@ private slots:
                 rows << r;
         }
         QCOMPARE(rows, (QList<int>{0, 7}));
+    }
+
+    // An import into a page scrolled sideways leaves the view there, with row labels that
+    // carry the imported frequencies.
+    void importKeepsTheView()
+    {
+        Fixture f;
+        f.Page.resize(400, 300);
+        f.Page.show();
+        QScrollBar *bar = f.Page.Table()->horizontalScrollBar();
+        bar->setValue(2);
+        QCOMPARE(bar->value(), 2);
+        QVERIFY(f.Page.Import_Chirp_Csv(Test_Run_Folder::Test_Data(QStringLiteral("chirp_channels.csv"))));
+        QCOMPARE(bar->value(), 2);
+        QVERIFY(f.Page.Table()->verticalHeaderItem(5)->text().contains(QStringLiteral("438.500000")));
     }
 
     // Refused imports leave the table as it was and say why.

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
@@ -114,5 +116,14 @@ int main(int argc, char **argv)
     const double pageExport = Median_Ms(7, [&] { ok = page.Export_Chirp_Csv(exported) && ok; });
     out << QStringLiteral("  page import  %1 ms (%2 channels)\n  page export  %3 ms\n")
                .arg(pageImport, 0, 'f', 2).arg(counts.Imported).arg(pageExport, 0, 'f', 2);
+
+    // The same import with the page on screen and scrolled sideways, where the row labels
+    // carry the channels' frequencies.
+    page.resize(400, 300);
+    page.show();
+    QCoreApplication::processEvents();
+    page.Table()->horizontalScrollBar()->setValue(1);
+    const double scrolled = Median_Ms(7, [&] { ok = page.Import_Chirp_Csv(path, &counts) && ok; });
+    out << QStringLiteral("  page import, page shown and scrolled  %1 ms\n").arg(scrolled, 0, 'f', 2);
     return ok && imported.Channels.size() == 1000 && counts.Imported == 1000 ? 0 : 1;
 }
