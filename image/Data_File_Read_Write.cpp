@@ -1,4 +1,5 @@
 #include "image/Data_File_Read_Write.h"
+#include "image/Hex_Text.h"
 
 #include <QDebug>
 #include <QFile>
@@ -19,18 +20,6 @@ constexpr int Max_Line_Bytes = 0x8000;  // longer blocks become several records 
 
 bool Index_Warning_Shown = false;
 
-int Hex_Digit(QChar ch)
-{
-    const ushort u = ch.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
-
 // A field of hex digits that fits a signed 32-bit number; anything else does not read.
 bool Read_Hex_Field(QStringView field, qint32 &value)
 {
@@ -38,7 +27,7 @@ bool Read_Hex_Field(QStringView field, qint32 &value)
         return false;
     qint64 v = 0;
     for (QChar ch : field) {
-        const int d = Hex_Digit(ch);
+        const int d = Hex_Digit_Value(ch);
         if (d < 0)
             return false;
         v = v * 16 + d;
@@ -93,17 +82,20 @@ QStringView Line_At(const QString &text, int offset)
     return QStringView(text).mid(offset, end - offset);
 }
 
-QString Hex_Digits(quint32 value, int width)
+// Appends value as `width` upper-case hex digits.
+void Append_Hex(QString &out, quint32 value, int width)
 {
-    return QString::number(value, 16).toUpper().rightJustified(width, QLatin1Char('0'));
+    static const char digits[] = "0123456789ABCDEF";
+    for (int shift = 4 * (width - 1); shift >= 0; shift -= 4)
+        out += QLatin1Char(digits[(value >> shift) & 0xF]);
 }
 
 QString Make_Line(qint64 addr, qint64 count, QStringView data)
 {
     QString line;
     line.reserve(Header_Chars + int(data.size()) + 1);
-    line += Hex_Digits(quint32(addr), 8);
-    line += Hex_Digits(quint32(count), 4);
+    Append_Hex(line, quint32(addr), 8);
+    Append_Hex(line, quint32(count), 4);
     line += data;
     return line;
 }
@@ -195,8 +187,8 @@ QByteArray Hex_Text_To_Bytes(QStringView hex, int count)
     QByteArray bytes(count, char(0xFF));
     const int pairs = std::min<int>(count, int(hex.size() / 2));
     for (int i = 0; i < pairs; ++i) {
-        const int hi = Hex_Digit(hex[2 * i]);
-        const int lo = Hex_Digit(hex[2 * i + 1]);
+        const int hi = Hex_Digit_Value(hex[2 * i]);
+        const int lo = Hex_Digit_Value(hex[2 * i + 1]);
         if (hi >= 0 && lo >= 0)
             bytes[i] = char(hi * 16 + lo);
     }
@@ -205,7 +197,7 @@ QByteArray Hex_Text_To_Bytes(QStringView hex, int count)
 
 bool Is_Hex_Text(QStringView hex)
 {
-    return std::all_of(hex.begin(), hex.end(), [](QChar ch) { return Hex_Digit(ch) >= 0; });
+    return std::all_of(hex.begin(), hex.end(), [](QChar ch) { return Hex_Digit_Value(ch) >= 0; });
 }
 
 void Put_Le32(QByteArray &block, int at, quint32 value)
@@ -436,7 +428,14 @@ bool DATA_FILE_READ_WRITE::Write_Block_To_Ram(int addr, const QByteArray &bytes)
         return true;
     const qint64 end = a + n;
 
-    struct Piece { qint64 Addr; QString Text; };
+    // Kept lines are views into the old text, which stays alive until the new one is built.
+    struct Piece
+    {
+        qint64 Addr;
+        QStringView Kept;
+        QString Made;
+        QStringView Text() const { return Made.isNull() ? Kept : QStringView(Made); }
+    };
     QVector<Piece> kept;
     For_Each_Line(Ram_Data, [&](QStringView line, int) {
         const Line_Fields f = Parse_Line(line);
@@ -445,17 +444,17 @@ bool DATA_FILE_READ_WRITE::Write_Block_To_Ram(int addr, const QByteArray &bytes)
         const qint64 g = f.Addr;
         const qint64 c = f.Count;
         if (g >= end || g + c <= a) {
-            kept.append({g, line.toString()});
+            kept.append({g, line, QString()});
             return;
         }
         // The record overlaps the block: keep its bytes on either side of the block.
         const QStringView data = Data_Of(line);
         if (g < a)
-            kept.append({g, Make_Line(g, a - g, data.left(int(2 * (a - g))))});
+            kept.append({g, QStringView(), Make_Line(g, a - g, data.left(int(2 * (a - g))))});
         if (g + c > end) {
             const qint64 from = 2 * (end - g);
             const QStringView tail = from < data.size() ? data.mid(int(from)) : QStringView();
-            kept.append({end, Make_Line(end, g + c - end, tail.left(int(2 * (g + c - end))))});
+            kept.append({end, QStringView(), Make_Line(end, g + c - end, tail.left(int(2 * (g + c - end))))});
         }
     });
 
@@ -463,7 +462,8 @@ bool DATA_FILE_READ_WRITE::Write_Block_To_Ram(int addr, const QByteArray &bytes)
     QVector<Piece> block;
     for (qint64 off = 0; off < n; off += Max_Line_Bytes) {
         const qint64 len = std::min<qint64>(Max_Line_Bytes, n - off);
-        block.append({a + off, Make_Line(a + off, len, QStringView(digits).mid(int(2 * off), int(2 * len)))});
+        block.append({a + off, QStringView(),
+                      Make_Line(a + off, len, QStringView(digits).mid(int(2 * off), int(2 * len)))});
     }
 
     const auto at = std::find_if(kept.begin(), kept.end(), [a](const Piece &p) { return p.Addr >= a; });
@@ -473,11 +473,11 @@ bool DATA_FILE_READ_WRITE::Write_Block_To_Ram(int addr, const QByteArray &bytes)
     for (int i = 0; i <= kept.size(); ++i) {
         if (i == insertAt)
             for (const Piece &p : block) {
-                out += p.Text;
+                out += p.Text();
                 out += QLatin1Char('\n');
             }
         if (i < kept.size()) {
-            out += kept[i].Text;
+            out += kept[i].Text();
             out += QLatin1Char('\n');
         }
     }
@@ -498,7 +498,7 @@ bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(const QString &path)
     qint32 overlap = 0;
     if (Put_Records_In_Order(text, &overlap) == Record_Order::Overlapping) {
         qWarning().noquote() << "Read_All_File_Data_To_Ram: overlapping records at"
-                             << Hex_Digits(quint32(overlap), 8) << "in" << ('"' + path + '"');
+                             << QString::number(quint32(overlap), 16).toUpper().rightJustified(8, QLatin1Char('0')) << "in" << ('"' + path + '"');
         return false;
     }
     Ram_Data = text;
@@ -549,7 +549,7 @@ QString Read_String_From_Ram_File(DATA_FILE_READ_WRITE *image, int addr, int cou
     }
     QString out;
     if (count > 0) {
-        out.reserve(2 * count);
+        out.reserve(int(std::min<qint64>(2 * qint64(count), image->Ram_Data.size())));
         Append_Covered_Digits(*image, addr, count, out);
     }
     return out;

@@ -5,9 +5,7 @@
 
 #include <climits>
 
-namespace
-{
-int Hex_Digit(QChar ch)
+int Hex_Digit_Value(QChar ch)
 {
     const ushort u = ch.unicode();
     if (u >= '0' && u <= '9')
@@ -19,13 +17,15 @@ int Hex_Digit(QChar ch)
     return -1;
 }
 
+namespace
+{
 // The byte of the digit pair at character `at`; false when the pair is incomplete or not hex.
 bool Read_Pair(const QString &hex, qsizetype at, quint8 &value)
 {
     if (at < 0 || at + 2 > hex.size())
         return false;
-    const int hi = Hex_Digit(hex[at]);
-    const int lo = Hex_Digit(hex[at + 1]);
+    const int hi = Hex_Digit_Value(hex[at]);
+    const int lo = Hex_Digit_Value(hex[at + 1]);
     if (hi < 0 || lo < 0)
         return false;
     value = quint8(hi * 16 + lo);

@@ -16,3 +16,6 @@ QString Ucs4_To_Hex_String(const QString &text);
 void Pad_Hex_Text(QString &hex, int length);
 void Pad_Hex_Bytes(QString &hex, int bytes);
 void Write_Hex_Field(QString &hex, int offset, int length, const QString &value);
+
+// The value of one hex digit (either case), or -1 when the character is not one.
+int Hex_Digit_Value(QChar ch);

@@ -403,7 +403,7 @@ void Member_Table_Page::Apply_Change(int &Result, bool Is_Delete, int List, int 
             Clear_List_Row(position);
     } else {
         Result = 1;
-        const ReplaceResult r = Find_And_Replace_First_Value(CH_List, Slot_Text(Slot_Empty), key);
+        const ReplaceResult r = Find_And_Replace_First_Value(CH_List, key, Slot_Text(Slot_Empty));
         if (r.found)
             Show_Channel_In_Row(Ram_File, r.index, CH_Num);
     }

@@ -8,7 +8,7 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
   -DCPS_BUILD_FUZZ=ON -DCPS_BUILD_TESTS=OFF >/dev/null
 cmake --build build-fuzz --parallel 4 --target fuzz_data_file
 mkdir -p build-fuzz/corpus build-fuzz/findings
-cp -n tests/data/*.PF build-fuzz/corpus/ 2>/dev/null || true
+cp -n fuzz/corpus/* build-fuzz/corpus/ 2>/dev/null || true
 cd build-fuzz
 exec ./fuzz/fuzz_data_file -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=2048 \
-  -max_len=65536 -artifact_prefix=findings/ corpus
+  -max_len=65536 -dict=../fuzz/data_file.dict -artifact_prefix=findings/ corpus

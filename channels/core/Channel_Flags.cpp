@@ -78,6 +78,10 @@ quint32 Hex_To_Flag_Bitmap(const QString &hex)
         return 0;
     quint32 value = 0;
     for (int k = 0; k < 4; ++k) {
+        if (2 * k + 1 >= hex.size()) {
+            value |= 0xFFu << (8 * k);  // a byte the text lacks holds no membership
+            continue;
+        }
         const int v = Hex_Byte_Or_Invalid(hex, k);
         if (v >= 0)
             value |= quint32(v) << (8 * k);

@@ -175,6 +175,7 @@ void Serial::Serial_Send_Frame(const QString &frame, bool mask_payload)
         Port->clear(QSerialPort::AllDirections);
         Port->setReadBufferSize(Rx_Buffer_Size);
         Port->write(bytes);
+        Port->flush();  // hand the frame to the driver now rather than at the next turn of the event loop
     }
     Wait_Timer->start(Frame_Wait_Ms);
 }

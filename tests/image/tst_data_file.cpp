@@ -190,6 +190,14 @@ private slots:
         QVERIFY(!Write_All_Ram_Data_to_File(&img.Image, Path("a folder")));
         QVERIFY(QFileInfo(Path("a folder")).isDir());
         QCOMPARE(Read_File(target), QByteArray("previous content\n"));
+        // An image that cannot be made ready writes nothing.
+        DATA_FILE_READ_WRITE unready(Path("missing.PF"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot open"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed to reload"));
+        QTest::ignoreMessage(QtWarningMsg, "NormalizeRamToLayoutV2: RAM index not ready");
+        QTest::ignoreMessage(QtWarningMsg, "Write_All_Ram_Data_to_File: NormalizeRamToLayoutV2 failed");
+        QVERIFY(!Write_All_Ram_Data_to_File(&unready, target));
+        QCOMPARE(Read_File(target), QByteArray("previous content\n"));
         QVERIFY(Write_All_Ram_Data_to_File(&img.Image, target));
         QVERIFY(Read_File(target).startsWith(Rec(0x15400, Digits(4)).toLatin1()));
         const QStringList left = QDir(Dir.path()).entryList(QDir::Files);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "channels/core/Channel_Item_Lists.h"
 #include "channels/core/Chirp_Csv.h"
 
 namespace
@@ -59,7 +60,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const QList<Chirp_Csv_Channel> channels = Full_Table();
-    const Chirp_Csv_Limits limits;
+    Channel_Item_Lists lists;
+    lists.Build_Item_Lists();
+    const Chirp_Csv_Limits limits = Chirp_Csv_Limits::From_Item_Lists(lists, 1000);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.csv"));
 

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -118,6 +119,7 @@ struct SimRadio::Writer
 private:
     void Run()
     {
+        prctl(PR_SET_TIMERSLACK, 1UL);  // wake as close to each chunk's time as the system allows
         qint64 line_free_ns = 0;
         for (;;) {
             Item item;
