@@ -1038,9 +1038,8 @@ void CHANNEL_INFO_FORM::Create_Cell_Combox(int row, int column, const QStringLis
     combo->setFont(font);
     combo->setStyleSheet(Combo_Editor_Style);
     combo->addItems(entries);
-    combo->setCurrentIndex(entries.indexOf(Get_Cell_Text(row, column) == QString()
-                                               ? QString()
-                                               : table->item(row, column)->text()));
+    QTableWidgetItem *cell = table->item(row, column);
+    combo->setCurrentIndex(entries.indexOf(cell ? cell->text() : QString()));
     table->setCellWidget(row, column, combo);
     Open_Combo = combo;
     Open_Combo_Row = row;

@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>接收频率</source>
-        <translation>RX Freq</translation>
+        <translation>RX Frequency</translation>
     </message>
     <message>
         <source>发射频率</source>
-        <translation>TX Freq</translation>
+        <translation>TX Frequency</translation>
     </message>
     <message>
         <source>   信道名称   </source>

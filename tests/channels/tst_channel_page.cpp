@@ -220,6 +220,22 @@ private slots:
         QCOMPARE(f.Read(0x8000 + 7 * 48 + 4, 4), QStringLiteral("17D78400"));
     }
 
+    void vfoAndCallRowsShowTheirRecords()
+    {
+        Image_Fixture f;
+        f.Write(0x15000 + 125, "05");  // records 1000 (VFO 0) and 1002 (CALL 0)
+        f.Write(0x8000 + 1000 * 48, Channel_2_Record);
+        f.Write(0x8000 + 1002 * 48, QString(Channel_2_Record).replace(0, 8, "08AC2760"));
+        f.Write(0x8000 + 1001 * 48, Channel_2_Record);  // no present bit: shown empty
+        CHANNEL_INFO_FORM vfo(nullptr, 1), call(nullptr, 2);
+        vfo.Set_Windows_Data_From_SP_Read(&f.Image, true);
+        call.Set_Windows_Data_From_SP_Read(&f.Image, true);
+        QCOMPARE(vfo.Get_Cell_Text(0, C::Rx), QStringLiteral("438.500000"));
+        QCOMPARE(vfo.Get_Cell_Text(1, C::Rx), QString());
+        QCOMPARE(call.Get_Cell_Text(0, C::Rx), QStringLiteral("145.500000"));
+        QCOMPARE(call.Get_Cell_Text(0, C::Scan_Mark), QString());  // memory-only columns stay empty
+    }
+
     void vfoAndCallRowsWaitForTheStore()
     {
         Image_Fixture f;
@@ -536,7 +552,7 @@ private slots:
         QCOMPARE(page.Step_List.at(4), QStringLiteral("8.33k"));
         QCOMPARE(page.Zone_Labels.at(1), QStringLiteral("Zone1"));
         QCOMPARE(page.findChild<QLabel *>("label")->text(), QStringLiteral("|Memory Channels|"));
-        QCOMPARE(page.Table()->horizontalHeaderItem(C::Rx)->text(), QStringLiteral("RX Freq"));
+        QCOMPARE(page.Table()->horizontalHeaderItem(C::Rx)->text(), QStringLiteral("RX Frequency"));
         QCOMPARE(page.Table()->horizontalHeader()->visualIndex(C::Mode), 6);
         QCOMPARE(page.Table()->columnWidth(C::Name), width);
     }

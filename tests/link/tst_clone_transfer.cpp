@@ -207,6 +207,7 @@ private slots:
         QTest::newRow("leading FE bytes") << int(SimRadio::Extra_Fe) << -1 << 1 << 4;
         QTest::newRow("split replies") << int(SimRadio::Split_Reply) << -1 << 1 << 4;
         QTest::newRow("line dead") << int(SimRadio::Dead_Line) << 1 << 5 << 4;
+        QTest::newRow("line cut") << int(SimRadio::Hang_Up) << 1 << 5 << 2;
         QTest::newRow("garbled always") << int(SimRadio::Garbled) << -1 << 6 << 4;
         QTest::newRow("wrong LRC always") << int(SimRadio::Bad_Lrc) << -1 << 6 << 4;
         QTest::newRow("EE always") << int(SimRadio::Error_Reply) << -1 << 6 << 4;

@@ -345,6 +345,17 @@ void SimRadio::Handle_Request(const QByteArray &frame, qint64 received_ns)
         Dead = fault->Kind == Dead_Line;
         return;
     }
+    if (fault && fault->Kind == Hang_Up) {
+        Dead = true;
+        Out.reset();
+        Notifier->setEnabled(false);
+        Notifier->deleteLater();
+        Notifier = nullptr;
+        ::close(Master_Fd);
+        ::close(Slave_Fd);
+        Master_Fd = Slave_Fd = -1;
+        return;
+    }
     if (fault && fault->Kind == Long_Garbage) {
         Reply(QByteArray(20480 + 100, char(0x11)), not_before, nullptr);
         return;
