@@ -340,20 +340,20 @@ void CHANNEL_INFO_FORM::Create_Right_Key_Menu()
     Row_Ops->Menu->addActions({Row_Ops->Move_Up, Row_Ops->Move_Down});
     Row_Ops->Menu->addSeparator();
 
-    auto heightLimit = [this]() { return Get_Batch_Add_List_Max_Height(); };
-    Row_Ops->Zone_Sub_Menu = Create_Batch_Add_Sub_Menu(Row_Ops->Menu, &Row_Ops->Zone_Batch_List);
-    Row_Ops->Zone_Batch = new QAction(this);
-    Row_Ops->Zone_Batch->setMenu(Row_Ops->Zone_Sub_Menu);
-    Row_Ops->Menu->addAction(Row_Ops->Zone_Batch);
-    Hook_Batch_Add_Sub_Menu_Show(Row_Ops->Zone_Sub_Menu, Row_Ops->Menu, Row_Ops->Zone_Batch, Row_Ops->Zone_Batch_List, heightLimit);
-    Connect_Batch_Add_List_Click(Row_Ops->Zone_Batch_List, Row_Ops->Menu, [this](int i) { Batch_Add_Channels_To_Zone(i); });
-
-    Row_Ops->Scan_Sub_Menu = Create_Batch_Add_Sub_Menu(Row_Ops->Menu, &Row_Ops->Scan_Batch_List);
-    Row_Ops->Scan_Batch = new QAction(this);
-    Row_Ops->Scan_Batch->setMenu(Row_Ops->Scan_Sub_Menu);
-    Row_Ops->Menu->addAction(Row_Ops->Scan_Batch);
-    Hook_Batch_Add_Sub_Menu_Show(Row_Ops->Scan_Sub_Menu, Row_Ops->Menu, Row_Ops->Scan_Batch, Row_Ops->Scan_Batch_List, heightLimit);
-    Connect_Batch_Add_List_Click(Row_Ops->Scan_Batch_List, Row_Ops->Menu, [this](int i) { Batch_Add_Channels_To_Scan_List(i); });
+    auto addBatchSubMenu = [this](QMenu *&submenu, QListWidget *&list, QAction *&action,
+                                  void (CHANNEL_INFO_FORM::*add)(int)) {
+        submenu = Create_Batch_Add_Sub_Menu(Row_Ops->Menu, &list);
+        action = new QAction(this);
+        action->setMenu(submenu);
+        Row_Ops->Menu->addAction(action);
+        Hook_Batch_Add_Sub_Menu_Show(submenu, Row_Ops->Menu, action, list,
+                                     [this]() { return Get_Batch_Add_List_Max_Height(); });
+        Connect_Batch_Add_List_Click(list, Row_Ops->Menu, [this, add](int i) { (this->*add)(i); });
+    };
+    addBatchSubMenu(Row_Ops->Zone_Sub_Menu, Row_Ops->Zone_Batch_List, Row_Ops->Zone_Batch,
+                    &CHANNEL_INFO_FORM::Batch_Add_Channels_To_Zone);
+    addBatchSubMenu(Row_Ops->Scan_Sub_Menu, Row_Ops->Scan_Batch_List, Row_Ops->Scan_Batch,
+                    &CHANNEL_INFO_FORM::Batch_Add_Channels_To_Scan_List);
 
     Retranslate_Right_Key_Menu();
     table->setContextMenuPolicy(Qt::CustomContextMenu);
