@@ -733,6 +733,8 @@ void CHANNEL_INFO_FORM::Batch_Add_Channels_To_Scan_List(int list) { Batch_Add_Ch
 
 void CHANNEL_INFO_FORM::Batch_Add_Channels(bool zone, int list)
 {
+    if (list < 0 || list >= Channel_Rows::List_Count)
+        return;
     QTableWidget *table = Table();
     SelectRanges_Extern_Select_Each_Rows();
     Row_Ops->Selected_Ranges = table->selectedRanges();

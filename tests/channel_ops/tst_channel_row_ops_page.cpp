@@ -385,6 +385,34 @@ private slots:
         QCOMPARE(f.Asker.Messages[0].Text, QString("选区或容量已变化，无法添加。"));
     }
 
+    // Progress shows for more than 30 channels only.
+    void batchAddProgress_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<bool>("progress");
+        QTest::newRow("30") << 30 << false;
+        QTest::newRow("31") << 31 << true;
+    }
+    void batchAddProgress()
+    {
+        QFETCH(int, channels);
+        QFETCH(bool, progress);
+        Row_Ops_Fixture f;
+        for (int c = 0; c < channels; ++c)
+            f.Put(c, 0, 0);
+        f.Load();
+        f.Select(0, channels - 1);
+        bool seen = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&]() { seen = seen || f.Page.findChild<QProgressDialog *>(); });
+        watch.start(0);
+        Answer_Confirmation(true);
+        f.Page.Batch_Add_Channels_To_Scan_List(31);
+        QCOMPARE(seen, progress);
+        QCOMPARE(f.Page.Scan_List_Member_Counts[31], channels);
+        QCOMPARE(f.Broken(), QString());
+    }
+
     void contextMenuEnables()
     {
         Row_Ops_Fixture f;
