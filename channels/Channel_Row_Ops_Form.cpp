@@ -155,6 +155,23 @@ Rows_Content Read_Rows_Content(CHANNEL_INFO_FORM *page, const QList<int> &rows)
     return content;
 }
 
+// The rows now hold other channels under numbers that may have kept their memberships: the
+// list pages that hold those numbers redraw them from the image.
+void Redraw_List_Members(CHANNEL_INFO_FORM *page, const QList<int> &rows)
+{
+    for (int row : rows) {
+        const quint32 zones = quint32(page->Decoder_Get_One_Channel_Zone_Flag_Bitmap(row));
+        const quint32 scans = quint32(page->Decoder_Get_One_Channel_ScanList_Flag_Bitmap(row));
+        for (int n = 0; n < Channel_Rows::List_Count; ++n) {
+            int result = -1;
+            if (zones & (1u << n))
+                emit page->Zone_CH_List_Update_One_Display_Signal(result, n, row);
+            if (scans & (1u << n))
+                emit page->Scan_CH_List_Update_One_Display_Signal(result, n, row);
+        }
+    }
+}
+
 // Both membership flag blocks of the page into the image, in one write each.
 void Write_Membership_Blocks(CHANNEL_INFO_FORM *page)
 {
@@ -294,6 +311,7 @@ void CHANNEL_INFO_FORM::Apply_Row_Map(const Row_Source_Map &map)
                                            Channel_Records_Hex.left(2 * CHANNEL_INFO_EACH_LEN * table->rowCount()));
     Apply_Row_Memberships(before, Memberships_After(map, before, holds));
     Rebuild_Channel_Valid_Flags();
+    Redraw_List_Members(this, changed);
     delete progress;
 }
 
@@ -588,6 +606,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
     }
     Apply_Row_Memberships(before, Memberships_After_Paste(plan, clip, before));
     Rebuild_Channel_Valid_Flags();
+    Redraw_List_Members(this, QList<int>(plan.Targets.begin(), plan.Targets.end()));
     if (cut)
         clip.Clear();
     Release_Table_Guard(false);

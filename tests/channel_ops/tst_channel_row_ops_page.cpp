@@ -11,6 +11,7 @@
 #include "channels/core/Channel_Flags.h"
 #include "image/Data_File_Read_Write.h"
 #include "image/Hex_Text.h"
+#include "lists/Zone_Table_Form.h"
 #include "tests/channel_ops/Membership_Ledger.h"
 #include "tests/common/Test_Run_Folder.h"
 
@@ -255,6 +256,37 @@ private slots:
         f.Expect(999, 998, original);
         QCOMPARE(f.Page.Zone_Member_Counts[7], 128);
         QCOMPARE(f.Page.Zone_Member_Counts[1], 0);
+        QCOMPARE(f.Broken(), QString());
+    }
+
+    // A real zone page renumbers its full list with the insert and shows the channels that now
+    // stand under its numbers, from the records the insert has already written to the image.
+    void zonePageFollowsInsert()
+    {
+        Row_Ops_Fixture f;
+        for (int c = 0; c <= 127; ++c)
+            f.Put(c, 1u << 7, 0);
+        f.Load();
+        ZONE_TABLE_FORM zone(nullptr, 7);
+        zone.Language_Change(true);
+        zone.Set_Windows_Data_From_SP_Read(&f.Image);
+        QObject::connect(&f.Page, &CHANNEL_INFO_FORM::Zone_CH_List_Change_Signal, &zone,
+                         &ZONE_TABLE_FORM::Zone_CH_List_Change_Slot);
+        QObject::connect(&f.Page, &CHANNEL_INFO_FORM::Zone_CH_List_Update_One_Display_Signal, &zone,
+                         &ZONE_TABLE_FORM::Zone_CH_List_Update_One_Display_Slot);
+        f.Select(20, 20);
+        f.Key(Qt::Key_I);
+        int members = 0;
+        for (int k = 0; k < 128; ++k) {
+            const int channel = zone.Working_Copy().mid(4 * k, 4).toInt(nullptr, 16);
+            if (channel >= 1000)
+                continue;
+            ++members;
+            QVERIFY(f.Page.Decoder_Get_One_Channel_Zone_Flag_Bitmap(channel) & (1 << 7));
+            QCOMPARE(zone.Table()->item(k, 0)->text(), QString::number(channel));
+            QCOMPARE(zone.Table()->item(k, 1)->text().toDouble(), f.Rx(channel).toDouble());
+        }
+        QCOMPARE(members, 128);
         QCOMPARE(f.Broken(), QString());
     }
 
