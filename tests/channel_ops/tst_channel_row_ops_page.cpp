@@ -147,12 +147,18 @@ struct Row_Ops_Fixture
     }
 };
 
-// Channels 0 to 20, channel c in zone c % 3 and scan list c % 5.
-void Put_Small_Table(Row_Ops_Fixture &f)
+// Channels 0 to 20, channel c in zone c % 3 and scan list c % 5, loaded.
+struct Small_Table : Row_Ops_Fixture
 {
-    for (int c = 0; c <= 20; ++c)
-        f.Put(c, 1u << (c % 3), 1u << (c % 5));
-}
+    Row_Memberships Original;
+    Small_Table()
+    {
+        for (int c = 0; c <= 20; ++c)
+            Put(c, 1u << (c % 3), 1u << (c % 5));
+        Load();
+        Original = Lists.Flags;
+    }
+};
 
 // Answers the batch-add confirmation when it opens.
 void Answer_Confirmation(bool accept)
@@ -171,10 +177,8 @@ class Tst_Channel_Row_Ops_Page : public QObject
 private slots:
     void deleteClosesTheGap()
     {
-        Row_Ops_Fixture f;
-        Put_Small_Table(f);
-        f.Load();
-        const Row_Memberships original = f.Lists.Flags;
+        Small_Table f;
+        const Row_Memberships &original = f.Original;
         f.Select(10, 11);
         f.Key(Qt::Key_Delete);
         for (int r = 0; r <= 9; ++r)
@@ -190,10 +194,8 @@ private slots:
 
     void movesFollowTheSelection()
     {
-        Row_Ops_Fixture f;
-        Put_Small_Table(f);
-        f.Load();
-        const Row_Memberships original = f.Lists.Flags;
+        Small_Table f;
+        const Row_Memberships &original = f.Original;
         f.Select(5, 6);
         f.Key(Qt::Key_U);
         f.Expect(4, 5, original);
@@ -212,10 +214,9 @@ private slots:
     void clearEmptiesInPlace()
     {
         Row_Ops_Fixture f;
-        Put_Small_Table(f);
-        f.Lists.Channel[4] = -1;  // row 4 empty (it is in no list: drop its memberships first)
-        f.Lists.Set(4, true, 0);
-        f.Lists.Set(4, false, 0);
+        for (int c = 0; c <= 20; ++c)
+            if (c != 4)
+                f.Put(c, 1u << (c % 3), 1u << (c % 5));
         f.Load();
         const Row_Memberships original = f.Lists.Flags;
         f.Select(3, 6);
@@ -292,10 +293,8 @@ private slots:
 
     void cutAndPasteCarryMemberships()
     {
-        Row_Ops_Fixture f;
-        Put_Small_Table(f);
-        f.Load();
-        const Row_Memberships original = f.Lists.Flags;
+        Small_Table f;
+        const Row_Memberships &original = f.Original;
         f.Select(10, 12);
         f.Key(Qt::Key_X);
         f.Select(11, 11);
@@ -324,10 +323,8 @@ private slots:
 
     void copyPastesWithoutMemberships()
     {
-        Row_Ops_Fixture f;
-        Put_Small_Table(f);
-        f.Load();
-        const Row_Memberships original = f.Lists.Flags;
+        Small_Table f;
+        const Row_Memberships &original = f.Original;
         f.Select(10, 10);
         f.Key(Qt::Key_C);
         for (int target : {15, 30}) {
@@ -355,9 +352,7 @@ private slots:
     {
         QFETCH(QString, between);
         QFETCH(int, target);
-        Row_Ops_Fixture f;
-        Put_Small_Table(f);
-        f.Load();
+        Small_Table f;
         f.Select(1, 6);
         f.Key(Qt::Key_X);
         if (between == "edit")
@@ -447,9 +442,7 @@ private slots:
 
     void contextMenuEnables()
     {
-        Row_Ops_Fixture f;
-        Put_Small_Table(f);
-        f.Load();
+        Small_Table f;
         f.Select(0, 3);
         f.Page.on_tableWidget_customContextMenuRequested(QPoint());
         auto *menu = f.Table()->findChild<QMenu *>();
@@ -464,9 +457,7 @@ private slots:
 
     void vfoPageIgnoresRowKeys()
     {
-        Row_Ops_Fixture f;
-        Put_Small_Table(f);
-        f.Load();
+        Small_Table f;
         CHANNEL_INFO_FORM vfo(nullptr, 1);
         vfo.Set_Windows_Data_From_SP_Read(&f.Image, false);
         QCoreApplication::processEvents();
