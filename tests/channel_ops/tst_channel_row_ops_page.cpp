@@ -297,6 +297,9 @@ private slots:
         const Row_Memberships &original = f.Original;
         f.Select(10, 12);
         f.Key(Qt::Key_X);
+        f.Table()->setCurrentCell(11, 3);  // moving around the table keeps the cut
+        f.Page.on_tableWidget_customContextMenuRequested(QPoint());
+        f.Table()->findChild<QMenu *>()->close();
         f.Select(11, 11);
         f.Key(Qt::Key_V);
         f.Expect(10, -1, original);
