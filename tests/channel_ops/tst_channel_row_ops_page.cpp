@@ -456,6 +456,16 @@ private slots:
                 enabled << a->text();
         menu->close();
         QCOMPARE(enabled, (QStringList{"复制信道", "信道下移", "添加到区域", "添加到扫描列表"}));
+
+        // The entries act on the selection the menu was opened for.
+        f.Select(10, 11);
+        f.Page.on_tableWidget_customContextMenuRequested(QPoint());
+        for (QAction *a : menu->actions())
+            if (a->text() == "删除信道")
+                a->trigger();
+        menu->close();
+        QCOMPARE(f.Rx(10), Rx_Text(12));
+        QCOMPARE(f.Broken(), QString());
     }
 
     void vfoPageIgnoresRowKeys()
