@@ -132,6 +132,9 @@ private slots:
     void on_action_17_triggered();
     void on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
     void on_action_Option_triggered();
+    // CHIRP CSV import and export (MainWindow_Chirp_Csv.cpp).
+    void on_action_CHIRP_CSV_triggered();
+    void on_action_CHIRP_CSV_Export_triggered();
 
 private:
     void Load_Translation(const QString &language);

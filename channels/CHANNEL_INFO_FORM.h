@@ -170,6 +170,12 @@ public:
     // ---- Further page operations (context menu, clipboard, row operations, batch add,
     // CHIRP CSV exchange). Each group is defined in a source file of its own. ----
 
+    // CHIRP CSV exchange (Channel_Chirp_Csv.cpp): export of the present memory channels, import
+    // of a file into the table (counts of imported and skipped lines into *counts).
+    bool Export_Chirp_Csv(const QString &path);
+    bool Import_Chirp_Csv(const QString &path, struct Chirp_Csv_Import_Counts *counts = nullptr);
+    void Import_Chirp_Channel(const struct Chirp_Csv_Channel &channel);
+    void Empty_Chirp_Row(int row);
     // Right-click menu, row selection, clipboard, delete, clear, move, insert, their keys and
     // the batch add (Channel_Row_Ops_Form.cpp). The state is made with the page and finishes
     // setting itself up once the page is built.

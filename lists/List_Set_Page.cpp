@@ -8,12 +8,11 @@
 #include <QToolButton>
 
 #include "image/Data_File_Read_Write.h"
-#include "lists/List_Table_Helpers.h"
+#include "widgets/Table_Helpers.h"
 #include "widgets/Band_Check_Menu.h"
 #include "widgets/Cell_Delegates.h"
 
 using namespace List_Codec;
-using namespace List_Table_Helpers;
 
 List_Set_Page::List_Set_Page(QWidget *parent, const char *context, const Blocks &blocks, const Texts &texts)
     : QWidget(parent), Context(context), Addrs(blocks), Words(texts)
@@ -161,20 +160,8 @@ QString List_Set_Page::Mask_Summary(const BandCheckMenu *menu, quint32 mask) con
     const int count = qPopulationCount(mask);
     if (count >= 2)
         return Tr(Words.Several).arg(count);
-    if (menu && menu->List) {
-        for (int i = 0; i < menu->List->count(); ++i) {
-            const QListWidgetItem *item = menu->List->item(i);
-            if (item->data(Check_Item_Checked_Role).toBool()) {
-                if (!item->text().isEmpty())
-                    return item->text();
-                break;
-            }
-        }
-    }
-    int bit = 0;
-    while (!(mask & (1u << bit)))
-        ++bit;
-    return Display_Name(bit);
+    const QString checked = First_Checked_Text(menu);
+    return checked.isEmpty() ? Display_Name(qCountTrailingZeroBits(mask)) : checked;
 }
 
 void List_Set_Page::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)

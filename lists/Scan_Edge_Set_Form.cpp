@@ -11,15 +11,14 @@
 #include <QToolButton>
 
 #include "image/Data_File_Read_Write.h"
+#include "widgets/Table_Helpers.h"
 #include "image/Sys_Config.h"
-#include "lists/List_Table_Helpers.h"
 #include "lists/core/List_Codecs.h"
 #include "ui_SCAN_EDGE_SET_FORM.h"
 #include "widgets/Band_Check_Menu.h"
 #include "widgets/Cell_Delegates.h"
 
 using namespace Scan_Edge_Codec;
-using namespace List_Table_Helpers;
 
 namespace
 {
@@ -35,6 +34,23 @@ class ScanEdgeNameColumnDelegate : public Utf8ByteLimitNameDelegate
 public:
     explicit ScanEdgeNameColumnDelegate(QObject *parent) : Utf8ByteLimitNameDelegate(Name_Bytes, parent) {}
 };
+
+// Column widths from a dynamic property of comma-separated pixel widths ("128,168,..."); empty
+// parts are dropped, a part that is not a positive integer leaves its column alone.
+void Apply_Column_Widths_Property(QTableView *table, const char *property)
+{
+    QStringList parts;
+    for (const QString &part : table->property(property).toString().split(QLatin1Char(',')))
+        if (!part.trimmed().isEmpty())
+            parts.append(part.trimmed());
+    const int columns = table->model() ? table->model()->columnCount() : 0;
+    for (int i = 0; i < parts.size() && i < columns; ++i) {
+        bool ok = false;
+        const int width = parts.at(i).toInt(&ok, 10);
+        if (ok && width > 0)
+            table->setColumnWidth(i, width);
+    }
+}
 
 quint32 Settings_Limit(const char *key, quint32 fallback)
 {
@@ -301,25 +317,13 @@ void SCAN_EDGE_SET_FORM::Style_Scan_Edge_Table(QTableWidget *table)
     table->horizontalHeader()->setResizeContentsPrecision(0);
     table->verticalHeader()->setResizeContentsPrecision(0);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const QString widths = table->property("scanEdgeColumnWidths").toString();
-    if (!widths.isEmpty()) {
-        QStringList parts;
-        for (const QString &part : widths.split(QLatin1Char(',')))
-            if (!part.trimmed().isEmpty())
-                parts.append(part.trimmed());
-        for (int i = 0; i < parts.size() && i < table->columnCount(); ++i) {
-            bool ok = false;
-            const int width = parts.at(i).toInt(&ok, 10);
-            if (ok && width > 0)
-                table->setColumnWidth(i, width);
-        }
-    }
+    Apply_Column_Widths_Property(table, "scanEdgeColumnWidths");
     QFont font(QStringLiteral("Segoe UI"), 12);
     font.setWeight(QFont::Bold);
     table->horizontalHeader()->setFont(font);
     table->horizontalHeader()->setStyleSheet(QString::fromUtf8(Header_Style));
-    table->verticalScrollBar()->setStyleSheet(Thin_Vertical_Scroll_Bar_Style());
-    table->horizontalScrollBar()->setStyleSheet(Thin_Horizontal_Scroll_Bar_Style());
+    table->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
+    table->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
     Style_Table_Widget(table);
     Fit_Table_Width(table);
 }
@@ -481,6 +485,7 @@ void SCAN_EDGE_SET_FORM::Detach_Selector(QVector<QPointer<QComboBox>> &selectors
         return;
     }
     const quint32 value = Selector_Value(selector);
+    selector->hide();
     selectors[row] = nullptr;
     ui->tableWidget->removeCellWidget(row, column);
     if (column == Step_Column) {
@@ -703,20 +708,8 @@ QString SCAN_EDGE_SET_FORM::Band_Edge_Mask_Summary(const BandCheckMenu *popup, q
     const int count = qPopulationCount(mask);
     if (count > 1)
         return tr("已选 %1 个 Edge").arg(count);
-    if (popup && popup->List) {
-        for (int i = 0; i < popup->List->count(); ++i) {
-            const QListWidgetItem *item = popup->List->item(i);
-            if (item->data(Check_Item_Checked_Role).toBool()) {
-                if (!item->text().isEmpty())
-                    return item->text();
-                break;
-            }
-        }
-    }
-    int bit = 0;
-    while (!(mask & (1u << bit)))
-        ++bit;
-    return Scan_Edge_Label(bit);
+    const QString checked = First_Checked_Text(popup);
+    return checked.isEmpty() ? Scan_Edge_Label(int(qCountTrailingZeroBits(mask))) : checked;
 }
 
 void SCAN_EDGE_SET_FORM::Update_Band_Edge_Button_Text(QToolButton *button)

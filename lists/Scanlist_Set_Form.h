@@ -19,6 +19,8 @@ public:
 
     BandCheckMenu *&Band_Scan_Menu_A = Menu_A;
     BandCheckMenu *&Band_Scan_Menu_B = Menu_B;
+    QStringList &ScanList_Names = List_Names;
+    QStringList &Default_ScanList_Names = Default_Names;
 
 signals:
     // After every load for lists 0 to 31, and after every name edit for that list.

@@ -29,6 +29,8 @@ public:
     QToolButton *&Zone_Select_Button_B = Button_B;
     BandCheckMenu *&Zone_Select_Menu_A = Menu_A;
     BandCheckMenu *&Zone_Select_Menu_B = Menu_B;
+    QStringList &Zone_Names = List_Names;
+    QStringList &Default_Zone_Names = Default_Names;
 
 signals:
     // After every load for zones 0 to 31, and after every name edit for that zone.

@@ -7,6 +7,21 @@
 
 #include "image/Data_File_Read_Write.h"
 
+// One scan-edge record: name padded with `pad`, frequencies least significant byte first.
+inline QByteArray Edge_Record(const QByteArray &name, quint32 low, quint32 high, int step, int mode,
+                              char pad = '\0')
+{
+    QByteArray r(36, '\0');
+    r.replace(0, name.size(), name);
+    for (int i = name.size(); i < 24; ++i)
+        r[i] = pad;
+    qToLittleEndian<quint32>(low, r.data() + 24);
+    qToLittleEndian<quint32>(high, r.data() + 28);
+    r[32] = char(step);
+    r[33] = char(mode);
+    return r;
+}
+
 struct List_Test_Image
 {
     DATA_FILE_READ_WRITE Image{QString()};

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include "channels/CHANNEL_INFO_FORM.h"
 #include "lists/Scanlist_Table_Form.h"
 #include "lists/Zone_Table_Form.h"
 #include "tests/common/Test_Run_Folder.h"
@@ -315,6 +316,27 @@ private slots:
         f.Select_Rows({127});
         s = request(127);
         QVERIFY(!s.Down && s.Paste && !s.Insert);
+    }
+
+    // With the memory-channel page on the other end, a member page's own changes reach the
+    // channels' zone flags in the image.
+    void changesReachTheChannelFlags()
+    {
+        Zone_Fixture f;
+        for (int ch : {10, 11, 12})
+            f.Image.Set_Flags(0x1C000, ch, 1u << 3);
+        CHANNEL_INFO_FORM memory(nullptr, 0);
+        memory.Set_Windows_Data_From_SP_Read(&f.Image, false);
+        QObject::connect(&f.Page, &ZONE_TABLE_FORM::Zone_CH_List_Change_Signal, &memory,
+                         &CHANNEL_INFO_FORM::Zone_CH_List_Change_Slot);
+        auto zones = [&](int ch) { return ~qFromLittleEndian<quint32>(f.Image.Get(0x1C000 + 4 * ch, 4).constData()); };
+        f.Select_Rows({0});
+        f.Page.Mouse_Right_Button_Menu_Delete_Slot();  // channel 10 leaves
+        QCOMPARE(zones(10), 0u);
+        f.Page.Commit_Slot_Channel(7, 2);  // channel 7 takes channel 12's slot (moved up by the delete)
+        QTRY_COMPARE(zones(7), 1u << 3);
+        QCOMPARE(zones(12), 0u);
+        QCOMPARE(zones(11), 1u << 3);
     }
 
     void moveUpKeepsTheBlockTogether()

@@ -14,17 +14,6 @@
 
 namespace
 {
-QByteArray Record(const QByteArray &name, quint32 low, quint32 high, int step, int mode)
-{
-    QByteArray r(36, '\0');
-    r.replace(0, name.size(), name);
-    qToLittleEndian<quint32>(low, r.data() + 24);
-    qToLittleEndian<quint32>(high, r.data() + 28);
-    r[32] = char(step);
-    r[33] = char(mode);
-    return r;
-}
-
 // A version 2 block with three edges (0: air band AM 8.33k, 1: 2 m, 2: 70 cm), band A on
 // edges 0 and 2, band B on edge 1, and bytes after the records that no page owns.
 QByteArray Sample_Block()
@@ -34,9 +23,9 @@ QByteArray Sample_Block()
     block[7] = 1;
     qToLittleEndian<quint32>(0x5u, block.data() + 8);
     qToLittleEndian<quint32>(0x2u, block.data() + 12);
-    block.replace(16, 36, Record("Air", 118000000, 137000000, 4, 2));
-    block.replace(52, 36, Record("2m", 144000000, 148000000, 9, 0));
-    block.replace(88, 36, Record(QString::fromUtf8("七十厘米").toUtf8(), 430000000, 440000000, 6, 1));
+    block.replace(16, 36, Edge_Record("Air", 118000000, 137000000, 4, 2));
+    block.replace(52, 36, Edge_Record("2m", 144000000, 148000000, 9, 0));
+    block.replace(88, 36, Edge_Record(QString::fromUtf8("七十厘米").toUtf8(), 430000000, 440000000, 6, 1));
     for (int i = 1168; i < 2048; ++i)
         block[i] = char(i * 7);
     return block;
@@ -91,7 +80,7 @@ private slots:
         QCOMPARE(f.Page.Band_Button(0)->text(), QStringLiteral("已选 2 个 Edge"));
         QCOMPARE(f.Page.Band_Button(1)->text(), QStringLiteral("2m"));
         // Visible now: a load applies at once.
-        f.Image.Patch(0x1EB00 + 16, Record("Air2", 118000000, 137000000, 4, 2));
+        f.Image.Patch(0x1EB00 + 16, Edge_Record("Air2", 118000000, 137000000, 4, 2));
         f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
         QCOMPARE(f.Cell(0, 0), QStringLiteral("Air2"));
     }
@@ -130,7 +119,7 @@ private slots:
         block[4] = 1;
         block[6] = 3;
         block[7] = char(0xFF);
-        block.replace(16 + 3 * 36, 36, Record("", 144000000, 146000000, 2, 7));  // mode 7 reads as FM
+        block.replace(16 + 3 * 36, 36, Edge_Record("", 144000000, 146000000, 2, 7));  // mode 7 reads as FM
         f.Image.Put(0x1EB00, block);
         f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
         f.Show_And_Settle();
@@ -140,7 +129,7 @@ private slots:
         f.Page.Set_Ram_Data_From_Windows(&f.Image);
         const QByteArray out = f.Image.Get(0x1EB00, 2048);
         QCOMPARE(out.left(16), QByteArray::fromHex("45444731" "0200" "03FF" "08000000" "00000000"));
-        QCOMPARE(out.mid(16 + 3 * 36, 36), Record("Edge 3", 144000000, 146000000, 2, 0));
+        QCOMPARE(out.mid(16 + 3 * 36, 36), Edge_Record("Edge 3", 144000000, 146000000, 2, 0));
     }
 
     void typedFrequenciesAreClampedAndCompleted()
