@@ -317,13 +317,12 @@ void CHANNEL_INFO_FORM::Apply_Row_Map(const Row_Source_Map &map)
 
 // ---- menu ------------------------------------------------------------------------------
 
-// Runs while the page is being made, before its table exists: the rest of the set-up follows
-// as soon as the page is built (or earlier, when a row operation is asked for first).
+// Runs while the page is being made, before its table exists; the constructor finishes the
+// set-up with Create_Right_Key_Menu once the table is built.
 Channel_Row_Ops_State *CHANNEL_INFO_FORM::Start_Row_Operations()
 {
     auto *state = new Channel_Row_Ops_State(this);
     installEventFilter(state);
-    QTimer::singleShot(0, state, [this]() { Create_Right_Key_Menu(); });
     return state;
 }
 
