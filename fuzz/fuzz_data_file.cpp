@@ -37,7 +37,12 @@ bool Is_Hex_Pair(const QString &hex, int i)
 void Check_Index_Ordered(const DATA_FILE_READ_WRITE &image)
 {
     for (int i = 1; i < image.Addr_Index.size(); ++i)
-        Check(image.Addr_Index[i - 1].Start_Addr <= image.Addr_Index[i].Start_Addr, "index in address order");
+        if (image.Addr_Index[i - 1].Start_Addr > image.Addr_Index[i].Start_Addr) {
+            for (const Addr_Index_Entry &e : image.Addr_Index)
+                std::fprintf(stderr, "record %08X: %s\n", unsigned(e.Start_Addr),
+                             qPrintable(image.Ram_Data.mid(e.Line_Offset, 24)));
+            Check(false, "index in address order");
+        }
 }
 
 // Addresses near the blocks the image knows, or anywhere.
@@ -89,6 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (loaded)
         Check_Index_Ordered(image);
 
+    if (qEnvironmentVariableIsSet("FUZZ_DATA_FILE_TRACE")) {
+        std::fprintf(stderr, "file: %s\n", file.c_str());
+        for (const Op &op : list)
+            std::fprintf(stderr, "op %d addr %X count %d text %s\n", op.Kind, op.Addr, op.Count, op.Text.c_str());
+    }
     for (const Op &op : list) {
         const QString text = QString::fromUtf8(op.Text.data(), int(op.Text.size()));
         switch (op.Kind) {

@@ -439,8 +439,8 @@ bool DATA_FILE_READ_WRITE::Write_Block_To_Ram(int addr, const QByteArray &bytes)
     QVector<Piece> kept;
     For_Each_Line(Ram_Data, [&](QStringView line, int) {
         const Line_Fields f = Parse_Line(line);
-        if (!f.Complete)
-            return;  // not a record: nothing to keep
+        if (!f.Complete || f.Count == 0)
+            return;  // covers no byte: nothing to keep
         const qint64 g = f.Addr;
         const qint64 c = f.Count;
         if (g >= end || g + c <= a) {
