@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -34,8 +36,28 @@ bool Is_Hex_Pair(const QString &hex, int i)
     return i * 2 + 1 < hex.size() && isHex(hex[2 * i]) && isHex(hex[2 * i + 1]);
 }
 
+// The bisection must find every record that holds bytes at its own start.
+void Check_Records_Findable(const DATA_FILE_READ_WRITE &image)
+{
+    for (int i = 0; i < image.Addr_Index.size(); ++i) {
+        const Addr_Index_Entry &e = image.Addr_Index[i];
+        QString line = image.Ram_Data.mid(e.Line_Offset).section(QLatin1Char('\n'), 0, 0);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        bool ok = false;
+        const int count = line.mid(8, 4).toInt(&ok, 16);
+        const QString count_field = line.mid(8, 4);
+        const bool plain = count_field.size() == 4 && std::all_of(count_field.begin(), count_field.end(), [](QChar c) {
+            return c.unicode() < 128 && std::isxdigit(c.unicode());
+        });
+        if (ok && plain && std::min<qsizetype>(count, (line.size() - 12) / 2) > 0)
+            Check(image.Find_Addr_Record(e.Start_Addr) == i, "every record findable");
+    }
+}
+
 void Check_Index_Ordered(const DATA_FILE_READ_WRITE &image)
 {
+    Check_Records_Findable(image);
     for (int i = 1; i < image.Addr_Index.size(); ++i)
         if (image.Addr_Index[i - 1].Start_Addr > image.Addr_Index[i].Start_Addr) {
             for (const Addr_Index_Entry &e : image.Addr_Index)

@@ -227,6 +227,9 @@ private slots:
         QCOMPARE(img.Current_File_Name, path);
         QCOMPARE(Read_String_From_Ram_File(&img, 0x15400, 32), Digits(32));
 
+        // A record of no bytes inside another one hides none of its bytes.
+        Text_Image inside(Rec(0x100, Digits(16)) + Rec(0x108, "", 0) + Rec(0x200, "AA"));
+        QCOMPARE(inside.Read(0x10A, 2), QString("0A0B"));
         // Text put into the image directly is held to the same rule.
         Text_Image direct(Rec(0x15410, "AA") + Rec(0x15400, "BB"));
         QCOMPARE(direct.Read(0x15410, 1), QString("AA"));
