@@ -41,7 +41,10 @@ void Check_Records_Findable(const DATA_FILE_READ_WRITE &image)
 {
     for (int i = 0; i < image.Addr_Index.size(); ++i) {
         const Addr_Index_Entry &e = image.Addr_Index[i];
-        QString line = image.Ram_Data.mid(e.Line_Offset).section(QLatin1Char('\n'), 0, 0);
+        int end = image.Ram_Data.indexOf(QLatin1Char('\n'), e.Line_Offset);
+        if (end < 0)
+            end = image.Ram_Data.size();
+        QString line = image.Ram_Data.mid(e.Line_Offset, end - e.Line_Offset);
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         bool ok = false;
