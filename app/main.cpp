@@ -1,12 +1,20 @@
+#include "app/MainWindow.h"
+#include "app/Program_Setup.h"
+#include "app/core/Message_Filter.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(Qt_Message_Filter_Handler);
+    QCoreApplication::addLibraryPath(QStringLiteral("plugins"));
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("ZQ-37KD CPS"));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    Install_Font_Substitutions();
+    int result = 0;
+    {
+        MainWindow window;
+        window.show();
+        result = app.exec();
+    }
+    return result;
 }

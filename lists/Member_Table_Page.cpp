@@ -20,11 +20,10 @@
 #include <QTimer>
 
 #include "image/Data_File_Read_Write.h"
+#include "widgets/Table_Helpers.h"
 #include "image/Sys_Config.h"
-#include "lists/List_Table_Helpers.h"
 
 using namespace List_Codec;
-using namespace List_Table_Helpers;
 
 namespace
 {
@@ -172,6 +171,7 @@ void Member_Table_Page::Setup_Page(QLabel *title, QFrame *titleLine, QTableWidge
     Table_Widget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table_Widget->horizontalHeader()->setResizeContentsPrecision(0);
     Table_Widget->verticalHeader()->setResizeContentsPrecision(0);
+    Headers_Fixed();
     for (int row = 0; row < Row_Count; ++row) {
         for (int column = 0; column < Column_Count; ++column) {
             auto *item = new QTableWidgetItem(QString());
@@ -179,6 +179,7 @@ void Member_Table_Page::Setup_Page(QLabel *title, QFrame *titleLine, QTableWidge
             Table_Widget->setItem(row, column, item);
         }
     }
+    Headers_Back();
     Table_Widget->viewport()->installEventFilter(this);
     qApp->installEventFilter(this);
     Table_Widget->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -229,9 +230,9 @@ void Member_Table_Page::Style_Member_Table()
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStyleSheet(QString::fromUtf8(Header_Section_Style_Horizontal));
     if (table->verticalScrollBar())
-        table->verticalScrollBar()->setStyleSheet(Thin_Vertical_Scroll_Bar_Style());
+        table->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
     if (table->horizontalScrollBar())
-        table->horizontalScrollBar()->setStyleSheet(Thin_Horizontal_Scroll_Bar_Style());
+        table->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
     Combo_Style_Sheet = QString::fromUtf8(Combo_Style);
     Spin_Style_Sheet = QString::fromUtf8(Spin_Style);
     Progress_Style_Sheet = QString::fromUtf8(Progress_Style);
@@ -403,7 +404,7 @@ void Member_Table_Page::Apply_Change(int &Result, bool Is_Delete, int List, int 
             Clear_List_Row(position);
     } else {
         Result = 1;
-        const ReplaceResult r = Find_And_Replace_First_Value(CH_List, Slot_Text(Slot_Empty), key);
+        const ReplaceResult r = Find_And_Replace_First_Value(CH_List, key, Slot_Text(Slot_Empty));
         if (r.found)
             Show_Channel_In_Row(Ram_File, r.index, CH_Num);
     }
@@ -937,7 +938,7 @@ void Member_Table_Page::on_Mouse_Right_Button_Menu_Requested(QPoint pos)
     Action_Clear->setEnabled(anyText);
     Action_Delete->setEnabled(true);
     Action_Cut->setEnabled(true);
-    Action_Insert->setEnabled(Row_Channel(Last_Row) < 0 && Table_Widget->item(Last_Row, 0)->text().isEmpty());
+    Action_Insert->setEnabled(Table_Widget->item(Last_Row, 0)->text().isEmpty());
     Action_Paste->setEnabled(!Cut_Rows.isEmpty());
     Right_Button_Menu->exec(Table_Widget->viewport()->mapToGlobal(pos));
 }

@@ -227,6 +227,18 @@ void Set_List_Check_Mask(BandCheckMenu *popup, quint32 mask, int count)
     }
 }
 
+QString First_Checked_Text(const BandCheckMenu *popup)
+{
+    if (!popup || !popup->List)
+        return QString();
+    for (int i = 0; i < popup->List->count(); ++i) {
+        const QListWidgetItem *item = popup->List->item(i);
+        if (item->data(Check_Item_Checked_Role).toBool())
+            return item->text();
+    }
+    return QString();
+}
+
 void Show_Check_Popup(QToolButton *button, BandCheckMenu *popup, const Check_Popup_Action &beforeShow,
                       const QString &emptyText)
 {

@@ -50,6 +50,8 @@ void Add_Check_List_Item(BandCheckMenu *popup, const QString &text, int bit, boo
 quint32 Get_List_Check_Mask(const BandCheckMenu *popup, int count);
 void Set_List_Check_Mask(BandCheckMenu *popup, quint32 mask, int count);
 QIcon Make_Check_Box_Icon(bool checked);
+// Text of the first checked entry (empty when none is checked), for one-choice button texts.
+QString First_Checked_Text(const BandCheckMenu *popup);
 
 // Row height of a check list: 21 for fonts below 17 pixels, else the font height + 4.
 int Check_Popup_Row_Height(const QListWidget *list);

@@ -1,24 +1,13 @@
 #include "channels/core/Channel_Flags.h"
 
-static int Hex_Digit(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
-
 // The byte at the given position, or -1 when it is missing or not a hex number.
 static int Hex_Byte_Or_Invalid(const QString &hex, int byte)
 {
     if (byte < 0 || 2 * byte + 1 >= hex.size())
         return -1;
-    const int hi = Hex_Digit(hex.at(2 * byte)), lo = Hex_Digit(hex.at(2 * byte + 1));
-    return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
+    bool ok = false;
+    const uint v = QStringView(hex).mid(2 * byte, 2).toUInt(&ok, 16);
+    return ok ? int(v) : -1;
 }
 
 quint8 Hex_Byte_At(const QString &hex, int byte)
@@ -78,6 +67,10 @@ quint32 Hex_To_Flag_Bitmap(const QString &hex)
         return 0;
     quint32 value = 0;
     for (int k = 0; k < 4; ++k) {
+        if (2 * k + 1 >= hex.size()) {
+            value |= 0xFFu << (8 * k);  // a byte the text lacks holds no membership
+            continue;
+        }
         const int v = Hex_Byte_Or_Invalid(hex, k);
         if (v >= 0)
             value |= quint32(v) << (8 * k);

@@ -36,7 +36,7 @@ quint8 Get_Scan_Mark_Code(const QString &scanMarkHex, int channel);
 void Set_Scan_Mark_Code(QString &scanMarkHex, int channel, quint8 code);
 
 // Eight digits of one channel's flags to the bitmap; a byte that is no hex number counts as
-// 0x00 before the inversion; an empty text gives 0.
+// 0x00 before the inversion; bytes the text lacks (an empty text included) hold no membership.
 quint32 Hex_To_Flag_Bitmap(const QString &hex);
 QString Flag_Bitmap_To_Hex(quint32 bitmap);
 // "0,2," for lists 0 and 2; empty for 0.

@@ -1,7 +1,8 @@
 #include "channels/core/Chirp_Csv.h"
 
-#include <QHash>
 #include <QMap>
+
+#include "channels/core/Channel_Item_Lists.h"
 
 namespace
 {
@@ -15,6 +16,10 @@ constexpr int Header_Count = int(sizeof(Header_Names) / sizeof(Header_Names[0]))
 constexpr int Required_Header_Count = 8;
 
 const char *const Polarity_Texts[] = {"NN", "NR", "RN", "RR"};
+
+// The channel modes in the order of the page's mode list.
+const char *const Mode_Names[] = {"FM", "FM-N", "AM", "AM-N"};
+constexpr int Mode_Name_Count = 4;
 
 // Export of the step: the CHIRP step of each table step (CHIRP knows neither 3.125 nor 8.33).
 struct Step_Out
@@ -158,33 +163,56 @@ int Index_Of(const QStringList &header, const char *name)
 }
 }  // namespace
 
-// ---- Lists ------------------------------------------------------------------------------------
+// ---- Lists and cells -------------------------------------------------------------------------
 
-QStringList Chirp_Csv_Limits::Chirp_Standard_Ctcss_Tones()
+Chirp_Csv_Limits Chirp_Csv_Limits::From_Item_Lists(const Channel_Item_Lists &lists, int channelCount)
 {
-    return QStringList{
-        "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",
-        "94.8",  "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3",
-        "131.8", "136.5", "141.3", "146.2", "151.4", "156.7", "159.8", "162.2", "165.5", "167.9",
-        "171.3", "173.8", "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6", "199.5",
-        "203.5", "206.5", "210.7", "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1",
-    };
+    Chirp_Csv_Limits limits;
+    limits.Channel_Count = channelCount;
+    limits.Ctcss_Tones = lists.Ctcss_Tone_List;
+    limits.Dcs_Codes = lists.Dcs_Code_List;
+    return limits;
 }
 
-QStringList Chirp_Csv_Limits::Chirp_Standard_Dcs_Codes()
+QString Chirp_Mode_Name(int position)
 {
-    static const int codes[] = {
-        23,  25,  26,  31,  32,  36,  43,  47,  51,  53,  54,  65,  71,  72,  73,  74,  114, 115,
-        116, 122, 125, 131, 132, 134, 143, 145, 152, 155, 156, 162, 165, 172, 174, 205, 212, 223,
-        225, 226, 243, 244, 245, 246, 251, 252, 255, 261, 263, 265, 266, 271, 274, 306, 311, 315,
-        325, 331, 332, 343, 346, 351, 356, 364, 365, 371, 411, 412, 413, 423, 431, 432, 445, 446,
-        452, 454, 455, 462, 464, 465, 466, 503, 506, 516, 523, 526, 532, 546, 565, 606, 612, 624,
-        627, 631, 632, 654, 662, 664, 703, 712, 723, 731, 732, 734, 743, 754,
-    };
-    QStringList list;
-    for (int code : codes)
-        list.append(QStringLiteral("%1").arg(code, 3, 10, QLatin1Char('0')));
-    return list;
+    return position >= 0 && position < Mode_Name_Count ? QLatin1String(Mode_Names[position]) : QString();
+}
+
+int Chirp_Mode_Position(const QString &name)
+{
+    for (int i = 0; i < Mode_Name_Count; ++i) {
+        if (name == QLatin1String(Mode_Names[i]))
+            return i;
+    }
+    return -1;
+}
+
+Chirp_Csv_Channel Chirp_Channel_From_Cells(const QStringList &cells, int location,
+                                           const Channel_Item_Lists &lists)
+{
+    namespace C = Channel_Column;
+    auto text = [&cells](int column) { return column < cells.size() ? cells.at(column).trimmed() : QString(); };
+    auto position = [&text](const QStringList &list, int column) { return int(list.indexOf(text(column))); };
+    Chirp_Csv_Channel ch;
+    ch.Location = location;
+    ch.Name = text(C::Name);
+    ch.Rx_Freq = text(C::Rx);
+    ch.Tx_Freq = text(C::Tx);
+    ch.Offset = text(C::Offset);
+    ch.Offset_Mode = position(lists.Offset_Mode_List, C::Offset_Mode);
+    ch.Rx_Only = position(lists.Rx_Only_List, C::Rx_Only);
+    ch.Channel_Mode = Chirp_Mode_Name(position(lists.Channel_Mode_List, C::Mode));
+    ch.Step = text(C::Step);
+    ch.Power = position(lists.Tx_Power_List, C::Power);
+    ch.Scan_Mark = position(lists.Scan_Mark_List, C::Scan_Mark);
+    ch.Squelch_Type = position(lists.Squelch_Type_List, C::Squelch);
+    ch.Tone_Encode_Type = position(lists.Tone_Encode_Type_List, C::Tone_Encode_Type);
+    ch.Tone_Decode_Type = position(lists.Tone_Decode_Type_List, C::Tone_Decode_Type);
+    ch.Encode_Tone = text(C::Encode_Tone);
+    ch.Decode_Tone = text(C::Decode_Tone);
+    ch.Dcs_Polarity = position(lists.Dcs_Polarity_List, C::Dcs_Polarity);
+    return ch;
 }
 
 // ---- Field conversions ------------------------------------------------------------------------

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+struct Channel_Item_Lists;
+
 // One memory channel in the terms of the channel table. Settings shown from translated item
 // lists are held by their position in the list, so the model does not depend on the language;
 // -1 means "not in the list" on export and "leave the new-channel default" on import. An empty
@@ -54,12 +56,11 @@ struct Chirp_Tone_Fields
 // radio knows (a line whose tone is not among them is skipped rather than changed).
 struct Chirp_Csv_Limits
 {
-    int Channel_Count = 1000;
-    QStringList Ctcss_Tones = Chirp_Standard_Ctcss_Tones();
-    QStringList Dcs_Codes = Chirp_Standard_Dcs_Codes();
+    int Channel_Count = 0;
+    QStringList Ctcss_Tones;
+    QStringList Dcs_Codes;
 
-    static QStringList Chirp_Standard_Ctcss_Tones();  // the 50 tones "67.0" .. "254.1"
-    static QStringList Chirp_Standard_Dcs_Codes();    // the 104 codes "023" .. "754"
+    static Chirp_Csv_Limits From_Item_Lists(const Channel_Item_Lists &lists, int channelCount);
 };
 
 // Result of reading a file: the channels to import, one per Location in ascending order (a
@@ -96,6 +97,13 @@ void Csv_Tone_Defaults(Chirp_Tone_Fields &fields);
 bool Chirp_Mhz_To_Hz(const QString &text, qint32 &hz);
 // Whole Hz as MHz with six decimals ("145.500000", "0.600000").
 QString Chirp_Hz_To_Mhz(qint64 hz);
+
+// The CSV view of one channel table row (cell texts by column, as the page shows them).
+Chirp_Csv_Channel Chirp_Channel_From_Cells(const QStringList &cells, int location,
+                                           const Channel_Item_Lists &lists);
+// The canonical mode name of a position in the channel-mode list, and back (-1: none).
+QString Chirp_Mode_Name(int position);
+int Chirp_Mode_Position(const QString &name);
 
 // ---- Lines --------------------------------------------------------------------------------
 

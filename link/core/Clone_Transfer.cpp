@@ -10,11 +10,9 @@
 #include <QEventLoop>
 #include <QSaveFile>
 
+// The transfer's texts are translated in the context of its progress window.
 namespace
 {
-// The transfer's texts belong to its progress window.
-QString Form_Tr(const char *text) { return QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", text); }
-
 QString Hex_Digits(qint64 value, int digits)
 {
     return QString::number(quint64(value) & ((quint64(1) << (4 * digits)) - 1), 16)
@@ -164,9 +162,11 @@ void CloneTransfer::Show_Connect_Or_Retry_Status()
     if (Identified)
         return;
     if (Retry_Counter == 0)
-        emit Status_Label_Changed(Form_Tr("连接设备中："));
+        emit Status_Label_Changed(QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", "连接设备中："));
     else
-        emit Status_Label_Changed(Form_Tr("重试：%1/%2").arg(Retry_Counter).arg(Settings.Retry_Limit));
+        emit Status_Label_Changed(QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", "重试：%1/%2")
+                                      .arg(Retry_Counter)
+                                      .arg(Settings.Retry_Limit));
 }
 
 void CloneTransfer::Send_Frame(const QString &command, const QString &payload, bool secret)
@@ -347,7 +347,7 @@ void CloneTransfer::Clone_Protocol_RX_0xE2(QString)
     Current_Block_Len = int(qMin<qint64>(Settings.Read_Block_Len, Settings.Stop_Addr + 1 - Settings.Start_Addr));
     Clone_Step = Step_Blocks;
     Send_Read_Request();
-    emit Status_Label_Changed(Form_Tr("读频中："));
+    emit Status_Label_Changed(QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", "读频中："));
     emit Progress_Changed(0);
 }
 
@@ -409,7 +409,7 @@ void CloneTransfer::Clone_Protocol_RX_0xE3(QString)
     Next_Addr = Settings.Start_Addr;
     Clone_Step = Step_Blocks;
     Send_Write_Block();
-    emit Status_Label_Changed(Form_Tr("写频中："));
+    emit Status_Label_Changed(QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", "写频中："));
     emit Progress_Changed(0);
 }
 
@@ -438,7 +438,7 @@ void CloneTransfer::Clone_Protocol_RX_0xE6(QString Rx_Frame)
         return;
     }
     Send_Write_Block();
-    emit Status_Label_Changed(Form_Tr("写频中："));
+    emit Status_Label_Changed(QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", "写频中："));
     Set_Progress(Next_Addr - Settings.Start_Addr);
 }
 
@@ -452,9 +452,9 @@ void CloneTransfer::Clone_Protocol_RX_0xE5(QString)
             Set_Status(Clone_Status_File_Error);
             return;
         }
-        emit Status_Label_Changed(Form_Tr("读频完成："));
+        emit Status_Label_Changed(QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", "读频完成："));
     } else {
-        emit Status_Label_Changed(Form_Tr("写频完成："));
+        emit Status_Label_Changed(QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", "写频完成："));
     }
     Set_Status(Clone_Status_Success);
 }

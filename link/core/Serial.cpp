@@ -141,6 +141,14 @@ bool Serial::Serial_Open_Port(const QString &port_name, qint32 baud_rate, QSeria
     Port->flush();
     Clear_Rx_Buffer();
     connect(Port, &QSerialPort::readyRead, this, &Serial::readMyCom);
+    connect(Port, &QSerialPort::errorOccurred, this, [this, port_name](QSerialPort::SerialPortError error) {
+        // The cable was pulled: close the port rather than let it retry a dead line; the wait
+        // timer still turns the silence into time-outs.
+        if (error != QSerialPort::ResourceError || !Port->isOpen())
+            return;
+        Port->close();
+        emit serial_error_report_signal(Info_Prefix + tr("串口 ") + port_name + tr(":已断开!!!"));
+    });
     emit serial_event_report_signal(Info_Prefix + tr("串口 ") + port_name + tr(":打开成功!!!"));
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return true;
@@ -169,12 +177,13 @@ void Serial::Serial_Send_Frame(const QString &frame, bool mask_payload)
         }
     }
 
-    if (Port) {
+    if (Port && Port->isOpen()) {
         Port->flush();
         Port->clearError();
         Port->clear(QSerialPort::AllDirections);
         Port->setReadBufferSize(Rx_Buffer_Size);
         Port->write(bytes);
+        Port->flush();  // hand the frame to the driver now rather than at the next turn of the event loop
     }
     Wait_Timer->start(Frame_Wait_Ms);
 }
@@ -261,21 +270,28 @@ QString Serial::Decode_Frame_Body(const QString &frame)
         return frame.toUpper();  // no body to decode
     QString out = frame.left(8);
     const int end = int(frame.size()) - 2;  // the end byte's digits
+    bool malformed = false;
     int pos = 8;
     while (pos < end) {
-        const int len = qMin(2, end - pos);
-        if (len == 2 && frame.at(pos) == QLatin1Char('F') && frame.at(pos + 1) == QLatin1Char('F')) {
-            pos += 2;
-            if (pos >= end)
-                break;  // an escape with nothing after it: dropped
-            const int y = Hex_Group_Value(frame, pos, qMin(2, end - pos));
-            Append_Byte_Hex(out, (y + 0x70) & 0xFF);
-            pos += qMin(2, end - pos);
+        if (end - pos < 2) {
+            malformed = true;  // half a byte
+            break;
+        }
+        if (frame.at(pos) == QLatin1Char('F') && frame.at(pos + 1) == QLatin1Char('F')) {
+            if (end - pos < 4) {
+                malformed = true;  // an escape with no byte after it
+                break;
+            }
+            Append_Byte_Hex(out, (Hex_Group_Value(frame, pos + 2, 2) + 0x70) & 0xFF);
+            pos += 4;
         } else {
-            Append_Byte_Hex(out, (Hex_Group_Value(frame, pos, len) - 0x80) & 0xFF);
-            pos += len;
+            Append_Byte_Hex(out, (Hex_Group_Value(frame, pos, 2) - 0x80) & 0xFF);
+            pos += 2;
         }
     }
+    // A malformed body leaves an odd number of digits, whose check byte never matches.
+    if (malformed)
+        out.append(QLatin1Char('0'));
     out.append(QStringLiteral("FD"));
     return out.toUpper();
 }

@@ -16,6 +16,10 @@
         <translation>Only memory channels can be exported.</translation>
     </message>
     <message>
+        <source>仅支持导入存储信道。</source>
+        <translation>Only memory channels can be imported.</translation>
+    </message>
+    <message>
         <source>无法创建文件: </source>
         <translation>Cannot create the file: </translation>
     </message>

@@ -2,10 +2,19 @@
 // import model, checked against the file format other programs read and write.
 #include <QtTest>
 
+#include "channels/core/Channel_Item_Lists.h"
 #include "channels/core/Chirp_Csv.h"
 
 namespace
 {
+// The radio's 1000 memory channels and its tone lists.
+Chirp_Csv_Limits Limits()
+{
+    Channel_Item_Lists lists;
+    lists.Build_Item_Lists();
+    return Chirp_Csv_Limits::From_Item_Lists(lists, 1000);
+}
+
 Chirp_Csv_Channel Channel(int location, const QString &rx = QStringLiteral("145.500000"))
 {
     Chirp_Csv_Channel ch;
@@ -50,7 +59,7 @@ QByteArray Line(const QStringList &fields)
 Chirp_Csv_Import Parse(const QByteArray &data, Chirp_Csv_Status expected = Chirp_Csv_Status::Ok)
 {
     Chirp_Csv_Import result;
-    const Chirp_Csv_Status status = Chirp_Csv_Parse(data, Chirp_Csv_Limits(), result);
+    const Chirp_Csv_Status status = Chirp_Csv_Parse(data, Limits(), result);
     if (status != expected)
         qWarning("unexpected parse status %d", int(status));
     return result;
@@ -243,6 +252,40 @@ private slots:
         QCOMPARE(Chirp_Csv_Header() + "\r\n", QString::fromLatin1(Header));
     }
 
+    // A table row as the page shows it becomes the CSV line of the format.
+    void rowCellsToLine()
+    {
+        Channel_Item_Lists lists;
+        lists.Build_Item_Lists();
+        namespace C = Channel_Column;
+        QStringList cells = QStringList(QList<QString>(C::Count));
+        cells[C::Rx] = " 438.500000 ";
+        cells[C::Tx] = "433.500000";
+        cells[C::Name] = "Rpt \"A\"";
+        cells[C::Offset_Mode] = "负差频";
+        cells[C::Offset] = "5.000000";
+        cells[C::Step] = "12.5k";
+        cells[C::Mode] = "FM-N";
+        cells[C::Power] = "中功";
+        cells[C::Rx_Only] = "关闭";
+        cells[C::Scan_Mark] = "跳过";
+        cells[C::Squelch] = "数模亚音";
+        cells[C::Tone_Encode_Type] = "数字";
+        cells[C::Tone_Decode_Type] = "关闭";
+        cells[C::Encode_Tone] = "023";
+        cells[C::Decode_Tone] = "67.0";
+        cells[C::Dcs_Polarity] = "发正收反";
+        QCOMPARE(Chirp_Csv_Line(Chirp_Csv_Row_Fields(Chirp_Channel_From_Cells(cells, 12, lists))),
+                 QByteArray("12,\"Rpt \"\"A\"\"\",438.500000,-,5.000000,Cross,88.5,88.5,023,NR,023,DTCS->,"
+                            "NFM,12.50,S,10W,,,,,\r\n"));
+        cells[C::Rx_Only] = "只接收";
+        cells[C::Mode] = "unknown";
+        cells[C::Step] = "";
+        QCOMPARE(Chirp_Csv_Row_Fields(Chirp_Channel_From_Cells(cells, 12, lists)).mid(3, 1), QStringList{"off"});
+        QCOMPARE(Chirp_Csv_Row_Fields(Chirp_Channel_From_Cells(cells, 12, lists)).mid(12, 2),
+                 (QStringList{"FM", "5.00"}));
+    }
+
     void mhzText_data()
     {
         QTest::addColumn<QString>("text");
@@ -288,7 +331,7 @@ private slots:
         QFETCH(QByteArray, first);
         QFETCH(bool, accepted);
         Chirp_Csv_Import result;
-        QCOMPARE(Chirp_Csv_Parse(first, Chirp_Csv_Limits(), result) == Chirp_Csv_Status::Ok, accepted);
+        QCOMPARE(Chirp_Csv_Parse(first, Limits(), result) == Chirp_Csv_Status::Ok, accepted);
         QVERIFY(result.Channels.isEmpty());
     }
 
@@ -478,7 +521,7 @@ private slots:
         QStringList record{"1", "Name", "145.5"};
         record << fields;  // the header's order up to Power
         Chirp_Csv_Channel ch;
-        QVERIFY(Chirp_Csv_Channel_From_Record(header, record, Chirp_Csv_Limits(), ch));
+        QVERIFY(Chirp_Csv_Channel_From_Record(header, record, Limits(), ch));
         const QStringList got{QString::number(ch.Offset_Mode), QString::number(ch.Rx_Only), ch.Offset,
                               ch.Channel_Mode, ch.Step, QString::number(ch.Scan_Mark),
                               QString::number(ch.Power), QString::number(ch.Squelch_Type),

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSettings>
 
 #include "image/Sys_Config.h"
 #include "tests/common/Test_Run_Folder.h"
@@ -22,14 +23,19 @@ struct Link_Test_Rig
 
     explicit Link_Test_Rig(quint32 seed = 1)
     {
-        Set("SERIAL_READ_WAIT_FRAME_MS", 200);
-        Set("SERIAL_READ_WAIT_BYTES_MS", 100);
-        Set("SP_READ_WRITE_ADDR_START", int(Start));
-        Set("SP_READ_WRITE_ADDR_STOP", int(Stop));
-        Set("SP_READ_FRAME_DATA_LEN", 1024);
-        Set("SP_WRITE_FRAME_DATA_LEN", 256);
-        Set("SP_SAVE_FRAME_DATA_LEN", 32);
-        Set("SP_READ_WIRTE_RETRY_MAX_TIMES", 2);
+        {
+            // One settings file write for all of them.
+            QSettings ini(Sys_Config::File_Path(), QSettings::IniFormat);
+            ini.beginGroup("COM_SETTING");
+            ini.setValue("SERIAL_READ_WAIT_FRAME_MS", 200);
+            ini.setValue("SERIAL_READ_WAIT_BYTES_MS", 100);
+            ini.setValue("SP_READ_WRITE_ADDR_START", int(Start));
+            ini.setValue("SP_READ_WRITE_ADDR_STOP", int(Stop));
+            ini.setValue("SP_READ_FRAME_DATA_LEN", 1024);
+            ini.setValue("SP_WRITE_FRAME_DATA_LEN", 256);
+            ini.setValue("SP_SAVE_FRAME_DATA_LEN", 32);
+            ini.setValue("SP_READ_WIRTE_RETRY_MAX_TIMES", 2);
+        }
         Radio.Set_Memory(Start, Random_Bytes(int(Stop - Start + 1), seed));
         Opened = Radio.Open();
         Ports.Add_Cable_Port(Radio.Port_Name());

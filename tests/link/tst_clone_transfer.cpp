@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "image/Data_File_Read_Write.h"
 #include "link/core/Clone_Transfer.h"
 #include "link/core/Serial.h"
 #include "tests/link/Link_Test_Rig.h"
@@ -72,6 +73,31 @@ private slots:
         QCOMPARE(run.Labels.first(), QString("连接设备中："));
         QCOMPARE(run.Labels.last(), QString("读频完成："));
         QCOMPARE(run.Progress, QList<int>({0, 25, 50, 75, 100}));
+    }
+
+    void fullRangeRoundTripThroughImage()
+    {
+        // The shipped default data file in the radio; a full read loads into the image byte for
+        // byte, and the image saved for a write goes back into an erased radio unchanged.
+        Link_Test_Rig rig;
+        constexpr quint32 start = 0x8000;
+        constexpr quint32 stop = 0x20FFF;
+        constexpr int size = int(stop - start + 1);
+        Link_Test_Rig::Set("SP_READ_WRITE_ADDR_START", int(start));
+        Link_Test_Rig::Set("SP_READ_WRITE_ADDR_STOP", int(stop));
+        Link_Test_Rig::Set("SP_WRITE_FRAME_DATA_LEN", 1024);
+        QVERIFY(rig.Radio.Load_Data_File(rig.Folder.File("Default/Default_CN.PF"), start, stop));
+        const QByteArray memory = rig.Radio.Memory;
+
+        QCOMPARE(Run(rig, 0).Status, int(Clone_Status_Success));
+        DATA_FILE_READ_WRITE image(rig.Working_File());
+        QVERIFY(image.Read_All_File_Data_To_Ram(rig.Working_File()));
+        QCOMPARE(Read_Bytes_From_Ram_File(&image, int(start), size), memory);
+
+        QVERIFY(Write_All_Ram_Data_to_File(&image, rig.Working_File()));
+        rig.Radio.Memory.fill(char(0xFF));
+        QCOMPARE(Run(rig, 1).Status, int(Clone_Status_Success));
+        QCOMPARE(rig.Radio.Memory, memory);
     }
 
     void writeSendsWorkingFileByAddress_data()
@@ -181,6 +207,7 @@ private slots:
         QTest::newRow("leading FE bytes") << int(SimRadio::Extra_Fe) << -1 << 1 << 4;
         QTest::newRow("split replies") << int(SimRadio::Split_Reply) << -1 << 1 << 4;
         QTest::newRow("line dead") << int(SimRadio::Dead_Line) << 1 << 5 << 4;
+        QTest::newRow("line cut") << int(SimRadio::Hang_Up) << 1 << 5 << 2;
         QTest::newRow("garbled always") << int(SimRadio::Garbled) << -1 << 6 << 4;
         QTest::newRow("wrong LRC always") << int(SimRadio::Bad_Lrc) << -1 << 6 << 4;
         QTest::newRow("EE always") << int(SimRadio::Error_Reply) << -1 << 6 << 4;

@@ -2,6 +2,7 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include "link/core/Clone_Transfer.h"
 #include "link/core/Serial.h"
 
 class Tst_Frame_Codec : public QObject
@@ -100,8 +101,10 @@ private slots:
         const QString decoded = Serial::Decode_Frame_Body(frame);
         if (frame == "FEEFEEE4FD")
             QCOMPARE(decoded, frame);
-        // Whatever it yields, the check of payload against check byte does not pass by accident.
+        // Decoding ends, and the receiver's check of payload against check byte rejects the result.
         QVERIFY(decoded.size() <= frame.size() + 2);
+        CloneTransfer receiver(0);
+        QVERIFY(!receiver.Clone_Protocol_Rx_Frame_LRC_Check(decoded));
     }
 
     void crc16()

@@ -141,6 +141,23 @@ private slots:
             QVERIFY(clock.elapsed() < 2000);  // the byte wait, not the frame wait, ended it
     }
 
+    void cutLineIsReportedAndTimesOut()
+    {
+        Link_Test_Rig rig;
+        rig.Radio.Add_Fault({SimRadio::Hang_Up, 0xE0});
+        Serial link;
+        QVERIFY(link.Serial_Init(rig.Port(), 921600));
+        QSignalSpy errors(&link, &Serial::serial_error_report_signal);
+        QSignalSpy frames(&link, &Serial::serial_rx_one_frame_signal);
+        link.Serial_Send_Frame("FE FE EE EF E0 80 FD");
+        QVERIFY(frames.wait(3000));
+        QCOMPARE(frames.at(0).at(0).toString(), QString("Rx Time Out"));
+        QVERIFY(errors.at(0).at(0).toString().endsWith(":已断开!!!"));
+        link.Serial_Resend_Last_Frame();  // goes nowhere, and still ends in a time-out
+        QVERIFY(frames.wait(3000));
+        QCOMPARE(frames.count(), 2);
+    }
+
     void overlongReplyIsDeliveredAsBadFrame()
     {
         // More bytes than the receive buffer holds, without an end byte: handed on once, as a

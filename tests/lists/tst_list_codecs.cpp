@@ -3,6 +3,7 @@
 
 #include "lists/core/List_Codecs.h"
 #include "lists/core/Scan_Edge_Codec.h"
+#include "tests/lists/List_Test_Image.h"
 
 using namespace List_Codec;
 
@@ -26,19 +27,6 @@ QString Noise_Block()
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = char(0x11 + i * 7);
     return Hex_Of(bytes);
-}
-
-QByteArray Edge_Record(const QByteArray &name, quint32 low, quint32 high, int step, int mode, char pad = '\0')
-{
-    QByteArray r(Scan_Edge_Codec::Record_Bytes, '\0');
-    r.replace(0, name.size(), name);
-    for (int i = name.size(); i < 24; ++i)
-        r[i] = pad;
-    qToLittleEndian<quint32>(low, r.data() + 24);
-    qToLittleEndian<quint32>(high, r.data() + 28);
-    r[32] = char(step);
-    r[33] = char(mode);
-    return r;
 }
 
 void Put_Record(QByteArray &block, int i, const QByteArray &record)

@@ -1,14 +1,20 @@
 // Times the CHIRP CSV exchange of 1000 memory channels: the file text alone (build and parse)
 // and the whole round through a file. Prints the median of several runs in milliseconds.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
 
+#include "channels/CHANNEL_INFO_FORM.h"
+#include "channels/core/Channel_Item_Lists.h"
+#include "image/Data_File_Read_Write.h"
+#include "widgets/User_Asker.h"
 #include "channels/core/Chirp_Csv.h"
 
 namespace
@@ -56,10 +62,19 @@ QList<Chirp_Csv_Channel> Full_Table()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The channel checks trace every frequency at debug level; the program drops those.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type != QtDebugMsg)
+            fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTextStream out(stdout);
     const QList<Chirp_Csv_Channel> channels = Full_Table();
-    const Chirp_Csv_Limits limits;
+    Channel_Item_Lists lists;
+    lists.Build_Item_Lists();
+    const Chirp_Csv_Limits limits = Chirp_Csv_Limits::From_Item_Lists(lists, 1000);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.csv"));
 
@@ -82,5 +97,33 @@ int main(int argc, char **argv)
         << " channels read back\n";
     out << QStringLiteral("  build text   %1 ms\n  parse text   %2 ms\n").arg(build, 0, 'f', 2).arg(parse, 0, 'f', 2);
     out << QStringLiteral("  export file  %1 ms\n  import file  %2 ms\n").arg(exportFile, 0, 'f', 2).arg(importFile, 0, 'f', 2);
-    return imported.Channels.size() == 1000 ? 0 : 1;
+
+    // Through the memory channel page, with the image of the default data file (run from the
+    // run folder, where Default/ and Config/ are).
+    const QString work = dir.filePath(QStringLiteral("TempFile.Dat"));
+    QFile::copy(QStringLiteral("Default/Default_CN.PF"), work);
+    DATA_FILE_READ_WRITE image(work);
+    if (!image.Read_All_File_Data_To_Ram(work)) {
+        out << "cannot load Default/Default_CN.PF (run from the run folder)\n";
+        return 1;
+    }
+    CHANNEL_INFO_FORM page(nullptr, CHANNEL_INFO_FORM::Memory_Mode);
+    page.Set_Windows_Data_From_SP_Read(&image, false);
+    Chirp_Csv_Import_Counts counts;
+    bool ok = true;
+    const double pageImport = Median_Ms(7, [&] { ok = page.Import_Chirp_Csv(path, &counts) && ok; });
+    const QString exported = dir.filePath(QStringLiteral("exported.csv"));
+    const double pageExport = Median_Ms(7, [&] { ok = page.Export_Chirp_Csv(exported) && ok; });
+    out << QStringLiteral("  page import  %1 ms (%2 channels)\n  page export  %3 ms\n")
+               .arg(pageImport, 0, 'f', 2).arg(counts.Imported).arg(pageExport, 0, 'f', 2);
+
+    // The same import with the page on screen and scrolled sideways, where the row labels
+    // carry the channels' frequencies.
+    page.resize(400, 300);
+    page.show();
+    QCoreApplication::processEvents();
+    page.Table()->horizontalScrollBar()->setValue(1);
+    const double scrolled = Median_Ms(7, [&] { ok = page.Import_Chirp_Csv(path, &counts) && ok; });
+    out << QStringLiteral("  page import, page shown and scrolled  %1 ms\n").arg(scrolled, 0, 'f', 2);
+    return ok && imported.Channels.size() == 1000 && counts.Imported == 1000 ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -118,6 +119,7 @@ struct SimRadio::Writer
 private:
     void Run()
     {
+        prctl(PR_SET_TIMERSLACK, 1UL);  // wake as close to each chunk's time as the system allows
         qint64 line_free_ns = 0;
         for (;;) {
             Item item;
@@ -341,6 +343,17 @@ void SimRadio::Handle_Request(const QByteArray &frame, qint64 received_ns)
     const Fault *fault = Take_Fault(command);
     if (fault && (fault->Kind == Silence || fault->Kind == Dead_Line)) {
         Dead = fault->Kind == Dead_Line;
+        return;
+    }
+    if (fault && fault->Kind == Hang_Up) {
+        Dead = true;
+        Out.reset();
+        Notifier->setEnabled(false);
+        Notifier->deleteLater();
+        Notifier = nullptr;
+        ::close(Master_Fd);
+        ::close(Slave_Fd);
+        Master_Fd = Slave_Fd = -1;
         return;
     }
     if (fault && fault->Kind == Long_Garbage) {

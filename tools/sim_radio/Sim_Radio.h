@@ -32,6 +32,7 @@ public:
         Extra_Fe,       // three extra FE bytes before the reply
         Split_Reply,    // the reply in three chunks with pauses between them
         Dead_Line,      // no reply to this request or any later one
+        Hang_Up,        // the line is cut: the pseudo-terminal closes
         Other_Command,  // a reply with the command byte Other and an empty payload
         Long_Garbage,   // more bytes than the link's receive buffer, without an end byte
     };

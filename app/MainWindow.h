@@ -1,0 +1,170 @@
+#pragma once
+// The tool's main window: owner of the image, the pages, the navigation tree, the menus and
+// tool bars, the port menu and the status bar.
+
+#include "app/Function_Flags.h"
+#ifndef Q_MOC_RUN
+#include "app/Link_Adapter.h"
+#endif
+#include "app/Page_Host.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QTranslator>
+
+namespace Ui { class MainWindow; }
+class DATA_FILE_READ_WRITE;
+class QDropEvent;
+class QLabel;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Folder of "Chinese.qm" and "English.qm"; "Config" beside the program unless set.
+    static QString Translation_Dir;
+
+    // ---- page hosting ----
+    QWidget *Page(Page_Id id, int index = 0) const;
+    QWidget *Ensure_Page(Page_Id id, int index = 0);
+    void Ensure_Radio_Info_Page();
+    void Ensure_Memory_Channel_Page();
+    void Ensure_Call_Channel_Page();
+    void Ensure_Vfo_Channel_Page();
+    void Ensure_Zone_Table_Page(int index);
+    void Ensure_Scan_Table_Page(int index);
+    void Write_All_Pages_To_Ram();
+    void HydrateCreatedFormsFromRam(bool resize);
+    void RetranslateCreatedForms(bool full);
+    void Refresh_Table_Layouts(bool withChannelPages);
+    void Refresh_Channel_Pages();
+    void Destroy_All_Pages();
+    void Apply_Function_Flags_To_Pages(const Function_Flags &flags);
+
+    // ---- tree ----
+    void Init_Data_And_Tree();
+    void Reset_Tree_Expansion(QTreeWidget *tree, const QString &zoneText, const QString &scanListText,
+                              const QString &signallingText, const QString &aprsText, const QString &basicText,
+                              const QString &channelText, bool resetExpansion);
+    static void Ensure_List_Children(QTreeWidgetItem *item);
+    void Apply_Function_Flags_To_Tree();
+    static QTreeWidgetItem *Find_Top_Level_Item(QTreeWidget *tree, const QString &text);
+    static void Expand_If_Child_Visible(QTreeWidget *tree, const QString &text);
+    void Load_List_Names_To_Tree();
+
+    // ---- optional functions ----
+    void Read_Function_Flags();
+    Function_Flags Current_Function_Flags() const;
+
+    // ---- language ----
+    void Load_Language_And_Default_File();
+    void Apply_Language(const QString &language);
+    void Switch_Language(const QString &language);
+
+    // ---- data files ----
+    // Loads a data file into the image and every created page; a file other than the working
+    // file is checked in a scratch image first and only then copied over TempFile.Dat. False
+    // when nothing was loaded; the image, the pages and TempFile.Dat are then as before.
+    bool Set_Windows_Data_From_SP_Read(const QString &path, bool showProgress);
+    // Stores every page, applies the fix-ups and writes the image to path, replacing the file
+    // only when the whole write succeeded. False when the file was not written.
+    bool Save_Windows_Data_To_File(const QString &path);
+    // Opens a user's data file; false when it was refused or could not be loaded (then told).
+    bool Open_Data_File(const QString &path);
+    void Enable_Drop_Targets();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    static void Accept_Data_File_Drop(QDropEvent *event);
+    QString Suggested_File_Name() const;
+    static QString Working_Path();
+
+    // ---- window ----
+    void Update_Window_Title();
+    void Start_Fade_In();
+    void Start_Status_Clock();
+    void Clear_Busy_Effects();
+    void Enter_Busy_State();
+    void Leave_Busy_State();
+    void Start_ComList_Timer();
+    // One poll of the port menu with the given scan result.
+    void Update_Port_Menu(const QStringList &scanned);
+
+    DATA_FILE_READ_WRITE *Image() const { return Read_Wirte_Temp_File; }
+    QString Data_File() const { return Data_File_Path; }
+    QString Language() const { return Current_Language; }
+    Ui::MainWindow *Form() const { return ui; }
+    Process_Form *Progress() const { return Progress_Window; }
+
+public slots:
+    void Save_Password_Data();
+    void Zone_Name_Changed(uchar Zone_Index, QString New_Name);
+    void ScanList_Name_Changed(uchar ScanList_Index, QString New_Name);
+    void Option_Select_Complete(bool Changed);
+    void FlushZoneScanListTablesToRam();
+    void Warm_Up_Basic_Setting_Page();
+    // Membership changes announced by the memory-channel page, routed to the list pages.
+    void Memory_Zone_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int Zone_Index, int CH_Num);
+    void Memory_Scan_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int ScanList_Index, int CH_Num);
+    void Memory_Zone_CH_List_Update_One_Display_Dispatch(int &Result, int Zone_Index, int CH_Num);
+    void Memory_Scan_CH_List_Update_One_Display_Dispatch(int &Result, int ScanList_Index, int CH_Num);
+
+private slots:
+    void on_action_4_triggered();
+    void StatusBar_Show_Time();
+    void on_treeWidget_itemClicked(QTreeWidgetItem *item, int column);
+    void on_action_5_triggered();
+    void on_action_8_triggered();
+    void Timer_ComList_Check_UpDate();
+    void on_comlist_action_triggered(bool checked);
+    void on_action_9_triggered();
+    void on_action_10_triggered();
+    void on_action_triggered();
+    void on_action_2_triggered();
+    void on_action_11_triggered();
+    void on_action_12_triggered();
+    void on_action_6_triggered();
+    void on_action_13_triggered();
+    void on_action_17_triggered();
+    void on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void on_action_Option_triggered();
+    // CHIRP CSV import and export (MainWindow_Chirp_Csv.cpp).
+    void on_action_CHIRP_CSV_triggered();
+    void on_action_CHIRP_CSV_Export_triggered();
+
+private:
+    void Load_Translation(const QString &language);
+    void Set_Status(const QString &text, int value);
+    Process_Form *Make_Progress_Window(int direction, const QString &text, int value);
+    void Close_Progress_Window();
+    bool Save_To_Path(const QString &path);
+    void Show_Transfer_Failure(int status, bool read);
+    void List_Names_To_Tree(int address, const QString &defaultName, bool zone);
+    void Rename_List_Item(const QString &nodeText, int index, const QString &name);
+
+    DATA_FILE_READ_WRITE *Read_Wirte_Temp_File = nullptr;
+    bool Option_Select_Running = false;
+    bool Language_Switch_Running = false;
+    QTranslator Translator;
+    Ui::MainWindow *ui = nullptr;
+    QWidget *Pages[int(Page_Id::Count)][kList_Page_Count] = {};
+    bool Basic_Page_Warmed_Up = false;
+    QTimer *Status_Clock_Timer = nullptr;
+    QLabel *Status_Clock_Label = nullptr;
+    QTimer *ComList_Timer = nullptr;
+    QString Data_File_Path;
+    QString Current_Language;
+    bool Flag_GPS = false;
+    bool Flag_BT = false;
+    bool Flag_WX = false;
+    bool Flag_VFO = false;
+    bool Flag_FM_Radio = false;
+    bool Flag_Scramble = false;
+    bool Flag_Noise_Cancel = false;
+    bool Flag_Option_Select_Display = false;
+    Process_Form *Progress_Window = nullptr;
+};

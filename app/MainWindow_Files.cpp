@@ -1,0 +1,333 @@
+// Data-file commands, drag and drop, and the read and write commands of the main window.
+
+#include "app/MainWindow.h"
+
+#include "app/core/Image_Fixups.h"
+#include "app/core/Shell_Text.h"
+#include "image/Data_File_Read_Write.h"
+#include "image/Sys_Config.h"
+#include "ui_MainWindow.h"
+#include "widgets/User_Asker.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMimeData>
+#include <QUrl>
+
+namespace
+{
+const QString kDefault_CN = QStringLiteral("./Default/Default_CN.PF");
+const QString kDefault_EN = QStringLiteral("./Default/Default_EN.PF");
+constexpr int kTransfer_Baud = 921600;
+
+// True when the file holds at least one record line of its own (loading alone would also
+// accept a file without any, since the image supplies blocks a file lacks).
+bool Has_Own_Records(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    DATA_FILE_READ_WRITE probe(path);
+    probe.Ram_Data = QString::fromUtf8(file.readAll());
+    probe.Build_Addr_Index();
+    return !probe.Addr_Index.isEmpty();
+}
+
+// Puts a copy of source in place of target; target stays as it was when the copy fails.
+bool Replace_With_Copy(const QString &source, const QString &target)
+{
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(source, part))
+        return false;
+    QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::remove(target);
+    if (!QFile::rename(part, target)) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+}
+
+QString MainWindow::Working_Path() { return QDir::currentPath() + QStringLiteral("/TempFile.Dat"); }
+
+// ---------------------------------------------------------------- load and save
+
+bool MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool showProgress)
+{
+    const bool ownWindow = showProgress && !Progress_Window && !Option_Select_Running;
+    if (ownWindow)
+        Make_Progress_Window(0, tr("数据处理中："), 100);
+    const QString working = Working_Path();
+    bool loaded = false;
+    if (!Read_Wirte_Temp_File) {
+        qWarning() << "Set_Windows_Data_From_SP_Read: Read_Wirte_Temp_File is null";
+    } else if (path != working && !QFileInfo::exists(path)) {
+        qWarning() << "Set_Windows_Data_From_SP_Read: source file missing:" << path;
+    } else {
+        // The file is loaded into a scratch image first: a file that does not load leaves the
+        // image, the pages and TempFile.Dat exactly as they were.
+        DATA_FILE_READ_WRITE scratch(path);
+        if (!Has_Own_Records(path) || !scratch.Read_All_File_Data_To_Ram(path) || !Ensure_Addr_Index_Ready(&scratch)) {
+            qWarning() << "Set_Windows_Data_From_SP_Read: failed to load RAM from" << path;
+        } else if (path != working && !Replace_With_Copy(path, working)) {
+            qWarning() << "Set_Windows_Data_From_SP_Read: copy failed:" << path << "->" << working;
+        } else {
+            *Read_Wirte_Temp_File = std::move(scratch);
+            Read_Wirte_Temp_File->Current_File_Name = working;
+            loaded = true;
+        }
+    }
+    if (loaded) {
+        HydrateCreatedFormsFromRam(false);
+        Refresh_Table_Layouts(false);
+        Refresh_Channel_Pages();
+        if (ownWindow)
+            Set_Status(tr("读频完成："), 100);
+    }
+    if (ownWindow)
+        Close_Progress_Window();
+    return loaded;
+}
+
+bool MainWindow::Save_Windows_Data_To_File(const QString &path)
+{
+    const bool ownWindow = !Progress_Window && !Option_Select_Running;
+    if (ownWindow)
+        Make_Progress_Window(0, tr("数据处理中："), 0);
+    bool saved = false;
+    if (Read_Wirte_Temp_File && Ensure_Addr_Index_Ready(Read_Wirte_Temp_File)) {
+        Write_All_Pages_To_Ram();
+        if (Language_Switch_Running)
+            Set_Status(tr("正在切换语言："), 30);
+        Apply_Image_Fixups(Read_Wirte_Temp_File);
+        // The file is replaced only by a complete write; a failed write leaves it untouched.
+        saved = Write_All_Ram_Data_to_File(Read_Wirte_Temp_File, path);
+        if (!saved)
+            qWarning() << "Save_Windows_Data_To_File: failed to write" << path;
+        if (Language_Switch_Running)
+            Set_Status(tr("正在切换语言："), 45);
+    }
+    if (ownWindow)
+        Close_Progress_Window();
+    return saved;
+}
+
+// ---------------------------------------------------------------- file commands
+
+void MainWindow::on_action_11_triggered()
+{
+    const QString path = Current_Language == QLatin1String("CHINESE") ? kDefault_CN : kDefault_EN;
+    if (Set_Windows_Data_From_SP_Read(path, true)) {
+        Data_File_Path = path;
+        Update_Window_Title();
+    } else {
+        User_Asker::Warning(this, tr("打开失败"), tr("无法打开数据文件，文件格式无效或已损坏。"));
+    }
+}
+
+void MainWindow::on_action_12_triggered()
+{
+    const QString path = User_Asker::Current()->Open_File_Name(this, tr("打开数据文件"), QStringLiteral("./Data Files/"),
+                                                               tr("Program File (*.PF)"));
+    Open_Data_File(path);
+}
+
+bool MainWindow::Open_Data_File(const QString &path)
+{
+    if (!isEnabled() || path.isEmpty() || !Is_Data_File_Suffix(path))
+        return false;
+    if (!Set_Windows_Data_From_SP_Read(path, true)) {
+        User_Asker::Warning(this, tr("打开失败"), tr("无法打开数据文件，文件格式无效或已损坏。"));
+        return false;
+    }
+    Data_File_Path = path;
+    Update_Window_Title();
+    return true;
+}
+
+QString MainWindow::Suggested_File_Name() const
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    if (Current_Language == QLatin1String("CHINESE"))
+        return QLocale(QLocale::Chinese, QLocale::China).toString(now, QStringLiteral("yyyy-MM-dd dddd hh时mm分ss秒"));
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(now, QStringLiteral("yyyy-MM-dd dddd hh_mm_ss"));
+}
+
+bool MainWindow::Save_To_Path(const QString &path)
+{
+    if (!Read_Wirte_Temp_File || !Ensure_Addr_Index_Ready(Read_Wirte_Temp_File)) {
+        User_Asker::Warning(this, tr("保存失败"), tr("数据尚未加载，无法保存。"));
+        return false;
+    }
+    if (!Save_Windows_Data_To_File(path)) {
+        User_Asker::Warning(this, tr("保存失败"),
+                            tr("数据文件保存失败，原文件保持不变。\n[") + path + QLatin1Char(']'));
+        return false;
+    }
+    Data_File_Path = path;
+    User_Asker::About(this, tr("成功！"), tr("数据文件保存成功！\n[") + path + QLatin1Char(']'));
+    Update_Window_Title();
+    return true;
+}
+
+void MainWindow::on_action_triggered()
+{
+    QString path = Data_File_Path;
+    if (path.isEmpty() || path == kDefault_CN || path == kDefault_EN) {
+        path = User_Asker::Current()->Save_File_Name(this, tr("选择保存数据文件路径"),
+                                                     QStringLiteral("./Data Files/") + Suggested_File_Name(),
+                                                     tr("Program File (*.PF)"));
+        if (path.isEmpty())
+            return;
+    }
+    Save_To_Path(path);
+}
+
+void MainWindow::on_action_2_triggered()
+{
+    const QString path = User_Asker::Current()->Save_File_Name(this, tr("选择另存为数据文件路径"),
+                                                               QStringLiteral("./Data Files/") + Suggested_File_Name(),
+                                                               tr("Program File (*.PF)"));
+    if (!path.isEmpty())
+        Save_To_Path(path);
+}
+
+// ---------------------------------------------------------------- drag and drop
+
+void MainWindow::Enable_Drop_Targets()
+{
+    for (QWidget *target : {ui->centralwidget, static_cast<QWidget *>(ui->treeWidget),
+                            static_cast<QWidget *>(ui->stackedWidget), static_cast<QWidget *>(ui->toolBar),
+                            static_cast<QWidget *>(ui->toolBar_2)}) {
+        if (!target)
+            continue;
+        target->setAcceptDrops(true);
+        target->installEventFilter(this);
+    }
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    if (!isEnabled())
+        return true;
+    auto *drop = static_cast<QDropEvent *>(event);
+    if (drop->mimeData() && drop->mimeData()->hasUrls()) {
+        for (const QUrl &url : drop->mimeData()->urls()) {
+            if (!url.isLocalFile() || !Is_Data_File_Suffix(url.toLocalFile()))
+                continue;
+            Accept_Data_File_Drop(drop);
+            if (type == QEvent::Drop)
+                Open_Data_File(url.toLocalFile());
+            break;
+        }
+    }
+    return true;
+}
+
+void MainWindow::Accept_Data_File_Drop(QDropEvent *event)
+{
+    if (event->possibleActions() & Qt::LinkAction)
+        event->setDropAction(Qt::LinkAction);
+    else if (event->possibleActions() & Qt::CopyAction)
+        event->setDropAction(Qt::CopyAction);
+    else
+        event->setDropAction(event->proposedAction());
+    event->accept();
+}
+
+// ---------------------------------------------------------------- read and write
+
+void MainWindow::Show_Transfer_Failure(int status, bool read)
+{
+    switch (status) {
+    case 2:
+        User_Asker::About(this, tr("查找设备失败"), tr("找不到可用设备，请检测串口连接以及设备供电状态!"));
+        break;
+    case 8:
+        User_Asker::About(this, tr("用户取消"), read ? tr("用户取消读频操作！") : tr("用户取消写频操作！"));
+        break;
+    case 9:
+        User_Asker::About(this, tr("密码错误"),
+                          read ? tr("读频密码输入有误，请重新启动读频！") : tr("写频密码输入有误，请重新启动写频！"));
+        break;
+    default:
+        if (read)
+            User_Asker::About(this, tr("读频失败"), tr("读取数据失败，请检测串口连接以及设备供电状态!"));
+        else
+            User_Asker::About(this, tr("写频失败"), tr("写入数据失败，请检测串口连接以及设备供电状态!"));
+        break;
+    }
+}
+
+void MainWindow::on_action_5_triggered()
+{
+    const QDateTime start = QDateTime::currentDateTime();
+    QDateTime end;
+    Enter_Busy_State();
+    Progress_Window = new Process_Form(this, 0);
+    Ensure_Radio_Info_Page();
+    if (QWidget *info = Page(Page_Id::Radio_Info))
+        connect(Progress_Window, SIGNAL(Clone_Read_Write_Notice(QString)), info, SLOT(Clone_Read_Write_Notice_Get(QString)));
+    Progress_Window->show();
+    const QString port = Sys_Config::Text(QStringLiteral("COM_SETTING/PORT"));
+    const int status = static_cast<int>(Progress_Window->Clone_Process_Run(port, kTransfer_Baud));
+    if (status == 1) {
+        end = QDateTime::currentDateTime();
+    } else {
+        ui->centralwidget->show();
+        Show_Transfer_Failure(status, true);
+    }
+    Close_Progress_Window();
+    Clear_Busy_Effects();
+    setEnabled(true);
+    if (status != 1)
+        return;
+    ui->centralwidget->show();
+    if (!Set_Windows_Data_From_SP_Read(Working_Path(), false)) {
+        User_Asker::About(this, tr("读频失败"), tr("读取的数据无法载入，当前数据保持不变。"));
+        return;
+    }
+    const QString seconds = QString::number(start.msecsTo(end) / 1000.0, 'g', 6);
+    User_Asker::About(this, tr("读频成功!   耗时【") + seconds + tr("】秒"), tr("     成功从设备中读取所有数据!     "));
+}
+
+void MainWindow::on_action_8_triggered()
+{
+    if (!Read_Wirte_Temp_File || !Ensure_Addr_Index_Ready(Read_Wirte_Temp_File)) {
+        User_Asker::Warning(this, tr("写频失败"), tr("数据尚未加载，无法写频。"));
+        return;
+    }
+    const QDateTime start = QDateTime::currentDateTime();
+    Enter_Busy_State();
+    Progress_Window = new Process_Form(this, 1);
+    Progress_Window->show();
+    const QString port = Sys_Config::Text(QStringLiteral("COM_SETTING/PORT"));
+    if (!Save_Windows_Data_To_File(Working_Path())) {
+        // Nothing is sent when the working file does not hold the current data.
+        ui->centralwidget->show();
+        User_Asker::Warning(this, tr("写频失败"), tr("无法写入工作文件，未向设备发送任何数据。"));
+    } else {
+        const int status = static_cast<int>(Progress_Window->Clone_Process_Run(port, kTransfer_Baud));
+        ui->centralwidget->show();
+        if (status == 1) {
+            const QString seconds = QString::number(start.msecsTo(QDateTime::currentDateTime()) / 1000.0, 'g', 6);
+            User_Asker::About(this, tr("写频成功!   耗时【") + seconds + tr("】秒"),
+                              tr("     成功从将所有数据写入设备!     "));
+        } else {
+            Show_Transfer_Failure(status, false);
+        }
+    }
+    Close_Progress_Window();
+    Clear_Busy_Effects();
+    setEnabled(true);
+}

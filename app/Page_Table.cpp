@@ -1,0 +1,159 @@
+// The pages the main window hosts, one entry each (see Page_Host.h). A page that is not listed
+// here does not exist in this build: its tree item shows nothing.
+
+#include "app/MainWindow.h"
+#include "app/Option_Select_Dialog.h"
+#include "app/Page_Host.h"
+
+#if __has_include("link/RADIO_INFO_FORM.h")
+#include "link/RADIO_INFO_FORM.h"
+#define CPS_HAS_RADIO_INFO_PAGE 1
+#endif
+#if __has_include("channels/CHANNEL_INFO_FORM.h")
+#include "channels/CHANNEL_INFO_FORM.h"
+#define CPS_HAS_CHANNEL_PAGES 1
+#endif
+#if __has_include("lists/Zone_Set_Form.h")
+#include "lists/Scanlist_Set_Form.h"
+#include "lists/Scanlist_Table_Form.h"
+#include "lists/Zone_Set_Form.h"
+#include "lists/Zone_Table_Form.h"
+#define CPS_HAS_LIST_PAGES 1
+#endif
+
+#include <QObject>
+
+namespace
+{
+Page_Kind Option_Select_Kind()
+{
+    Page_Kind kind = Page_Of<Option_Select_Dialog>(Page_Id::Option_Select, "Option_Select", Create_Steps::Language);
+    kind.In_Stack = false;
+    kind.Wire = [](MainWindow *window, QWidget *page) {
+        QObject::connect(static_cast<Option_Select_Dialog *>(page), &Option_Select_Dialog::Option_Select_Complete,
+                         window, &MainWindow::Option_Select_Complete, Qt::UniqueConnection);
+    };
+    return kind;
+}
+
+#ifdef CPS_HAS_CHANNEL_PAGES
+Page_Kind Channel_Kind(Page_Id id, const char *step, int mode)
+{
+    Page_Kind kind = Page_Of<CHANNEL_INFO_FORM>(id, step, Create_Steps::Load_Then_Language, mode);
+    kind.After_Create = [](QWidget *page) { static_cast<CHANNEL_INFO_FORM *>(page)->Request_Resize_On_Show(); };
+    kind.Flags = [](QWidget *page, const Function_Flags &flags) {
+        static_cast<CHANNEL_INFO_FORM *>(page)->Apply_Function_Flags(flags.GPS, flags.SCRAMBLE);
+    };
+    if (id == Page_Id::Memory_Channel)
+        kind.Wire = [](MainWindow *window, QWidget *page) {
+            auto *memory = static_cast<CHANNEL_INFO_FORM *>(page);
+            QObject::connect(memory, &CHANNEL_INFO_FORM::Zone_CH_List_Change_Signal, window,
+                             &MainWindow::Memory_Zone_CH_List_Change_Dispatch, Qt::UniqueConnection);
+            QObject::connect(memory, &CHANNEL_INFO_FORM::Scan_CH_List_Change_Signal, window,
+                             &MainWindow::Memory_Scan_CH_List_Change_Dispatch, Qt::UniqueConnection);
+            QObject::connect(memory, &CHANNEL_INFO_FORM::Zone_CH_List_Update_One_Display_Signal, window,
+                             &MainWindow::Memory_Zone_CH_List_Update_One_Display_Dispatch, Qt::UniqueConnection);
+            QObject::connect(memory, &CHANNEL_INFO_FORM::Scan_CH_List_Update_One_Display_Signal, window,
+                             &MainWindow::Memory_Scan_CH_List_Update_One_Display_Dispatch, Qt::UniqueConnection);
+        };
+    return kind;
+}
+#endif
+
+#ifdef CPS_HAS_LIST_PAGES
+Page_Kind Zone_Set_Kind()
+{
+    Page_Kind kind = Page_Of<ZONE_SET_FORM>(Page_Id::Zone_Set, "Zone_Set", Create_Steps::Load);
+    kind.Wire = [](MainWindow *window, QWidget *page) {
+        QObject::connect(static_cast<ZONE_SET_FORM *>(page), &ZONE_SET_FORM::Zone_Name_Changed, window,
+                         &MainWindow::Zone_Name_Changed);
+    };
+    return kind;
+}
+
+Page_Kind ScanList_Set_Kind()
+{
+    Page_Kind kind = Page_Of<SCANLIST_SET_FORM>(Page_Id::ScanList_Set, "ScanList_Set", Create_Steps::Load);
+    kind.Wire = [](MainWindow *window, QWidget *page) {
+        QObject::connect(static_cast<SCANLIST_SET_FORM *>(page), &SCANLIST_SET_FORM::ScanList_Name_Changed, window,
+                         &MainWindow::ScanList_Name_Changed);
+    };
+    return kind;
+}
+
+Page_Kind Zone_Table_Kind()
+{
+    Page_Kind kind = Page_Of<ZONE_TABLE_FORM>(Page_Id::Zone_Table, "Zone_Table_%1", Create_Steps::Language_Then_Load);
+#ifdef CPS_HAS_CHANNEL_PAGES
+    kind.Wire = [](MainWindow *window, QWidget *page) {
+        if (auto *memory = static_cast<CHANNEL_INFO_FORM *>(window->Page(Page_Id::Memory_Channel)))
+            QObject::connect(static_cast<ZONE_TABLE_FORM *>(page), &ZONE_TABLE_FORM::Zone_CH_List_Change_Signal, memory,
+                             &CHANNEL_INFO_FORM::Zone_CH_List_Change_Slot);
+    };
+#endif
+    kind.Shown = [](QWidget *page, const QString &itemText, int) {
+        static_cast<ZONE_TABLE_FORM *>(page)->Set_Zone_Title(itemText);
+    };
+    kind.Change = [](QWidget *page, int &Result, bool Is_Delete, int index, int CH_Num) {
+        static_cast<ZONE_TABLE_FORM *>(page)->Zone_CH_List_Change_Slot(Result, Is_Delete, index, CH_Num);
+    };
+    kind.Update_One = [](QWidget *page, int &Result, int index, int CH_Num) {
+        static_cast<ZONE_TABLE_FORM *>(page)->Zone_CH_List_Update_One_Display_Slot(Result, index, CH_Num);
+    };
+    return kind;
+}
+
+Page_Kind ScanList_Table_Kind()
+{
+    Page_Kind kind =
+        Page_Of<SCANLIST_TABLE_FORM>(Page_Id::ScanList_Table, "ScanList_Table_%1", Create_Steps::Language_Then_Load);
+#ifdef CPS_HAS_CHANNEL_PAGES
+    kind.Wire = [](MainWindow *window, QWidget *page) {
+        if (auto *memory = static_cast<CHANNEL_INFO_FORM *>(window->Page(Page_Id::Memory_Channel)))
+            QObject::connect(static_cast<SCANLIST_TABLE_FORM *>(page), &SCANLIST_TABLE_FORM::Scan_CH_List_Change_Signal,
+                             memory, &CHANNEL_INFO_FORM::Scan_CH_List_Change_Slot);
+    };
+#endif
+    kind.Shown = [](QWidget *page, const QString &itemText, int) {
+        static_cast<SCANLIST_TABLE_FORM *>(page)->Set_Scan_List_Title(itemText);
+    };
+    kind.Change = [](QWidget *page, int &Result, bool Is_Delete, int index, int CH_Num) {
+        static_cast<SCANLIST_TABLE_FORM *>(page)->Scan_CH_List_Change_Slot(Result, Is_Delete, index, CH_Num);
+    };
+    kind.Update_One = [](QWidget *page, int &Result, int index, int CH_Num) {
+        static_cast<SCANLIST_TABLE_FORM *>(page)->Scan_CH_List_Update_One_Display_Slot(Result, index, CH_Num);
+    };
+    return kind;
+}
+#endif
+
+const QList<Page_Kind> &Page_Kinds()
+{
+    static const QList<Page_Kind> kinds = {
+#ifdef CPS_HAS_RADIO_INFO_PAGE
+        Page_Of<RADIO_INFO_FORM>(Page_Id::Radio_Info, "Radio_Info", Create_Steps::Language),
+#endif
+#ifdef CPS_HAS_CHANNEL_PAGES
+        Channel_Kind(Page_Id::Memory_Channel, "Memory_Channel_Info", 0),
+        Channel_Kind(Page_Id::Vfo_Channel, "Vfo_Channel_Info", 1),
+        Channel_Kind(Page_Id::Call_Channel, "Call_Channel_Info", 2),
+#endif
+#ifdef CPS_HAS_LIST_PAGES
+        Zone_Set_Kind(),
+        Zone_Table_Kind(),
+        ScanList_Set_Kind(),
+        ScanList_Table_Kind(),
+#endif
+        Option_Select_Kind(),
+    };
+    return kinds;
+}
+}
+
+const Page_Kind *Find_Page_Kind(Page_Id id)
+{
+    for (const Page_Kind &kind : Page_Kinds())
+        if (kind.Id == id)
+            return &kind;
+    return nullptr;
+}

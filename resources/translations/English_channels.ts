@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>CHANNEL_INFO_FORM</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>|存储信道|</source>
+        <translation>|Memory Channels|</translation>
+    </message>
+    <message>
+        <source>|VFO信道|</source>
+        <translation>|VFO Channels|</translation>
+    </message>
+    <message>
+        <source>|CALL信道|</source>
+        <translation>|CALL Channels|</translation>
+    </message>
+    <message>
+        <source>区域</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>扫描列表</source>
+        <translation>Scan List</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>负差频</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>正差频</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>收发分离</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>脱网</source>
+        <translation>Talkaround</translation>
+    </message>
+    <message>
+        <source>倒频</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>FM</source>
+        <translation>FM</translation>
+    </message>
+    <message>
+        <source>FM-N</source>
+        <translation>FM-N</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>AM-N</source>
+        <translation>AM-N</translation>
+    </message>
+    <message>
+        <source>低功</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中功</source>
+        <translation>Mid</translation>
+    </message>
+    <message>
+        <source>高功</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>只接收</source>
+        <translation>RX Only</translation>
+    </message>
+    <message>
+        <source>中继</source>
+        <translation>Repeater</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>优先</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>2700</source>
+        <translation>2700</translation>
+    </message>
+    <message>
+        <source>2800</source>
+        <translation>2800</translation>
+    </message>
+    <message>
+        <source>2900</source>
+        <translation>2900</translation>
+    </message>
+    <message>
+        <source>3000</source>
+        <translation>3000</translation>
+    </message>
+    <message>
+        <source>3100</source>
+        <translation>3100</translation>
+    </message>
+    <message>
+        <source>3200</source>
+        <translation>3200</translation>
+    </message>
+    <message>
+        <source>3300</source>
+        <translation>3300</translation>
+    </message>
+    <message>
+        <source>3400</source>
+        <translation>3400</translation>
+    </message>
+    <message>
+        <source>发射</source>
+        <translation>TX</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>RX</translation>
+    </message>
+    <message>
+        <source>收发</source>
+        <translation>TX/RX</translation>
+    </message>
+    <message>
+        <source>数模亚音</source>
+        <translation>CTCSS/DCS</translation>
+    </message>
+    <message>
+        <source>可选信令</source>
+        <translation>Signalling</translation>
+    </message>
+    <message>
+        <source>亚音和信令</source>
+        <translation>Tone and Signal</translation>
+    </message>
+    <message>
+        <source>亚音或信令</source>
+        <translation>Tone or Signal</translation>
+    </message>
+    <message>
+        <source>模拟</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>模拟反向</source>
+        <translation>CTCSS Inv</translation>
+    </message>
+    <message>
+        <source>数字反向</source>
+        <translation>DCS Inv</translation>
+    </message>
+    <message>
+        <source>正向</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>发正收反</source>
+        <translation>TX N / RX R</translation>
+    </message>
+    <message>
+        <source>发反收正</source>
+        <translation>TX R / RX N</translation>
+    </message>
+    <message>
+        <source>反向</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>2-TONE</source>
+        <translation>2-TONE</translation>
+    </message>
+    <message>
+        <source>5-TONE</source>
+        <translation>5-TONE</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>打开(静音)</source>
+        <translation>On (Mute)</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX Frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX Frequency</translation>
+    </message>
+    <message>
+        <source>   信道名称   </source>
+        <translation>   Channel Name   </translation>
+    </message>
+    <message>
+        <source>差频模式</source>
+        <translation>Offset Dir</translation>
+    </message>
+    <message>
+        <source>差频频率</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>脱网
+倒频</source>
+        <translation>Talk
+Reverse</translation>
+    </message>
+    <message>
+        <source> 频率 
+ 步进 </source>
+        <translation> Freq 
+ Step </translation>
+    </message>
+    <message>
+        <source>信道模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>TX Power</translation>
+    </message>
+    <message>
+        <source>仅接收</source>
+        <translation>RX Only</translation>
+    </message>
+    <message>
+        <source>遇忙
+禁发</source>
+        <translation>Busy
+Lockout</translation>
+    </message>
+    <message>
+        <source>扫描
+标记</source>
+        <translation>Scan
+Mark</translation>
+    </message>
+    <message>
+        <source>扰频</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>压扩</source>
+        <translation>Compander</translation>
+    </message>
+    <message>
+        <source>静噪类型</source>
+        <translation>Squelch</translation>
+    </message>
+    <message>
+        <source>亚音
+编码类型</source>
+        <translation>Tone
+Encode</translation>
+    </message>
+    <message>
+        <source>亚音
+解码类型</source>
+        <translation>Tone
+Decode</translation>
+    </message>
+    <message>
+        <source>编码
+亚音</source>
+        <translation>Encode
+Tone</translation>
+    </message>
+    <message>
+        <source>解码
+亚音</source>
+        <translation>Decode
+Tone</translation>
+    </message>
+    <message>
+        <source>数字亚音
+极性</source>
+        <translation>DCS
+Polarity</translation>
+    </message>
+    <message>
+        <source>PTT  ID</source>
+        <translation>PTT  ID</translation>
+    </message>
+    <message>
+        <source>2TONE
+解码</source>
+        <translation>2TONE
+Decode</translation>
+    </message>
+    <message>
+        <source>APRS接收</source>
+        <translation>APRS RX</translation>
+    </message>
+    <message>
+        <source>                     区域                     </source>
+        <translation>                   Zones                   </translation>
+    </message>
+    <message>
+        <source>                 扫描列表                 </source>
+        <translation>               Scan Lists               </translation>
+    </message>
+</context>
+<context>
+    <name>MultiSelectDelegate</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+</context>
+</TS>

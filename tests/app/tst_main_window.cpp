@@ -1,0 +1,436 @@
+// The main window: start-up, tree, port menu, data-file commands, drop, language and optional
+// functions, and the image fix-ups in saved files.
+
+#include "Main_Window_Fixture.h"
+
+#include "app/core/Image_Fixups.h"
+#include "image/Data_File_Read_Write.h"
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace
+{
+QTreeWidgetItem *Top(MainWindow &w, int index) { return w.Form()->treeWidget->topLevelItem(index); }
+
+QStringList Menu_Texts(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts.append(action->text());
+    return texts;
+}
+
+QString Read_Hex(const QString &path, int address, int count)
+{
+    DATA_FILE_READ_WRITE image(path);
+    if (!image.Read_All_File_Data_To_Ram(path))
+        return QString();
+    return Read_String_From_Ram_File(&image, address, count);
+}
+
+// Hands a drag event to the window's filter as the watched widget would; true when accepted.
+bool Send_Drop(MainWindow &window, QWidget *target, const QList<QUrl> &urls, QEvent::Type type = QEvent::Drop)
+{
+    QMimeData mime;
+    mime.setUrls(urls);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::LinkAction, &mime, Qt::LeftButton, Qt::NoModifier, type);
+    drop.ignore();
+    const bool consumed = window.eventFilter(target, &drop);
+    return consumed && drop.isAccepted() && drop.dropAction() == Qt::LinkAction;
+}
+}
+
+class Tst_Main_Window : public QObject
+{
+    Q_OBJECT
+private slots:
+    void start_up_language_data();
+    void start_up_language();
+    void menus_and_shortcuts();
+    void tree_follows_flags();
+    void list_names_in_tree();
+    void port_menu();
+    void open_bad_file_keeps_everything();
+    void open_and_drop();
+    void save_as_elsewhere_applies_fixups();
+    void failed_save_keeps_path();
+    void save_of_default_file_asks();
+    void language_switch();
+    void optional_functions_in_place();
+    void optional_functions_rebuild();
+    void read_and_write_report();
+    void fixups_only_touch_covered_bytes();
+};
+
+void Tst_Main_Window::start_up_language_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("dataFile");
+    QTest::addColumn<QString>("rootText");
+    QTest::newRow("chinese") << "CHINESE" << "CHINESE" << "./Default/Default_CN.PF" << QString::fromUtf8("对讲机基本信息");
+    QTest::newRow("english") << "ENGLISH" << "ENGLISH" << "./Default/Default_EN.PF" << "Radio Information";
+    QTest::newRow("lower case") << "english" << "ENGLISH" << "./Default/Default_EN.PF" << "Radio Information";
+    QTest::newRow("anything else") << "klingon" << "ENGLISH" << "./Default/Default_EN.PF" << "Radio Information";
+}
+
+void Tst_Main_Window::start_up_language()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, language);
+    QFETCH(QString, dataFile);
+    QFETCH(QString, rootText);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", setting}});
+    MainWindow &w = *f.Window;
+    QCOMPARE(w.Language(), language);
+    QCOMPARE(Sys_Config::Text("SYSTEM_SETTING/LANGUAGE"), language);
+    QCOMPARE(w.Data_File(), dataFile);
+    QCOMPARE(Top(w, 0)->text(0), rootText);
+    // The working file is a copy of the default file, and the image is ready.
+    QCOMPARE(f.Read(MainWindow::Working_Path()), f.Read(dataFile));
+    QVERIFY(Ensure_Addr_Index_Ready(w.Image()));
+    // The default file shows no file part in the title.
+    QVERIFY(w.windowTitle().startsWith(QStringLiteral("ZQ-37KD ")));
+    QVERIFY(w.windowTitle().contains(QStringLiteral("3.07.15]      [BUILD DATE: ")));
+    QVERIFY(!w.windowTitle().contains(QStringLiteral(".PF")));
+    if (language == QLatin1String("CHINESE"))
+        QVERIFY(w.windowTitle().contains(QString::fromUtf8("写频软件 [版本:")));
+    else
+        QVERIFY(w.windowTitle().contains(QStringLiteral("Programming Software [Version:")));
+    QVERIFY(f.Asker.Messages.isEmpty());
+}
+
+void Tst_Main_Window::menus_and_shortcuts()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    Ui::MainWindow *ui = f.Window->Form();
+    QVERIFY(!ui->menu_6->actions().contains(ui->action_15));
+    QVERIFY(ui->action_7->associatedObjects().size() == 0 || !ui->menu_4->actions().contains(ui->action_7));
+    QCOMPARE(ui->toolBar->actions(), QList<QAction *>({ui->action_11, ui->action_12, ui->action, ui->action_2}));
+    QCOMPARE(ui->toolBar_2->actions(), QList<QAction *>({ui->action_5, ui->action_8}));
+    const QList<QPair<QAction *, QString>> keys = {{ui->action_11, "F1"}, {ui->action_12, "F2"}, {ui->action, "F3"},
+                                                   {ui->action_2, "F4"}, {ui->action_5, "F5"}, {ui->action_8, "F6"},
+                                                   {ui->action_13, "F7"}};
+    for (const auto &key : keys)
+        QCOMPARE(key.first->shortcut(), QKeySequence(key.second));
+    // Service dialogs of a later build: present but disabled.
+    QVERIFY(!ui->action_16->isEnabled());
+    QVERIFY(!ui->action12->isEnabled());
+}
+
+void Tst_Main_Window::tree_follows_flags()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"},
+                           {"SYSTEM_SETTING/FUNCTION_GPS", false},
+                           {"SYSTEM_SETTING/FUNCTION_BT", false},
+                           {"SYSTEM_SETTING/FUNCTION_FM_RADIO", true},
+                           {"SYSTEM_SETTING/FUNCTION_VFO", false},
+                           {"SYSTEM_SETTING/OPTION_SELECT_DISPLAY", false}});
+    MainWindow &w = *f.Window;
+    QVERIFY(Top(w, 8)->isHidden());   // APRS
+    QVERIFY(Top(w, 9)->isHidden());   // GPS
+    QVERIFY(Top(w, 10)->isHidden());  // Bluetooth
+    QVERIFY(!Top(w, 7)->isHidden());  // FM radio
+    QVERIFY(Top(w, 1)->child(4)->isHidden());  // other settings, always
+    QVERIFY(Top(w, 2)->child(1)->isHidden());  // VFO channels
+    QVERIFY(Top(w, 2)->isExpanded());
+    QVERIFY(Top(w, 1)->isExpanded());
+    QVERIFY(!Top(w, 3)->isExpanded());
+    QCOMPARE(Top(w, 3)->childCount(), 33);
+    QVERIFY(!w.Form()->menu_5->actions().contains(w.Form()->action_Option));
+
+    // An item without a page shows nothing; a top-level node never changes the page.
+    QWidget *before = w.Form()->stackedWidget->currentWidget();
+    w.Form()->treeWidget->setCurrentItem(Top(w, 11));
+    w.Form()->treeWidget->setCurrentItem(Top(w, 3));
+    QCOMPARE(w.Form()->stackedWidget->currentWidget(), before);
+}
+
+void Tst_Main_Window::list_names_in_tree()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    MainWindow &w = *f.Window;
+    // Name zone 3 "AB" in the image and reload the names.
+    QString name = QStringLiteral("4142") + QString(44, QLatin1Char('0'));
+    QVERIFY(w.Image()->Write_String_To_Ram_File(0x1E000 + 3 * 24, name));
+    w.Load_List_Names_To_Tree();
+    QCOMPARE(Top(w, 3)->child(4)->text(0), QString("AB"));
+    QCOMPARE(Top(w, 3)->child(1)->text(0), QString::fromUtf8("区域0"));
+    QCOMPARE(Top(w, 4)->child(32)->text(0), QString::fromUtf8("扫描列表31"));
+    w.Zone_Name_Changed(5, QStringLiteral("Trip"));
+    QCOMPARE(Top(w, 3)->child(6)->text(0), QString("Trip"));
+    w.ScanList_Name_Changed(32, QStringLiteral("ignored"));
+    QCOMPARE(Top(w, 4)->childCount(), 33);
+}
+
+void Tst_Main_Window::port_menu()
+{
+    Main_Window_Fixture f({{"COM_SETTING/PORT", "/dev/ttyUSB7"}});
+    MainWindow &w = *f.Window;
+    QMenu *menu = w.Form()->menu_2;
+    w.Update_Port_Menu({});
+    QVERIFY(menu->actions().isEmpty());
+    w.Update_Port_Menu({"/dev/ttyUSB7", "/dev/ttyUSB3"});
+    QCOMPARE(Menu_Texts(menu), QStringList({"/dev/ttyUSB3", "/dev/ttyUSB7"}));
+    QAction *seven = menu->actions().at(1);
+    w.Update_Port_Menu({"/dev/ttyUSB12", "/dev/ttyUSB7", "/dev/ttyUSB3", "/dev/ttyUSB1"});
+    QCOMPARE(Menu_Texts(menu), QStringList({"/dev/ttyUSB1", "/dev/ttyUSB3", "/dev/ttyUSB7", "/dev/ttyUSB12"}));
+    QCOMPARE(menu->actions().at(2), seven);  // an unchanged entry is kept, not rebuilt
+    w.Update_Port_Menu({"/dev/ttyUSB12", "/dev/ttyUSB1"});
+    QCOMPARE(Menu_Texts(menu), QStringList({"/dev/ttyUSB1", "/dev/ttyUSB12"}));
+    menu->actions().at(1)->trigger();
+    QCOMPARE(Sys_Config::Text("COM_SETTING/PORT"), QString("/dev/ttyUSB12"));
+}
+
+void Tst_Main_Window::open_bad_file_keeps_everything()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    MainWindow &w = *f.Window;
+    const QByteArray working = f.Read(MainWindow::Working_Path());
+    const QString title = w.windowTitle();
+    const QString image = w.Image()->Ram_Data;
+    const QString bad = f.Folder.File("Data Files/bad.PF");
+    QVERIFY(f.Write(bad, "this is not a data file\n"));
+    f.Asker.File_Names << bad;
+    QMetaObject::invokeMethod(&w, "on_action_12_triggered");
+    QCOMPARE(f.Asker.File_Captions, QStringList({QString::fromUtf8("打开数据文件")}));
+    QCOMPARE(f.Asker.Messages.size(), 1);
+    QCOMPARE(f.Asker.Messages.at(0).Title, QString::fromUtf8("打开失败"));
+    QCOMPARE(w.Data_File(), QString("./Default/Default_CN.PF"));
+    QCOMPARE(w.windowTitle(), title);
+    QCOMPARE(f.Read(MainWindow::Working_Path()), working);
+    QCOMPARE(w.Image()->Ram_Data, image);
+    // A missing file and a file of another kind are refused the same way or ignored.
+    QVERIFY(!w.Open_Data_File(f.Folder.File("Data Files/missing.PF")));
+    QVERIFY(!w.Open_Data_File(f.Folder.File("Data Files/notes.txt")));
+    QCOMPARE(f.Read(MainWindow::Working_Path()), working);
+}
+
+void Tst_Main_Window::open_and_drop()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    const QString trip = f.Folder.File("Data Files/Trip.PF");
+    QVERIFY(QFile::copy(f.Folder.File("Default/Default_CN.PF"), trip));
+    const QString other = f.Folder.File("Data Files/b.pf");
+    QVERIFY(QFile::copy(f.Folder.File("Default/Default_EN.PF"), other));
+
+    QVERIFY(w.Open_Data_File(trip));
+    QCOMPARE(w.Data_File(), trip);
+    QVERIFY(w.windowTitle().contains(QStringLiteral("      [Trip.PF]      [BUILD DATE: ")));
+    QCOMPARE(f.Read(MainWindow::Working_Path()), f.Read(trip));
+
+    // The first local data file of the drop is opened; others and non-local links are skipped.
+    QWidget *tree = w.Form()->treeWidget;
+    QVERIFY(Send_Drop(w, tree, {QUrl("https://example.org/x.PF"), QUrl::fromLocalFile(f.Folder.File("d.PF.bak")),
+                             QUrl::fromLocalFile(other), QUrl::fromLocalFile(trip)}));
+    QCOMPARE(w.Data_File(), other);
+    QVERIFY(!Send_Drop(w, tree, {QUrl::fromLocalFile(f.Folder.File("notes.txt"))}, QEvent::DragEnter));
+
+    // A dropped file that does not load is refused with a warning and changes nothing.
+    const QString broken = f.Folder.File("Data Files/c.Pf");
+    QVERIFY(f.Write(broken, "00008000\n"));
+    Send_Drop(w, tree, {QUrl::fromLocalFile(broken)});
+    QCOMPARE(f.Asker.Messages.size(), 1);
+    QCOMPARE(w.Data_File(), other);
+
+    // While the window is busy a drag is swallowed and not accepted.
+    w.setEnabled(false);
+    QVERIFY(!Send_Drop(w, tree, {QUrl::fromLocalFile(trip)}, QEvent::DragEnter));
+    w.setEnabled(true);
+}
+
+void Tst_Main_Window::save_as_elsewhere_applies_fixups()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    MainWindow &w = *f.Window;
+    DATA_FILE_READ_WRITE *image = w.Image();
+    // Something for each fix-up to change.
+    QVERIFY(image->Write_String_To_Ram_File(0x13B80, QString(96, QLatin1Char('1'))));
+    QVERIFY(image->Write_String_To_Ram_File(0x13BB0, QString(96, QLatin1Char('2'))));
+    QVERIFY(image->Write_String_To_Ram_File(0x15300, QString(512, QLatin1Char('7'))));
+    QVERIFY(image->Write_String_To_Ram_File(0x20000, QStringLiteral("1234")));
+    const QByteArray working = f.Read(MainWindow::Working_Path());
+
+    const QString out = f.Folder.File("Data Files/out.PF");
+    f.Asker.File_Names << out;
+    QMetaObject::invokeMethod(&w, "on_action_2_triggered");
+    QCOMPARE(f.Asker.Messages.size(), 1);
+    QCOMPARE(f.Asker.Messages.at(0).Title, QString::fromUtf8("成功！"));
+    QCOMPARE(w.Data_File(), out);
+    QCOMPARE(f.Read(MainWindow::Working_Path()), working);  // the working file is untouched
+
+    QCOMPARE(Read_Hex(out, 0x13C40, 48), QString(96, QLatin1Char('1')));
+    QCOMPARE(Read_Hex(out, 0x13C70, 48), QString(96, QLatin1Char('2')));
+    QString state = QString(512, QLatin1Char('7'));
+    for (const auto &field : {QPair<int, int>{5, 1}, {6, 1}, {10, 2}, {12, 2}, {14, 2}, {16, 1}, {17, 1}, {23, 1}})
+        state.replace(2 * field.first, 2 * field.second, QString(2 * field.second, QLatin1Char('0')));
+    QCOMPARE(Read_Hex(out, 0x15300, 256), state);
+    QCOMPARE(Read_Hex(out, 0x13CA0, 48),
+             QStringLiteral("09B050F009B050F0" "57582D3031") + QString(38, QLatin1Char('0'))
+                 + QStringLiteral("000927C0" "102000000000" "00FF00FFFEFF"));
+    QCOMPARE(Read_Hex(out, 0x13E50, 8), QStringLiteral("09BB60F809BB60F8"));
+    QCOMPARE(Read_Hex(out, 0x20000, 4096), QString(8192, QLatin1Char('F')));
+
+    // Saving again writes to the adopted path without asking.
+    QMetaObject::invokeMethod(&w, "on_action_triggered");
+    QCOMPARE(f.Asker.File_Captions.size(), 1);
+    QCOMPARE(f.Asker.Messages.size(), 2);
+}
+
+void Tst_Main_Window::failed_save_keeps_path()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    // A folder in the way of the file: the write cannot replace it.
+    const QString blocked = f.Folder.File("Data Files/blocked.PF");
+    QVERIFY(QDir().mkpath(blocked));
+    for (const QString &target : {blocked, f.Folder.File("no such folder/x.PF")}) {
+        f.Asker.Messages.clear();
+        f.Asker.File_Names << target;
+        QMetaObject::invokeMethod(&w, "on_action_2_triggered");
+        QCOMPARE(f.Asker.Messages.size(), 1);
+        QCOMPARE(f.Asker.Messages.at(0).Icon, QMessageBox::Warning);
+        QCOMPARE(f.Asker.Messages.at(0).Title, QString("Save Failed"));
+        QCOMPARE(w.Data_File(), QString("./Default/Default_EN.PF"));
+    }
+    QVERIFY(QFileInfo(blocked).isDir());
+}
+
+void Tst_Main_Window::save_of_default_file_asks()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    QMetaObject::invokeMethod(&w, "on_action_triggered");  // cancelled: nothing happens
+    QCOMPARE(f.Asker.File_Captions.size(), 1);
+    QVERIFY(f.Asker.Messages.isEmpty());
+    QCOMPARE(w.Data_File(), QString("./Default/Default_EN.PF"));
+    QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d [A-Z][a-z]+day \\d\\d_\\d\\d_\\d\\d$")
+                .match(w.Suggested_File_Name())
+                .hasMatch());
+}
+
+void Tst_Main_Window::language_switch()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    MainWindow &w = *f.Window;
+    w.Image()->Write_String_To_Ram_File(0x20000, QStringLiteral("1234"));
+    w.Form()->treeWidget->setCurrentItem(Top(w, 2)->child(0));
+    Top(w, 3)->setExpanded(true);
+
+    QSettings("./Config/SYS_CONFIG.ini", QSettings::IniFormat).setValue("SYSTEM_SETTING/LANGUAGE", "SENTINEL");
+    w.Form()->action_9->trigger();  // already Chinese: nothing, not even a settings write
+    QCOMPARE(Sys_Config::Text("SYSTEM_SETTING/LANGUAGE"), QString("SENTINEL"));
+
+    w.Form()->action_10->trigger();
+    QCOMPARE(w.Language(), QString("ENGLISH"));
+    QCOMPARE(Sys_Config::Text("SYSTEM_SETTING/LANGUAGE"), QString("ENGLISH"));
+    QCOMPARE(Top(w, 0)->text(0), QString("Radio Information"));
+    QCOMPARE(w.Form()->action_11->text(), QString("New[F1]"));
+    QVERIFY(w.windowTitle().contains(QStringLiteral("Programming Software")));
+    QCOMPARE(w.Data_File(), QString("./Default/Default_CN.PF"));  // the file stays
+    QVERIFY(Top(w, 3)->isExpanded());                              // so does the expansion
+    QCOMPARE(w.Form()->treeWidget->currentItem(), Top(w, 2)->child(0));
+    QVERIFY(w.Progress() == nullptr);
+    QVERIFY(w.Form()->action_9->isEnabled() && w.Form()->action_10->isEnabled());
+    // The working file now holds the image with the fix-ups applied.
+    QCOMPARE(Read_Hex(MainWindow::Working_Path(), 0x20000, 2), QStringLiteral("FFFF"));
+
+    w.Form()->action_9->trigger();
+    QCOMPARE(Top(w, 0)->text(0), QString::fromUtf8("对讲机基本信息"));
+}
+
+void Tst_Main_Window::optional_functions_in_place()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}, {"SYSTEM_SETTING/FUNCTION_GPS", true}});
+    MainWindow &w = *f.Window;
+    QSettings("./Config/SYS_CONFIG.ini", QSettings::IniFormat).remove("SYSTEM_SETTING/FUNCTION_SUPPORT_LIGHTWEIGHT");
+    const QString trip = f.Folder.File("Data Files/Trip.PF");
+    QVERIFY(QFile::copy(f.Folder.File("Default/Default_CN.PF"), trip));
+    QVERIFY(w.Open_Data_File(trip));
+    w.Form()->treeWidget->setCurrentItem(Top(w, 9));  // GPS
+    QVERIFY(!Top(w, 9)->isHidden());
+    Sys_Config::Set_Value("SYSTEM_SETTING/FUNCTION_GPS", false);
+    w.Option_Select_Complete(true);
+    QVERIFY(Top(w, 9)->isHidden());
+    QVERIFY(Top(w, 8)->isHidden());
+    QCOMPARE(w.Form()->treeWidget->currentItem(), Top(w, 0));
+    QCOMPARE(w.Data_File(), trip);  // in place: nothing reloaded from the default file
+    QVERIFY(w.Progress() == nullptr);
+    QVERIFY(!w.Form()->centralwidget->isHidden());
+}
+
+void Tst_Main_Window::optional_functions_rebuild()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"},
+                           {"SYSTEM_SETTING/FUNCTION_SUPPORT_LIGHTWEIGHT", false},
+                           {"SYSTEM_SETTING/FUNCTION_BT", true}});
+    MainWindow &w = *f.Window;
+    const QString trip = f.Folder.File("Data Files/Trip.PF");
+    QVERIFY(QFile::copy(f.Folder.File("Default/Default_CN.PF"), trip));
+    QVERIFY(w.Open_Data_File(trip));
+    Sys_Config::Set_Value("SYSTEM_SETTING/FUNCTION_BT", false);
+    w.Option_Select_Complete(true);
+    QVERIFY(Top(w, 10)->isHidden());
+    QCOMPARE(w.Data_File(), QString("./Default/Default_EN.PF"));
+    QCOMPARE(f.Read(MainWindow::Working_Path()), f.Read(f.Folder.File("Default/Default_EN.PF")));
+    QVERIFY(w.Progress() == nullptr);
+
+    // Unchanged: only the central widget comes back.
+    w.Form()->centralwidget->hide();
+    w.Option_Select_Complete(false);
+    QVERIFY(!w.Form()->centralwidget->isHidden());
+}
+
+void Tst_Main_Window::read_and_write_report()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}, {"COM_SETTING/PORT", "/dev/nonexistent-port"}});
+    MainWindow &w = *f.Window;
+    const QString image = w.Image()->Ram_Data;
+    QMetaObject::invokeMethod(&w, "on_action_5_triggered");
+    QCOMPARE(f.Asker.Messages.size(), 1);
+    QCOMPARE(f.Asker.Messages.at(0).Title, QString::fromUtf8("查找设备失败"));
+    QCOMPARE(w.Image()->Ram_Data, image);
+    QVERIFY(w.isEnabled());
+    QVERIFY(w.Progress() == nullptr);
+    QVERIFY(w.Form()->treeWidget->graphicsEffect() == nullptr);
+
+    // A write stores and writes the working file before the transfer starts.
+    w.Image()->Write_String_To_Ram_File(0x20000, QStringLiteral("1234"));
+    QMetaObject::invokeMethod(&w, "on_action_8_triggered");
+    QCOMPARE(f.Asker.Messages.size(), 2);
+    QCOMPARE(f.Asker.Messages.at(1).Title, QString::fromUtf8("查找设备失败"));
+    QCOMPARE(Read_Hex(MainWindow::Working_Path(), 0x20000, 2), QStringLiteral("FFFF"));
+    QVERIFY(w.isEnabled());
+}
+
+void Tst_Main_Window::fixups_only_touch_covered_bytes()
+{
+    Test_Run_Folder folder;
+    // One record over the first VFO source and half of the state block; nothing else.
+    const QString path = folder.File("small.PF");
+    QByteArray text;
+    text += "00013B80" "0030" + QByteArray(96, 'A') + "\n";
+    text += "00015300" "0010" + QByteArray(32, '9') + "\n";
+    QVERIFY(Main_Window_Fixture::Write(path, text));
+    DATA_FILE_READ_WRITE image(path);
+    QVERIFY(image.Read_All_File_Data_To_Ram(path));
+    Apply_Image_Fixups(&image);
+    QCOMPARE(Read_String_From_Ram_File(&image, 0x13B80, 48), QString(96, QLatin1Char('A')));
+    QCOMPARE(Read_String_From_Ram_File(&image, 0x15300, 16),
+             QStringLiteral("9999999999" "0000" "999999" "000000000000"));
+    QVERIFY(Read_String_From_Ram_File(&image, 0x13C40, 48).isEmpty());
+    QVERIFY(Read_String_From_Ram_File(&image, 0x20000, 1).isEmpty());
+}
+
+QTEST_MAIN(Tst_Main_Window)
+#include "tst_main_window.moc"

@@ -1,0 +1,106 @@
+// Every Chinese text that the program's code and forms hand to the translator has an English
+// translation in one of the resources/translations/English_*.ts files.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace
+{
+struct Message
+{
+    QString Context;
+    QString Source;
+    QString Translation;
+    bool Finished = false;
+};
+
+QList<Message> Read_Ts(const QString &path)
+{
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            message = Message{context, {}, {}, false};
+        } else if (xml.name() == QLatin1String("source")) {
+            message.Source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            message.Translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            message.Finished = type.isEmpty();
+            messages.append(message);
+        }
+    }
+    return messages;
+}
+
+bool Has_Chinese(const QString &text)
+{
+    static const QRegularExpression cjk(QStringLiteral("[\\x{3000}-\\x{303F}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+    return text.contains(cjk);
+}
+}
+
+class Tst_Translations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void every_chinese_text_has_english();
+};
+
+void Tst_Translations::every_chinese_text_has_english()
+{
+    const QDir root(QStringLiteral(CPS_SOURCE_DIR));
+    // The program's own sources: every top-level folder except build output, tests and tools.
+    const QSet<QString> skipped = {"tests", "tools", "dist", "scripts", "resources", "fuzz", "cmake"};
+    QStringList inputs;
+    for (const QString &folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (skipped.contains(folder) || folder.startsWith(QLatin1String("build")) || folder.startsWith(QLatin1Char('.')))
+            continue;
+        inputs.append(root.filePath(folder));
+    }
+    QTemporaryDir temp;
+    const QString extracted = temp.filePath(QStringLiteral("extracted.ts"));
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(root.path());
+    lupdate.start(QStringLiteral(CPS_LUPDATE),
+                  QStringList{"-silent", "-I", root.path(), "-locations", "none", "-no-obsolete",
+                              "-source-language", "zh_CN"}
+                      + inputs + QStringList{"-ts", extracted});
+    QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
+    QCOMPARE(lupdate.exitCode(), 0);
+
+    QHash<QString, QString> english;
+    const QDir translations(root.filePath(QStringLiteral("resources/translations")));
+    for (const QString &name : translations.entryList({"English_*.ts"}, QDir::Files))
+        for (const Message &message : Read_Ts(translations.filePath(name)))
+            if (message.Finished && !message.Translation.isEmpty())
+                english.insert(message.Context + QLatin1Char('\x1F') + message.Source, message.Translation);
+
+    QStringList missing;
+    const QList<Message> used = Read_Ts(extracted);
+    QVERIFY2(!used.isEmpty(), "no texts were extracted");
+    for (const Message &message : used)
+        if (Has_Chinese(message.Source) && !english.contains(message.Context + QLatin1Char('\x1F') + message.Source))
+            missing.append(message.Context + QStringLiteral(": ") + message.Source);
+    missing.removeDuplicates();
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no English translation for:\n") + missing.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(Tst_Translations)
+#include "tst_translations.moc"

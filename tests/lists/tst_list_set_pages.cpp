@@ -1,0 +1,242 @@
+// Zone and scan-list settings pages: names through the image and the tree signal, the A/B
+// selection blocks, and popups that offer only lists holding channels.
+#include <QtTest>
+
+#include <QListWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "lists/Scanlist_Set_Form.h"
+#include "lists/Zone_Set_Form.h"
+#include "lists/Zone_Table_Form.h"
+#include "tests/common/Test_Run_Folder.h"
+#include "tests/lists/List_Test_Image.h"
+#include "widgets/Band_Check_Menu.h"
+
+namespace
+{
+QByteArray Name_Field(const QByteArray &name, char pad)
+{
+    return name + QByteArray(24 - name.size(), pad);
+}
+
+// Stands in for the main window: flushes its member tables when a popup is about to open.
+class Flushing_Window : public QWidget
+{
+    Q_OBJECT
+public:
+    DATA_FILE_READ_WRITE *Image = nullptr;
+    QList<ZONE_TABLE_FORM *> Zone_Pages;
+    int Flushes = 0;
+public slots:
+    void FlushZoneScanListTablesToRam()
+    {
+        ++Flushes;
+        for (ZONE_TABLE_FORM *page : Zone_Pages)
+            page->Set_Ram_Data_From_Windows(Image);
+    }
+};
+
+QStringList Entries(BandCheckMenu *menu)
+{
+    QStringList texts;
+    for (int i = 0; i < menu->List->count(); ++i)
+        texts.append(menu->List->item(i)->text());
+    return texts;
+}
+
+void Click_Entry(BandCheckMenu *menu, const QString &text)
+{
+    const QList<QListWidgetItem *> found = menu->List->findItems(text, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    emit menu->List->itemClicked(found.first());
+}
+}  // namespace
+
+class Tst_List_Set_Pages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void zoneNamesLoadAndStore()
+    {
+        Test_Run_Folder folder;
+        List_Test_Image image;
+        QByteArray names(768, '\0');
+        names.replace(0, 24, Name_Field("Home", '\0'));
+        names.replace(24, 24, Name_Field("Work", char(0xFF)));
+        names.replace(48, 24, QString::fromUtf8("八个字符的区域名").toUtf8());
+        names.replace(7 * 24, 24, QByteArray(24, char(0xFF)));
+        image.Put(0x1E000, names);
+        ZONE_SET_FORM page;
+        QList<QPair<int, QString>> renamed;
+        connect(&page, &ZONE_SET_FORM::Zone_Name_Changed, &page,
+                [&](uchar i, QString name) { renamed.append({i, name}); });
+        page.Set_Windows_Data_From_SP_Read(&image);
+        QCOMPARE(renamed.size(), 32);
+        QCOMPARE(renamed.at(1).second, QStringLiteral("Work"));
+        QCOMPARE(renamed.at(2).second, QString::fromUtf8("八个字符的区域名"));
+        QCOMPARE(renamed.at(7).second, QStringLiteral("区域7"));
+        QCOMPARE(page.Name_Table()->item(0, 0)->text(), QStringLiteral("Home"));
+
+        page.Set_Ram_Data_From_Windows(&image);
+        const QByteArray stored = image.Get(0x1E000, 768);
+        QCOMPARE(stored.mid(0, 48), Name_Field("Home", '\0') + Name_Field("Work", '\0'));
+        QCOMPARE(stored.mid(48, 24), QString::fromUtf8("八个字符的区域名").toUtf8());
+        QCOMPARE(stored.mid(7 * 24, 24), Name_Field(QString::fromUtf8("区域7").toUtf8(), '\0'));
+
+        // Stored names load and store again without a byte changing.
+        ZONE_SET_FORM again;
+        again.Set_Windows_Data_From_SP_Read(&image);
+        again.Set_Ram_Data_From_Windows(&image);
+        QCOMPARE(image.Get(0x1E000, 768), stored);
+    }
+
+    void scanListNamesPaddedWithFfLoadClean()
+    {
+        Test_Run_Folder folder;
+        List_Test_Image image;
+        QByteArray names(768, '\0');
+        names.replace(0, 24, Name_Field("AB", char(0xFF)));
+        names.replace(24, 24, Name_Field("ABC", char(0xFF)));
+        image.Put(0x1E500, names);
+        SCANLIST_SET_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        QCOMPARE(page.Names().at(0), QStringLiteral("AB"));
+        QCOMPARE(page.Names().at(1), QStringLiteral("ABC"));
+        QCOMPARE(page.Names().at(4), QStringLiteral("扫描列表4"));
+        page.Set_Ram_Data_From_Windows(&image);
+        QCOMPARE(image.Get(0x1E500, 48), Name_Field("AB", '\0') + Name_Field("ABC", '\0'));
+    }
+
+    void nameEditRenamesStoresAndCuts()
+    {
+        Test_Run_Folder folder;
+        List_Test_Image image;
+        image.Set_Flags(0x1C000, 0, 1u << 4);
+        ZONE_SET_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        QList<QPair<int, QString>> renamed;
+        connect(&page, &ZONE_SET_FORM::Zone_Name_Changed, &page,
+                [&](uchar i, QString name) { renamed.append({i, name}); });
+        Set_List_Check_Mask(page.Menu(0), 1u << 4, 32);
+        page.Name_Table()->item(4, 0)->setText(QString(30, 'x'));
+        QCOMPARE(renamed.size(), 1);
+        QCOMPARE(renamed.at(0).first, 4);
+        QCOMPARE(renamed.at(0).second, QString(24, 'x'));
+        QCOMPARE(page.Name_Table()->item(4, 0)->text(), QString(24, 'x'));
+        QCOMPARE(image.Get(0x1E000 + 4 * 24, 24), QByteArray(24, 'x'));
+        QCOMPARE(Entries(page.Menu(0)), QStringList({QString(24, 'x')}));
+        QCOMPARE(page.Button(0)->text(), QString(24, 'x'));
+    }
+
+    void zoneSelectionFromLegacyIndexAndToggles()
+    {
+        Test_Run_Folder folder;
+        List_Test_Image image;
+        image.Add_Channel(1, 146000000, "A");
+        image.Set_Flags(0x1C000, 1, (1u << 3) | (1u << 5));  // zones 3 and 5 through the flags
+        image.Set_List(0x18000, 9, {1});                      // zone 9 through its slots
+        QByteArray select(512, char(0x33));
+        select[0] = 3;
+        select[1] = char(0xFF);
+        select[74] = 0;
+        image.Put(0x1E300, select);
+        ZONE_SET_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        QCOMPARE(Entries(page.Menu(0)), QStringList({"区域3", "区域5", "区域9"}));
+        QCOMPARE(Get_List_Check_Mask(page.Menu(0), 32), 1u << 3);
+        QCOMPARE(Get_List_Check_Mask(page.Menu(1), 32), 0u);
+        QCOMPARE(page.Button(0)->text(), QStringLiteral("区域3"));
+        QCOMPARE(page.Button(1)->text(), QStringLiteral("全区域"));
+
+        // Each toggle stores both blocks at once.
+        Click_Entry(page.Menu(0), "区域3");
+        Click_Entry(page.Menu(0), "区域5");
+        Click_Entry(page.Menu(0), "区域9");
+        QCOMPARE(page.Button(0)->text(), QStringLiteral("已选 2 个区域"));
+        const QByteArray stored = image.Get(0x1E300, 512);
+        QCOMPARE(stored.left(2), QByteArray::fromHex("05FF"));
+        QCOMPARE(stored.mid(66, 9), QByteArray::fromHex("20020000" "00000000" "5A"));
+        QCOMPARE(stored.mid(2, 64), select.mid(2, 64));
+        QCOMPARE(stored.mid(75), select.mid(75));
+    }
+
+    void popupsFlushMemberTablesFirst()
+    {
+        Test_Run_Folder folder;
+        List_Test_Image image;
+        image.Add_Channel(8, 146000000, "A");
+        Flushing_Window window;
+        window.Image = &image.Image;
+        auto *zonePage = new ZONE_TABLE_FORM(&window, 6);
+        zonePage->Set_Windows_Data_From_SP_Read(&image);
+        window.Zone_Pages.append(zonePage);
+        auto *page = new ZONE_SET_FORM(&window);
+        page->Set_Windows_Data_From_SP_Read(&image);
+        window.show();
+
+        // No zone holds a channel: only the grey entry.
+        page->Button(0)->click();
+        QCOMPARE(window.Flushes, 1);
+        QCOMPARE(Entries(page->Menu(0)), QStringList({"无可用的区域"}));
+        QCOMPARE(Get_List_Check_Mask(page->Menu(0), 32), 0u);
+        QVERIFY(page->Menu(0)->isVisible());
+        page->Menu(0)->hide();  // as a click outside the popup does
+
+        // A channel added on the member page, not yet stored, is offered after the flush.
+        int result = 0;
+        zonePage->Zone_CH_List_Change_Slot(result, false, 6, 8);
+        page->Button(0)->click();
+        QCOMPARE(Entries(page->Menu(0)), QStringList({"区域6"}));
+        QVERIFY(page->Menu(0)->isVisible());
+    }
+
+    void bandScanSelectionWritesAllForms()
+    {
+        Test_Run_Folder folder;
+        List_Test_Image image;
+        image.Set_Flags(0x1D000, 0, (1u << 3) | (1u << 20));
+        QByteArray select(512, char(0x44));
+        select[22] = 0x53;
+        select[42] = 0;
+        select[18] = 0x08;
+        select[19] = 0x00;
+        image.Put(0x1E800, select);
+        SCANLIST_SET_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        QCOMPARE(Get_List_Check_Mask(page.Menu(0), 32), 1u << 3);  // the 16-bit form
+        Click_Entry(page.Menu(0), "扫描列表20");
+        const QByteArray stored = image.Get(0x1E800, 512);
+        QCOMPARE(stored.left(2), QByteArray::fromHex("03FF"));
+        QCOMPARE(stored.mid(18, 5), QByteArray::fromHex("0800000053"));
+        QCOMPARE(stored.mid(34, 9), QByteArray::fromHex("080010000000000053"));
+        QCOMPARE(stored.mid(2, 16), select.mid(2, 16));
+        QCOMPARE(stored.mid(23, 11), select.mid(23, 11));
+        QCOMPARE(stored.mid(43), select.mid(43));
+        QCOMPARE(page.Button(0)->text(), QStringLiteral("已选 2 个列表"));
+        QCOMPARE(page.Button(1)->text(), QStringLiteral("全信道"));
+
+        // A stored selection loads and stores again unchanged.
+        SCANLIST_SET_FORM again;
+        again.Set_Windows_Data_From_SP_Read(&image);
+        again.Set_Ram_Data_From_Windows(&image);
+        QCOMPARE(image.Get(0x1E800, 512), stored);
+    }
+
+    void languageChangeKeepsNamesAndSelections()
+    {
+        Test_Run_Folder folder;
+        List_Test_Image image;
+        image.Set_Flags(0x1D000, 0, 1u << 2);
+        SCANLIST_SET_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        Click_Entry(page.Menu(1), "扫描列表2");
+        page.Language_Change();
+        QCOMPARE(Get_List_Check_Mask(page.Menu(1), 32), 1u << 2);
+        QCOMPARE(page.Button(1)->text(), QStringLiteral("扫描列表2"));
+        QCOMPARE(page.Name_Table()->rowCount(), 32);
+    }
+};
+
+QTEST_MAIN(Tst_List_Set_Pages)
+#include "tst_list_set_pages.moc"

@@ -1,0 +1,118 @@
+// Link benchmark: a full read and a full write of 0x8000..0x20FFF in 1024-byte blocks against the
+// simulated radio, paced at 921600 baud and running in a thread of its own. Reports the wall time
+// over the wire time of the bytes exchanged, and the CPU time of the tool's thread over the
+// wall time (waiting for replies must not keep a core busy).
+#include "link/core/Clone_Transfer.h"
+#include "tools/sim_radio/Sim_Port_Source.h"
+#include "tools/sim_radio/Sim_Radio.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <ctime>
+
+namespace
+{
+constexpr int Baud = 921600;
+constexpr quint32 Start = 0x8000;
+constexpr quint32 Stop = 0x20FFF;
+
+double Thread_Cpu_Seconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+struct Figures
+{
+    int Status = -1;
+    double Wall = 0;
+    double Wire = 0;
+    double Cpu = 0;
+};
+
+Figures Run(SimRadio &radio, int direction)
+{
+    Figures f;
+    const qint64 bytes_before = radio.Bytes_In + radio.Bytes_Out;
+    CloneTransfer transfer(direction);
+    QElapsedTimer wall;
+    const double cpu_before = Thread_Cpu_Seconds();
+    wall.start();
+    f.Status = transfer.Clone_Process_Run(radio.Port_Name(), Baud);
+    f.Wall = double(wall.nsecsElapsed()) / 1e9;
+    f.Cpu = Thread_Cpu_Seconds() - cpu_before;
+    QThread::msleep(50);  // let the last counted bytes settle
+    f.Wire = double(radio.Bytes_In + radio.Bytes_Out - bytes_before) * 10.0 / Baud;
+    return f;
+}
+
+void Print(const char *name, const Figures &f)
+{
+    std::printf("%-5s status %d  wall %.3f s  wire %.3f s  wall/wire %.3f  cpu %.3f s  cpu/wall %.3f\n", name,
+                f.Status, f.Wall, f.Wire, f.Wall / f.Wire, f.Cpu, f.Cpu / f.Wall);
+}
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir folder;
+    QDir().mkpath(folder.filePath("Config"));
+    {
+        QSettings ini(folder.filePath("Config/SYS_CONFIG.ini"), QSettings::IniFormat);
+        ini.setValue("COM_SETTING/SERIAL_READ_WAIT_FRAME_MS", 1000);
+        ini.setValue("COM_SETTING/SERIAL_READ_WAIT_BYTES_MS", 100);
+        ini.setValue("COM_SETTING/SP_READ_WRITE_ADDR_START", int(Start));
+        ini.setValue("COM_SETTING/SP_READ_WRITE_ADDR_STOP", int(Stop));
+        ini.setValue("COM_SETTING/SP_READ_FRAME_DATA_LEN", 1024);
+        ini.setValue("COM_SETTING/SP_WRITE_FRAME_DATA_LEN", 1024);
+        ini.setValue("COM_SETTING/SP_SAVE_FRAME_DATA_LEN", 32);
+        ini.setValue("COM_SETTING/SP_READ_WIRTE_RETRY_MAX_TIMES", 3);
+    }
+    QDir::setCurrent(folder.path());
+
+    QThread radio_thread;
+    SimRadio radio;
+    QByteArray memory(int(Stop - Start + 1), Qt::Uninitialized);
+    QRandomGenerator rng(2026);
+    for (char &c : memory)
+        c = char(rng.bounded(256));
+    radio.Set_Memory(Start, memory);
+    radio.Baud = Baud;
+    radio.moveToThread(&radio_thread);
+    radio_thread.start();
+    bool opened = false;
+    QMetaObject::invokeMethod(&radio, &SimRadio::Open, Qt::BlockingQueuedConnection, &opened);
+    if (!opened) {
+        std::fprintf(stderr, "cannot create a pseudo-terminal\n");
+        return 1;
+    }
+    SimPortSource ports;
+    ports.Add_Cable_Port(radio.Port_Name());
+
+    const Figures read = Run(radio, 0);
+    Print("read", read);
+
+    // Write the file just read back into a radio whose memory has been erased.
+    QMetaObject::invokeMethod(&radio, [&] { radio.Memory.fill(char(0xFF)); }, Qt::BlockingQueuedConnection);
+    const Figures write = Run(radio, 1);
+    Print("write", write);
+    bool same = false;
+    QMetaObject::invokeMethod(&radio, [&] { same = radio.Memory == memory; }, Qt::BlockingQueuedConnection);
+    std::printf("radio memory after write %s the memory read\n", same ? "equals" : "DIFFERS FROM");
+
+    QMetaObject::invokeMethod(&radio, [&] { radio.moveToThread(app.thread()); }, Qt::BlockingQueuedConnection);
+    radio_thread.quit();
+    radio_thread.wait();
+    QDir::setCurrent(QDir::tempPath());
+    return read.Status == 1 && write.Status == 1 && same ? 0 : 1;
+}

@@ -1,0 +1,110 @@
+// Start-up and language-switch timings of the main window, and screenshots of the window.
+// Works in a private copy of the run folder given as the first argument (build/run):
+//   cps_shell_bench RUN_DIR                 timings
+//   cps_shell_bench RUN_DIR --shot DIR      a picture of the window per language
+
+#include "app/MainWindow.h"
+#include "app/Program_Setup.h"
+#include "app/core/Message_Filter.h"
+#include "image/Sys_Config.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTreeWidget>
+#include <cstdio>
+
+namespace
+{
+// Creates every page kind this build has, so a language switch retranslates and reloads them all.
+int Create_All_Pages(MainWindow &window)
+{
+    int created = 0;
+    for (int id = 0; id < int(Page_Id::Count); ++id) {
+        const bool list = Page_Id(id) == Page_Id::Zone_Table || Page_Id(id) == Page_Id::ScanList_Table;
+        for (int index = 0; index < (list ? kList_Page_Count : 1); ++index)
+            if (window.Ensure_Page(Page_Id(id), index))
+                ++created;
+    }
+    return created;
+}
+
+void Copy_Run_Folder(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+    }
+    QDir().mkpath(to + QStringLiteral("/Data Files"));
+}
+
+void Settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+}
+
+int main(int argc, char **argv)
+{
+    QElapsedTimer start;
+    start.start();
+    qInstallMessageHandler(Qt_Message_Filter_Handler);
+    QApplication app(argc, argv);
+    Install_Font_Substitutions();
+    QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: cps_shell_bench RUN_DIR [--shot DIR]\n");
+        return 2;
+    }
+    const QString shots = args.size() >= 4 && args.at(2) == QLatin1String("--shot") ? QDir(args.at(3)).absolutePath() : QString();
+    QTemporaryDir work;
+    Copy_Run_Folder(args.at(1), work.path());
+    QDir::setCurrent(work.path());
+    MainWindow::Translation_Dir = work.path() + QStringLiteral("/Config");
+
+    if (!shots.isEmpty()) {
+        for (const char *language : {"CHINESE", "ENGLISH"}) {
+            Sys_Config::Set_Value(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QString::fromLatin1(language));
+            MainWindow window;
+            window.resize(1100, 700);
+            window.show();
+            Settle(1200);  // fade-in and the first clock tick
+            window.Form()->treeWidget->expandAll();
+            Settle(100);
+            const QString path = shots + QStringLiteral("/main_window_%1.png").arg(QString::fromLatin1(language).toLower());
+            if (!window.grab().save(path))
+                std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
+        }
+        return 0;
+    }
+
+    const QString language = Sys_Config::Text(QStringLiteral("SYSTEM_SETTING/LANGUAGE"));
+    MainWindow window;
+    window.show();
+    QCoreApplication::processEvents();
+    const qint64 shown = start.elapsed();
+    std::printf("start-up to first shown window: %lld ms\n", static_cast<long long>(shown));
+
+    Settle(700);
+    const int pages = Create_All_Pages(window);
+    const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
+    for (const QString &target : {other, language}) {
+        QElapsedTimer timer;
+        timer.start();
+        window.Switch_Language(target);
+        std::printf("language switch to %s with %d pages created: %lld ms\n", qPrintable(target), pages,
+                    static_cast<long long>(timer.elapsed()));
+    }
+    return 0;
+}

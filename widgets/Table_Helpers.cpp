@@ -1,0 +1,151 @@
+#include "widgets/Table_Helpers.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVariant>
+
+namespace
+{
+const char kVerticalSheet[] =
+    "QScrollBar:vertical {   border: none;   border-radius: 0px;   width: 12px;   background-color: transparent;"
+    "   margin: %2px 0px 0px 0px;   padding-top: %1px;   padding-bottom: 0px;}"
+    "QScrollBar::handle:vertical {   border: none;   border-radius: 4px;   background-color: rgba(200, 200, 200, 255);"
+    "   width: 8px;   min-height: 60px;   margin: 2px;}"
+    "QScrollBar::handle:vertical:hover,QScrollBar::handle:vertical:pressed {   background-color: rgba(0, 0, 0, 255);}"
+    "QScrollBar::add-line:vertical {   border: none;   height: 0px;   subcontrol-position: bottom;   subcontrol-origin: margin;}"
+    "QScrollBar::sub-line:vertical {   border: none;   height: 0px;   subcontrol-position: top;   subcontrol-origin: margin;}"
+    "QScrollBar::down-arrow:vertical {   border: none;}QScrollBar::up-arrow:vertical {   border: none;}"
+    "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical {   background-color: transparent;}";
+
+const char kHorizontalSheet[] =
+    "QScrollBar:horizontal {   border: none;   border-radius: 0px;   height: 12px;   background-color: transparent;"
+    "   margin: 0px 0 0px 0;   padding-left: 0px;   padding-right: 0px;}"
+    "QScrollBar::handle:horizontal {   border: none;   border-radius: 4px;   background-color: rgba(200, 200, 200, 255);"
+    "   height: 8px;   min-width: 60px;   margin: 2px;}"
+    "QScrollBar::handle:horizontal:hover,QScrollBar::handle:horizontal:pressed {   background-color: rgba(0, 0, 0, 255);}"
+    "QScrollBar::add-line:horizontal {   border: none;   height: 0px;   subcontrol-position: right;   subcontrol-origin: margin;}"
+    "QScrollBar::sub-line:horizontal {   border: none;   height: 0px;   subcontrol-position: left;   subcontrol-origin: margin;}"
+    "QScrollBar::down-arrow:horizontal {   border: none;}QScrollBar::up-arrow:horizontal {   border: none;}"
+    "QScrollBar::add-page:horizontal {   background-color: transparent;}QScrollBar::sub-page:horizontal {   background-color: transparent;}";
+
+const char kNameListHeaderSheet[] =
+    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: 4px;"
+    "padding-left: 10px;padding-right: 10px;padding-top: 0px;padding-bottom: 0px;border: 1px solid white;}"
+    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, 100%);border-radius: 6px;"
+    "padding-left: 10px;padding-right: 10px;padding-top: 0px;padding-bottom: 0px;border: 2px solid white;}";
+
+const char kRowHeaderSheet[] =
+    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: 4px;"
+    "padding-left: 8px;padding-right: 0px;padding-top: 0px;padding-bottom: 0px;border: 1px solid white;}"
+    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, 100%);border-radius: 6px;"
+    "padding-top: 0px;padding-bottom: 0px;padding-left: 8px;padding-right: 0px;border: 2px solid white;}";
+
+QFont Header_Font()
+{
+    QFont font(QStringLiteral("Segoe UI"), 12);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+int Visible_Row_Header_Width(const QTableView *table)
+{
+    const QHeaderView *rows = table->verticalHeader();
+    return rows && !rows->isHidden() ? rows->width() : 0;
+}
+}
+
+QString Thin_Scroll_Bar_Style_Vertical() { return QString::fromLatin1(kVerticalSheet); }
+
+QString Thin_Scroll_Bar_Style_Vertical(int topPadding, int topMargin)
+{
+    return Thin_Scroll_Bar_Style_Vertical().arg(topPadding).arg(topMargin);
+}
+
+QString Thin_Scroll_Bar_Style_Horizontal() { return QString::fromLatin1(kHorizontalSheet); }
+
+void Fit_Table_Width(QTableView *table)
+{
+    if (!table || !table->horizontalHeader() || table->horizontalHeader()->length() <= 0)
+        return;
+    int width = table->horizontalHeader()->length() + 2 * table->frameWidth() + Visible_Row_Header_Width(table);
+    if (table->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+        const int bar = table->verticalScrollBar() ? table->verticalScrollBar()->sizeHint().width() : 0;
+        width += bar < 1 ? 12 : bar;
+    }
+    table->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    table->setFixedWidth(width);
+}
+
+void Fit_Companion_Widths(QWidget *first, QWidget *second, QTableView *table)
+{
+    if (!first || !table)
+        return;
+    int width = 0;
+    if (table->horizontalHeader())
+        width = table->horizontalHeader()->length() + Visible_Row_Header_Width(table);
+    else if (table->verticalHeader() && !table->verticalHeader()->isHidden())
+        width = table->verticalHeader()->width();
+    else
+        return;
+    if (width <= 0)
+        return;
+    first->setFixedWidth(width);
+    if (second)
+        second->setFixedWidth(width);
+    Fit_Table_Width(table);
+}
+
+void Style_Name_List_Table(QTableView *table)
+{
+    if (!table)
+        return;
+    QHeaderView *columns = table->horizontalHeader();
+    table->setAlternatingRowColors(false);
+    columns->setStretchLastSection(false);
+    columns->setResizeContentsPrecision(0);
+    table->verticalHeader()->setResizeContentsPrecision(0);
+    const int columnCount = table->model() ? table->model()->columnCount() : 0;
+    for (int column = 0; column < columnCount; ++column)
+        columns->setSectionResizeMode(column, QHeaderView::Fixed);
+
+    const QVariant widths = table->property("nameListColumnWidths");
+    if (widths.isValid()) {
+        const QStringList parts = widths.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        QStringList kept;
+        for (const QString &part : parts)
+            if (!part.trimmed().isEmpty())
+                kept.append(part.trimmed());
+        for (int column = 0; column < kept.size() && column < columnCount; ++column) {
+            bool ok = false;
+            const int width = kept.at(column).toInt(&ok, 10);
+            if (ok && width > 0)
+                table->setColumnWidth(column, width);
+        }
+    }
+
+    columns->setFont(Header_Font());
+    columns->setStyleSheet(QString::fromLatin1(kNameListHeaderSheet));
+    if (table->verticalScrollBar())
+        table->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
+    if (table->horizontalScrollBar())
+        table->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
+    Fit_Table_Width(table);
+}
+
+void Style_Table_Widget(QTableWidget *table)
+{
+    if (!table)
+        return;
+    QStringList labels;
+    for (int row = 0; row < table->rowCount(); ++row)
+        labels.append(QString::number(row));
+    table->setVerticalHeaderLabels(labels);
+    QHeaderView *rows = table->verticalHeader();
+    rows->setVisible(true);
+    rows->setStyleSheet(QString::fromLatin1(kRowHeaderSheet));
+    rows->setFont(Header_Font());
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Fitting and styling of the narrow name, member and edge tables, and the thin scroll-bar look
+// they share with the navigation tree.
+
+#include <QString>
+
+class QTableView;
+class QTableWidget;
+class QWidget;
+
+// Thin scroll bars: the vertical sheet takes %1 (top padding) and %2 (top margin).
+QString Thin_Scroll_Bar_Style_Vertical();
+QString Thin_Scroll_Bar_Style_Vertical(int topPadding, int topMargin);
+QString Thin_Scroll_Bar_Style_Horizontal();
+
+void Fit_Table_Width(QTableView *table);
+void Fit_Companion_Widths(QWidget *first, QWidget *second, QTableView *table);
+void Style_Name_List_Table(QTableView *table);
+void Style_Table_Widget(QTableWidget *table);
