@@ -10,21 +10,14 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
-#if __has_include("widgets/Table_Helpers.h")
 #include "widgets/Table_Helpers.h"
-#define CPS_HAVE_TABLE_HELPERS 1
-#endif
 
 int Batch_Add_Menu_Show_Count = 0;
 
 void Apply_Thin_Scroll_Bar_Sheets(QAbstractScrollArea *area)
 {
-#ifdef CPS_HAVE_TABLE_HELPERS
     area->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
     area->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
-#else
-    Q_UNUSED(area);
-#endif
 }
 
 bool Fit_Batch_Add_List(QListWidget *list, int maxHeight)

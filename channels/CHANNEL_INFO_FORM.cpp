@@ -118,6 +118,7 @@ CHANNEL_INFO_FORM::CHANNEL_INFO_FORM(QWidget *parent, int mode)
     Connect_Item_Changed();
     connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &CHANNEL_INFO_FORM::HorizontalScrollBar_Value_Changed);
+    Create_Right_Key_Menu();
 }
 
 CHANNEL_INFO_FORM::~CHANNEL_INFO_FORM()

@@ -10,12 +10,17 @@
 #include <QWidget>
 
 #include "channels/core/Channel_Config.h"
+#include "channels/core/Channel_Row_Ops.h"
 #include "channels/core/Channel_Item_Lists.h"
 
 class DATA_FILE_READ_WRITE;
 class QComboBox;
 class QTableWidget;
 class QTableWidgetItem;
+class QTableWidgetSelectionRange;
+class QKeyEvent;
+class QProgressDialog;
+struct Channel_Row_Ops_State;
 
 namespace Ui {
 class CHANNEL_INFO_FORM;
@@ -171,4 +176,45 @@ public:
     bool Import_Chirp_Csv(const QString &path, struct Chirp_Csv_Import_Counts *counts = nullptr);
     void Import_Chirp_Channel(const struct Chirp_Csv_Channel &channel);
     void Empty_Chirp_Row(int row);
+    // Right-click menu, row selection, clipboard, delete, clear, move, insert, their keys and
+    // the batch add (Channel_Row_Ops_Form.cpp). The state is made with the page and finishes
+    // setting itself up once the page is built.
+    void Create_Right_Key_Menu();
+    void Prepare_Right_Key_Menu();
+    bool Get_Selected_Rows(const QList<QTableWidgetSelectionRange> &ranges);
+    void Clear_One_Channel(int row);
+    int Get_Batch_Add_List_Max_Height();
+    void Batch_Add_Channels_To_Zone(int zone);
+    void Batch_Add_Channels_To_Scan_List(int list);
+    bool Show_Batch_Add_Confirm_Dialog(bool zone, int list, const QList<int> &channels);
+    void Row_Operation_Key(QKeyEvent *event);
+    void Retranslate_Right_Key_Menu();
+    Channel_Row_Ops_State *Row_Ops = Start_Row_Operations();
+
+public slots:
+    void on_tableWidget_customContextMenuRequested(const QPoint &pos);
+    void on_tableWidget_Right_Key_Menu_Cut_triggered();
+    void on_tableWidget_Right_Key_Menu_Copy_triggered();
+    void on_tableWidget_Right_Key_Menu_Paste_triggered();
+    void on_tableWidget_Right_Key_Menu_Insert_triggered();
+    void on_tableWidget_Right_Key_Menu_Delete_triggered();
+    void on_tableWidget_Right_Key_Menu_Clear_triggered();
+    void on_tableWidget_Right_Key_Menu_Move_Up_triggered();
+    void on_tableWidget_Right_Key_Menu_Move_Down_triggered();
+    void SelectRanges_Extern_Select_Each_Rows();
+
+private:
+    Channel_Row_Ops_State *Start_Row_Operations();
+    QProgressDialog *Open_Row_Progress_Dialog(int maximum);
+    void Take_Table_Guard();
+    void Release_Table_Guard(bool keepColumnsFixed);
+    Row_Memberships Current_Row_Memberships();
+    QVector<bool> Rows_Holding_Channels();
+    void Empty_Channel_Record(int row);
+    void Apply_Row_Memberships(const Row_Memberships &before, Row_Memberships after);
+    void Apply_Row_Map(const Row_Source_Map &map);
+    void Hold_Selection_On_Clipboard(bool cut);
+    void Select_Top_Row_Of_Selection();
+    void Move_Selected_Rows(int step);
+    void Batch_Add_Channels(bool zone, int list);
 };

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -34,10 +36,38 @@ bool Is_Hex_Pair(const QString &hex, int i)
     return i * 2 + 1 < hex.size() && isHex(hex[2 * i]) && isHex(hex[2 * i + 1]);
 }
 
+// The bisection must find every record that holds bytes at its own start.
+void Check_Records_Findable(const DATA_FILE_READ_WRITE &image)
+{
+    for (int i = 0; i < image.Addr_Index.size(); ++i) {
+        const Addr_Index_Entry &e = image.Addr_Index[i];
+        int end = image.Ram_Data.indexOf(QLatin1Char('\n'), e.Line_Offset);
+        if (end < 0)
+            end = image.Ram_Data.size();
+        QString line = image.Ram_Data.mid(e.Line_Offset, end - e.Line_Offset);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        bool ok = false;
+        const int count = line.mid(8, 4).toInt(&ok, 16);
+        const QString count_field = line.mid(8, 4);
+        const bool plain = count_field.size() == 4 && std::all_of(count_field.begin(), count_field.end(), [](QChar c) {
+            return c.unicode() < 128 && std::isxdigit(c.unicode());
+        });
+        if (ok && plain && std::min<qsizetype>(count, (line.size() - 12) / 2) > 0)
+            Check(image.Find_Addr_Record(e.Start_Addr) == i, "every record findable");
+    }
+}
+
 void Check_Index_Ordered(const DATA_FILE_READ_WRITE &image)
 {
+    Check_Records_Findable(image);
     for (int i = 1; i < image.Addr_Index.size(); ++i)
-        Check(image.Addr_Index[i - 1].Start_Addr <= image.Addr_Index[i].Start_Addr, "index in address order");
+        if (image.Addr_Index[i - 1].Start_Addr > image.Addr_Index[i].Start_Addr) {
+            for (const Addr_Index_Entry &e : image.Addr_Index)
+                std::fprintf(stderr, "record %08X: %s\n", unsigned(e.Start_Addr),
+                             qPrintable(image.Ram_Data.mid(e.Line_Offset, 24)));
+            Check(false, "index in address order");
+        }
 }
 
 // Addresses near the blocks the image knows, or anywhere.
@@ -89,6 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (loaded)
         Check_Index_Ordered(image);
 
+    if (qEnvironmentVariableIsSet("FUZZ_DATA_FILE_TRACE")) {
+        std::fprintf(stderr, "file: %s\n", file.c_str());
+        for (const Op &op : list)
+            std::fprintf(stderr, "op %d addr %X count %d text %s\n", op.Kind, op.Addr, op.Count, op.Text.c_str());
+    }
     for (const Op &op : list) {
         const QString text = QString::fromUtf8(op.Text.data(), int(op.Text.size()));
         switch (op.Kind) {

@@ -142,10 +142,19 @@ Record_Order Put_Records_In_Order(QString &text, qint32 *overlapAddr = nullptr)
     };
     if (!sorted)
         std::stable_sort(recs.begin(), recs.end(), key);
+    // A record of no bytes inside another record would lead the bisection astray: it goes.
+    QVector<bool> keep(recs.size(), true);
+    bool dropped = false;
     qint64 coveredEnd = LLONG_MIN;
-    for (const Rec &r : recs) {
-        if (r.Count <= 0)
+    for (int i = 0; i < recs.size(); ++i) {
+        const Rec &r = recs[i];
+        if (r.Count <= 0) {
+            if (r.Addr < coveredEnd) {
+                keep[i] = false;
+                dropped = true;
+            }
             continue;
+        }
         if (r.Addr < coveredEnd) {
             if (overlapAddr)
                 *overlapAddr = r.Addr;
@@ -153,12 +162,14 @@ Record_Order Put_Records_In_Order(QString &text, qint32 *overlapAddr = nullptr)
         }
         coveredEnd = qint64(r.Addr) + r.Count;
     }
-    if (sorted)
+    if (sorted && !dropped)
         return Record_Order::Ordered;
     QString out;
     out.reserve(text.size() + 1);
-    for (const Rec &r : recs) {
-        out += QStringView(text).mid(r.Offset, r.Length);
+    for (int i = 0; i < recs.size(); ++i) {
+        if (!keep[i])
+            continue;
+        out += QStringView(text).mid(recs[i].Offset, recs[i].Length);
         out += QLatin1Char('\n');
     }
     text = out;
@@ -439,8 +450,8 @@ bool DATA_FILE_READ_WRITE::Write_Block_To_Ram(int addr, const QByteArray &bytes)
     QVector<Piece> kept;
     For_Each_Line(Ram_Data, [&](QStringView line, int) {
         const Line_Fields f = Parse_Line(line);
-        if (!f.Complete)
-            return;  // not a record: nothing to keep
+        if (!f.Complete || f.Count == 0)
+            return;  // covers no byte: nothing to keep
         const qint64 g = f.Addr;
         const qint64 c = f.Count;
         if (g >= end || g + c <= a) {

@@ -212,6 +212,13 @@ void Channel_Clipboard::Rows_Changed()
         Stale = true;
 }
 
+void Channel_Clipboard::Check_Cut_Rows(const QList<QStringList> &texts, const QList<quint32> &zoneBitmaps,
+                                       const QList<quint32> &scanBitmaps)
+{
+    if (Holding == Kind::Cut && (texts != Row_Texts || zoneBitmaps != Cut_Zone || scanBitmaps != Cut_Scan))
+        Stale = true;
+}
+
 bool Channel_Clipboard::Entry_Holds_Channel(int i) const
 {
     return i >= 0 && i < Row_Texts.size() && !Row_Texts[i].isEmpty() && !Row_Texts[i].first().isEmpty();

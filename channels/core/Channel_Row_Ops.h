@@ -95,6 +95,9 @@ public:
     // The table's rows changed (row operation, cell edit, import, reload): the rows a
     // pending cut names may hold other channels now, so the cut must not empty them.
     void Rows_Changed();
+    // What the cut rows hold now: anything other than what was cut makes the cut stale.
+    void Check_Cut_Rows(const QList<QStringList> &texts, const QList<quint32> &zoneBitmaps,
+                        const QList<quint32> &scanBitmaps);
 
     Kind Held() const { return Holding; }
     bool Is_Stale() const { return Holding == Kind::Cut && Stale; }

@@ -104,6 +104,28 @@ private slots:
         QTRY_COMPARE(added, QList<int>{7});
     }
 
+    // The submenu is placed beside its entry once shown, unless a later menu event came first.
+    void subMenuPlacement()
+    {
+        for (bool interrupted : {false, true}) {
+            QMenu context;
+            QListWidget *list = nullptr;
+            QMenu *submenu = Create_Batch_Add_Sub_Menu(&context, &list);
+            QAction *entry = context.addAction("entry");
+            entry->setMenu(submenu);
+            Hook_Batch_Add_Sub_Menu_Show(submenu, &context, entry, list, []() { return 200; });
+            context.popup(QPoint(10, 10));
+            submenu->popup(QPoint(0, 300));
+            QVERIFY(list->height() <= 200);
+            if (interrupted)
+                ++Batch_Add_Menu_Show_Count;
+            QCoreApplication::processEvents();
+            const int besideEntry = context.mapToGlobal(context.actionGeometry(entry).topRight()).x() + 4;
+            QCOMPARE(submenu->x() == besideEntry, !interrupted);
+            QCOMPARE(submenu->y(), 300);
+        }
+    }
+
     void highlightEscapes()
     {
         const QString span = Html_Highlight_Span("a<b>&c");

@@ -223,6 +223,10 @@ private slots:
         QCOMPARE(int(Plan_Paste(clip, 5).Refused), int(Paste_Plan::Refusal::None));
         clip.Hold_Cut({3}, {{"1"}}, {0}, {0});
         QVERIFY(!clip.Is_Stale());
+        clip.Check_Cut_Rows({{"1"}}, {0}, {0});
+        QVERIFY(!clip.Is_Stale());
+        clip.Check_Cut_Rows({{"1"}}, {4}, {0});  // the row's channel left a zone meanwhile
+        QVERIFY(clip.Is_Stale());
     }
 
     void pasteMovesMemberships()

@@ -158,17 +158,24 @@ private slots:
         // Records stay in address order; a block inside one record splits it in three.
         QVERIFY(img.Image.Write_Block_To_Ram(0x102, Bytes("5555")));
         QCOMPARE(img.Read(0x100, 8), QString("0001555504050607"));
-        int last = -1;
-        for (const Addr_Index_Entry &e : img.Image.Addr_Index) {
-            QVERIFY(e.Start_Addr > last);
-            last = e.Start_Addr;
-        }
+        // A record of no bytes at the block's start goes; the records stay in order.
+        img.Image.Ram_Data += Rec(0x300, "", 0);
+        img.Image.Build_Addr_Index();
+        QVERIFY(img.Image.Write_Block_To_Ram(0x300, Bytes("01020304")));
+        QVERIFY(img.Image.Write_Block_To_Ram(0x301, Bytes("AA")));
+        QCOMPARE(img.Read(0x300, 4), QString("01AA0304"));
+        QVERIFY(!img.Image.Ram_Data.contains(Rec(0x300, "", 0)));
         // A block into empty space, and one bigger than a line's count can say.
         QVERIFY(img.Image.Write_Block_To_Ram(0x150, Bytes("0102")));
         QCOMPARE(img.Read(0x150, 2), QString("0102"));
         QVERIFY(img.Image.Write_Block_To_Ram(0x1000, QByteArray(0x12000, char(0x3C))));
         QCOMPARE(Read_Bytes_From_Ram_File(&img.Image, 0x1000, 0x12000), QByteArray(0x12000, char(0x3C)));
         QVERIFY(!img.Image.Write_Block_To_Ram(-4, Bytes("00")));
+        int last = -1;
+        for (const Addr_Index_Entry &e : img.Image.Addr_Index) {
+            QVERIFY(e.Start_Addr > last);
+            last = e.Start_Addr;
+        }
     }
 
     void saveSplitsIntoLinesAndPads()
@@ -220,6 +227,9 @@ private slots:
         QCOMPARE(img.Current_File_Name, path);
         QCOMPARE(Read_String_From_Ram_File(&img, 0x15400, 32), Digits(32));
 
+        // A record of no bytes inside another one hides none of its bytes.
+        Text_Image inside(Rec(0x100, Digits(16)) + Rec(0x108, "", 0) + Rec(0x200, "AA"));
+        QCOMPARE(inside.Read(0x10A, 2), QString("0A0B"));
         // Text put into the image directly is held to the same rule.
         Text_Image direct(Rec(0x15410, "AA") + Rec(0x15400, "BB"));
         QCOMPARE(direct.Read(0x15410, 1), QString("AA"));
