@@ -61,6 +61,7 @@ class Tst_Translations : public QObject
     Q_OBJECT
 private slots:
     void every_chinese_text_has_english();
+    void one_english_text_per_source();
 };
 
 void Tst_Translations::every_chinese_text_has_english()
@@ -102,6 +103,30 @@ void Tst_Translations::every_chinese_text_has_english()
     for (const QString &text : missing)
         qWarning().noquote() << "no English translation for" << text;
     QVERIFY2(missing.isEmpty(), qPrintable(QString::number(missing.size()) + QStringLiteral(" texts lack an English translation")));
+}
+
+// The areas keep their own translation files, merged into one English.qm; a text translated
+// differently in two files would silently show whichever the merge keeps.
+void Tst_Translations::one_english_text_per_source()
+{
+    const QDir translations(QStringLiteral(CPS_SOURCE_DIR "/resources/translations"));
+    QHash<QString, QPair<QString, QString>> seen;  // context + source -> file, translation
+    QStringList clashes;
+    for (const QString &name : translations.entryList({"English_*.ts"}, QDir::Files)) {
+        for (const Message &message : Read_Ts(translations.filePath(name))) {
+            const QString key = message.Context + QLatin1Char('\x1F') + message.Source;
+            const auto it = seen.constFind(key);
+            if (it == seen.cend())
+                seen.insert(key, {name, message.Translation});
+            else if (it->second != message.Translation)
+                clashes.append(QStringLiteral("%1: %2 (%3 \"%4\", %5 \"%6\")")
+                                   .arg(message.Context, message.Source, it->first, it->second, name,
+                                        message.Translation));
+        }
+    }
+    for (const QString &clash : clashes)
+        qWarning().noquote() << "translated twice:" << clash;
+    QVERIFY2(clashes.isEmpty(), qPrintable(QString::number(clashes.size()) + QStringLiteral(" texts have two translations")));
 }
 
 QTEST_GUILESS_MAIN(Tst_Translations)
