@@ -262,6 +262,17 @@ void MainWindow::Show_Transfer_Failure(int status, bool read)
         User_Asker::About(this, tr("密码错误"),
                           read ? tr("读频密码输入有误，请重新启动读频！") : tr("写频密码输入有误，请重新启动写频！"));
         break;
+    case 4:
+        // The working file could not be made (read) or does not hold the whole range (write).
+        if (read)
+            User_Asker::About(this, tr("读频失败"), tr("无法写入工作文件，当前数据保持不变。"));
+        else
+            User_Asker::About(this, tr("写频失败"), tr("工作文件无法打开或数据不完整，未向设备发送任何数据。"));
+        break;
+    case 10:
+        User_Asker::About(this, read ? tr("读频失败") : tr("写频失败"),
+                          tr("配置文件中的读写参数无效，未与设备通信。"));
+        break;
     default:
         if (read)
             User_Asker::About(this, tr("读频失败"), tr("读取数据失败，请检测串口连接以及设备供电状态!"));

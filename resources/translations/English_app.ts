@@ -31,6 +31,18 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>无法写入工作文件，当前数据保持不变。</source>
+        <translation>The working file could not be written; the current data are unchanged.</translation>
+    </message>
+    <message>
+        <source>工作文件无法打开或数据不完整，未向设备发送任何数据。</source>
+        <translation>The working file could not be opened or is incomplete; nothing was sent to the radio.</translation>
+    </message>
+    <message>
+        <source>配置文件中的读写参数无效，未与设备通信。</source>
+        <translation>The read/write settings in the configuration file are not valid; the radio was not contacted.</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>

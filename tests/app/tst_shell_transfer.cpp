@@ -2,6 +2,7 @@
 // source: the image and the created pages follow a read, a write sends the stored image, and
 // every transfer status ends with its own message.
 
+#include "image/Sys_Config.h"
 #include "Main_Window_Fixture.h"
 
 #include "image/Data_File_Read_Write.h"
@@ -143,6 +144,9 @@ void Tst_Shell_Transfer::failures_data()
             << read << "dead line" << (read ? QString::fromUtf8("读频失败") : QString::fromUtf8("写频失败"))
             << (read ? QString::fromUtf8("读取数据失败，请检测串口连接以及设备供电状态!")
                      : QString::fromUtf8("写入数据失败，请检测串口连接以及设备供电状态!"));
+        QTest::newRow(QByteArray(way).append("bad settings").constData())
+            << read << "bad settings" << (read ? QString::fromUtf8("读频失败") : QString::fromUtf8("写频失败"))
+            << QString::fromUtf8("配置文件中的读写参数无效，未与设备通信。");
     }
 }
 
@@ -156,6 +160,9 @@ void Tst_Shell_Transfer::failures()
     MainWindow &w = rig.Window();
     if (cause == QLatin1String("no cable")) {
         rig.Ports.Ports.clear();
+    } else if (cause == QLatin1String("bad settings")) {
+        Sys_Config::Set_Value(QStringLiteral("COM_SETTING/SP_READ_FRAME_DATA_LEN"), 0);
+        Sys_Config::Set_Value(QStringLiteral("COM_SETTING/SP_WRITE_FRAME_DATA_LEN"), 0);
     } else if (cause == QLatin1String("dead line")) {
         rig.Radio.Add_Fault({SimRadio::Dead_Line, 0xE0, 0, -1, 0});
     } else {
