@@ -1,5 +1,6 @@
 #include "link/core/Serial.h"
 
+#include "image/Hex_Text.h"
 #include "image/Sys_Config.h"
 #include "link/core/Serial_Port_Source.h"
 
@@ -12,18 +13,6 @@
 namespace
 {
 const QString Info_Prefix = QStringLiteral("[Serial info]:");
-
-int Hex_Digit_Value(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
 
 // A group of one or two characters read as a hex number; anything else counts as 0.
 int Hex_Group_Value(const QString &text, int pos, int len)
