@@ -2,6 +2,7 @@
 // own clipboard, delete, clear, move, insert, their keys, and the batch add of channels to a
 // zone or scan list.
 #include "channels/CHANNEL_INFO_FORM.h"
+#include "widgets/Table_Helpers.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -191,15 +192,7 @@ void Select_Whole_Row(QTableWidget *table, int row, bool on = true)
 
 QProgressDialog *CHANNEL_INFO_FORM::Open_Row_Progress_Dialog(int maximum)
 {
-    auto *dialog = new QProgressDialog(tr("数据处理中："), tr("取消"), 0, qMax(0, maximum), this);
-    dialog->setCancelButton(nullptr);
-    dialog->setWindowTitle(tr("处理中"));
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setWindowFlags((dialog->windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::FramelessWindowHint);
-    dialog->setStyleSheet(Progress_Dialog_Style);
-    dialog->setMinimumDuration(0);
-    dialog->show();
-    return dialog;
+    return Open_Row_Progress_Window(this, tr("数据处理中："), tr("处理中"), maximum, Progress_Dialog_Style);
 }
 
 void CHANNEL_INFO_FORM::Take_Table_Guard()

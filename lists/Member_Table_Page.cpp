@@ -479,14 +479,8 @@ void Member_Table_Page::Select_Whole_Row(int row)
 
 QProgressDialog *Member_Table_Page::Make_Progress_Dialog(int maximum)
 {
-    auto *dialog = new QProgressDialog(Tr("数据处理中："), Tr("取消"), 0, maximum, this);
-    dialog->setCancelButton(nullptr);
-    dialog->setWindowTitle(Tr("处理中"));
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setWindowFlags((dialog->windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::FramelessWindowHint);
-    dialog->setStyleSheet(Progress_Style_Sheet);
-    dialog->setMinimumDuration(0);
-    dialog->show();
+    QProgressDialog *dialog = Open_Row_Progress_Window(this, Tr("数据处理中："), Tr("处理中"), maximum,
+                                                       Progress_Style_Sheet);
     QCoreApplication::processEvents();
     return dialog;
 }

@@ -1,5 +1,6 @@
 #include "widgets/Table_Helpers.h"
 
+#include <QProgressDialog>
 #include <QFont>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -148,4 +149,18 @@ void Style_Table_Widget(QTableWidget *table)
     rows->setStyleSheet(QString::fromLatin1(kRowHeaderSheet));
     rows->setFont(Header_Font());
     rows->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+QProgressDialog *Open_Row_Progress_Window(QWidget *parent, const QString &label, const QString &title,
+                                          int maximum, const QString &styleSheet)
+{
+    auto *dialog = new QProgressDialog(label, QString(), 0, qMax(0, maximum), parent);
+    dialog->setCancelButton(nullptr);
+    dialog->setWindowTitle(title);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setWindowFlags((dialog->windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::FramelessWindowHint);
+    dialog->setStyleSheet(styleSheet);
+    dialog->setMinimumDuration(0);
+    dialog->show();
+    return dialog;
 }

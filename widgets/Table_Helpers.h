@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QProgressDialog;
 class QTableView;
 class QTableWidget;
 class QWidget;
@@ -17,3 +18,8 @@ void Fit_Table_Width(QTableView *table);
 void Fit_Companion_Widths(QWidget *first, QWidget *second, QTableView *table);
 void Style_Name_List_Table(QTableView *table);
 void Style_Table_Widget(QTableWidget *table);
+
+// The window-modal, frameless progress window without a cancel button that the row operations of
+// the channel and list tables run under; shown at once. The texts come translated by the caller.
+QProgressDialog *Open_Row_Progress_Window(QWidget *parent, const QString &label, const QString &title,
+                                          int maximum, const QString &styleSheet);
