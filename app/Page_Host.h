@@ -9,6 +9,7 @@
 // the load, store and retranslate calls are found from the class's own member functions.
 
 #include "app/Function_Flags.h"
+#include "app/Hosted_Page.h"
 
 #include <QString>
 #include <type_traits>
@@ -147,6 +148,10 @@ Page_Kind Page_Of(Page_Id id, const char *stepName, Create_Steps steps, int mode
         kind.Language = [](QWidget *page, bool full) { static_cast<T *>(page)->Language_Change(full); };
     else if constexpr (Page_Detect::Language_Plain<T>::value)
         kind.Language = [](QWidget *page, bool) { static_cast<T *>(page)->Language_Change(); };
+    if constexpr (std::is_base_of_v<Hosted_Page, T>)
+        kind.Flags = [](QWidget *page, const Function_Flags &flags) {
+            static_cast<Hosted_Page *>(static_cast<T *>(page))->Apply_Function_Flags(flags);
+        };
     if constexpr (Page_Detect::Has_Refresh_Layout<T>::value)
         kind.Refresh_Layout = [](QWidget *page) { static_cast<T *>(page)->Refresh_Table_Layout(); };
     if constexpr (Page_Detect::Has_Request_Resize<T>::value)

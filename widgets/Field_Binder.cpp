@@ -1,0 +1,132 @@
+#include "widgets/Field_Binder.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QWidget>
+
+namespace
+{
+// The text a name control showed after its last load; a store writes the name only when the
+// text differs, so names the user did not touch go back exactly as stored.
+constexpr const char *kLoadedText = "cps_loaded_text";
+
+bool In_Range(const Field &f, qint64 stored)
+{
+    return f.Max < f.Min || (stored >= f.Min && stored <= f.Max);
+}
+}  // namespace
+
+void Select_Combo_Code(QComboBox *box, int code, int fallback_code)
+{
+    int index = box->findData(code);
+    if (index < 0 && fallback_code >= 0)
+        index = box->findData(fallback_code);
+    box->setCurrentIndex(index);
+}
+
+int Current_Combo_Code(const QComboBox *box)
+{
+    if (box->currentIndex() < 0)
+        return -1;
+    bool ok = false;
+    const int code = box->currentData().toInt(&ok);
+    return ok ? code : -1;
+}
+
+void Load_Field(QWidget *page, const Block_View &view, const Field &f)
+{
+    QWidget *w = page->findChild<QWidget *>(QLatin1String(f.Widget));
+    if (!w)
+        return;
+    const qint64 stored = Field_Value(view, f);
+    switch (f.Kind) {
+    case Field_Kind::Index:
+        if (auto *box = qobject_cast<QComboBox *>(w)) {
+            const qint64 shown = stored - f.Bias;
+            const bool ok = In_Range(f, stored) && shown >= 0 && shown < box->count();
+            box->setCurrentIndex(ok ? int(shown) : f.Fallback);
+        }
+        break;
+    case Field_Kind::Code:
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            Select_Combo_Code(box, In_Range(f, stored) ? int(stored) : -1, f.Fallback);
+        break;
+    case Field_Kind::Check:
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            button->setChecked(stored == f.On);
+        break;
+    case Field_Kind::Number:
+        if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+            const qint64 shown = stored - f.Bias;
+            const bool ok = In_Range(f, stored) && shown >= spin->minimum() && shown <= spin->maximum();
+            spin->setValue(ok ? int(shown) : f.Fallback);
+        }
+        break;
+    case Field_Kind::Name:
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            const QString text = view.Name(f.Offset, f.Width);
+            edit->setText(text);
+            edit->setProperty(kLoadedText, edit->text());
+        }
+        break;
+    }
+}
+
+void Store_Field(QWidget *page, Block_View &view, const Field &f)
+{
+    QWidget *w = page->findChild<QWidget *>(QLatin1String(f.Widget));
+    if (!w)
+        return;
+    switch (f.Kind) {
+    case Field_Kind::Index:
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            if (box->currentIndex() >= 0)
+                Set_Field_Value(view, f, quint32(box->currentIndex() + f.Bias));
+        break;
+    case Field_Kind::Code:
+        if (auto *box = qobject_cast<QComboBox *>(w)) {
+            const int code = Current_Combo_Code(box);
+            if (code >= 0)
+                Set_Field_Value(view, f, quint32(code));
+        }
+        break;
+    case Field_Kind::Check:
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            Set_Field_Value(view, f, button->isChecked() ? f.On : f.Off);
+        break;
+    case Field_Kind::Number:
+        if (auto *spin = qobject_cast<QSpinBox *>(w))
+            Set_Field_Value(view, f, quint32(spin->value() + f.Bias));
+        break;
+    case Field_Kind::Name:
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            const QVariant loaded = edit->property(kLoadedText);
+            if (!loaded.isValid() || loaded.toString() != edit->text())
+                view.Set_Name(f.Offset, f.Width, edit->text(), f.Pad);
+        }
+        break;
+    }
+}
+
+void Load_Fields(QWidget *page, const Block_View &view, const QList<Field> &fields)
+{
+    for (const Field &f : fields)
+        Load_Field(page, view, f);
+}
+
+void Store_Fields(QWidget *page, Block_View &view, const QList<Field> &fields)
+{
+    for (const Field &f : fields)
+        Store_Field(page, view, f);
+}
+
+QStringList Missing_Field_Widgets(QWidget *page, const QList<Field> &fields)
+{
+    QStringList missing;
+    for (const Field &f : fields)
+        if (!page->findChild<QWidget *>(QLatin1String(f.Widget)))
+            missing << QLatin1String(f.Widget);
+    return missing;
+}
