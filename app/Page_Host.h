@@ -11,6 +11,8 @@
 #include "app/Function_Flags.h"
 #include "app/Hosted_Page.h"
 
+#include <QMap>
+#include <QSet>
 #include <QString>
 #include <type_traits>
 #include <utility>
@@ -50,6 +52,9 @@ enum class Page_Id {
 
 constexpr int kList_Page_Count = 32;
 
+// The bytes a page owns in blocks that several pages share: block address -> byte offsets.
+using Owned_Byte_Map = QMap<int, QSet<int>>;
+
 // What a newly created page does after it was built and wired.
 enum class Create_Steps {
     Load,                // load from the image when it is ready
@@ -80,6 +85,7 @@ struct Page_Kind
     void (*Refresh_Headers)(QWidget *page) = nullptr;
     void (*Change)(QWidget *page, int &Result, bool Is_Delete, int index, int CH_Num) = nullptr;
     void (*Update_One)(QWidget *page, int &Result, int index, int CH_Num) = nullptr;
+    Owned_Byte_Map (*Owned)() = nullptr;  // pages on shared blocks: the class's Owned_Shared_Bytes()
 };
 
 // The table (Page_Table.cpp); null for a page kind that is not built.
@@ -113,6 +119,9 @@ struct Has_Refresh_Layout<T, std::void_t<decltype(std::declval<T &>().Refresh_Ta
 template <class T, class = void> struct Has_Request_Resize : std::false_type {};
 template <class T>
 struct Has_Request_Resize<T, std::void_t<decltype(std::declval<T &>().Request_Resize_On_Show())>> : std::true_type {};
+template <class T, class = void> struct Has_Owned : std::false_type {};
+template <class T>
+struct Has_Owned<T, std::void_t<decltype(T::Owned_Shared_Bytes())>> : std::true_type {};
 template <class T, class = void> struct Has_Header_Texts : std::false_type {};
 template <class T>
 struct Has_Header_Texts<T, std::void_t<decltype(std::declval<T &>().Refresh_Header_Texts())>> : std::true_type {};
@@ -152,6 +161,8 @@ Page_Kind Page_Of(Page_Id id, const char *stepName, Create_Steps steps, int mode
         kind.Flags = [](QWidget *page, const Function_Flags &flags) {
             static_cast<Hosted_Page *>(static_cast<T *>(page))->Apply_Function_Flags(flags);
         };
+    if constexpr (Page_Detect::Has_Owned<T>::value)
+        kind.Owned = &T::Owned_Shared_Bytes;
     if constexpr (Page_Detect::Has_Refresh_Layout<T>::value)
         kind.Refresh_Layout = [](QWidget *page) { static_cast<T *>(page)->Refresh_Table_Layout(); };
     if constexpr (Page_Detect::Has_Request_Resize<T>::value)
