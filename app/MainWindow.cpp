@@ -351,8 +351,8 @@ void MainWindow::Option_Select_Complete(bool Changed)
         Destroy_All_Pages();
         Set_Status(busy, 30);
         Ensure_Radio_Info_Page();
-        Ensure_List_Children(Find_Top_Level_Item(ui->treeWidget, tr("区域")));
-        Ensure_List_Children(Find_Top_Level_Item(ui->treeWidget, tr("扫描列表")));
+        Ensure_List_Children(Find_Top_Level_Item(ui->treeWidget, Tree_Group::Zones));
+        Ensure_List_Children(Find_Top_Level_Item(ui->treeWidget, Tree_Group::Scan_Lists));
         Set_Status(busy, 60);
         Load_Language_And_Default_File();
         Set_Status(busy, 100);
@@ -407,8 +407,7 @@ void MainWindow::Apply_Language(const QString &language)
     ui->centralwidget->hide();
     ui->retranslateUi(this);
     Update_Window_Title();
-    Reset_Tree_Expansion(ui->treeWidget, tr("区域"), tr("扫描列表"), tr("信令系统"), tr("APRS"), tr("对讲机基本设置"),
-                         tr("信道列表"), true);
+    Reset_Tree_Expansion(ui->treeWidget, true);
     RetranslateCreatedForms(true);
     Apply_Function_Flags_To_Tree();
     ui->centralwidget->show();
@@ -434,8 +433,7 @@ void MainWindow::Switch_Language(const QString &language)
     ui->centralwidget->hide();
     ui->retranslateUi(this);
     Update_Window_Title();
-    Reset_Tree_Expansion(ui->treeWidget, tr("区域"), tr("扫描列表"), tr("信令系统"), tr("APRS"), tr("对讲机基本设置"),
-                         tr("信道列表"), false);
+    Reset_Tree_Expansion(ui->treeWidget, false);
     Set_Status(tr("正在切换语言："), 10);
     Set_Status(tr("正在切换语言："), 15);
     if (Read_Wirte_Temp_File && Ensure_Addr_Index_Ready(Read_Wirte_Temp_File)
@@ -446,9 +444,8 @@ void MainWindow::Switch_Language(const QString &language)
     HydrateCreatedFormsFromRam(false);
     Set_Status(tr("正在切换语言："), 90);
     for (Page_Id id : {Page_Id::Memory_Channel, Page_Id::Call_Channel, Page_Id::Vfo_Channel}) {
-        const Page_Kind *kind = Find_Page_Kind(id);
-        if (QWidget *page = Page(id); page && kind && kind->Refresh_Headers)
-            kind->Refresh_Headers(page);
+        if (Hosted_Page *hosted = Hosted(Page(id)))
+            hosted->Refresh_Header_Texts();
     }
     Set_Status(tr("正在切换语言："), 100);
     ui->centralwidget->show();

@@ -47,13 +47,15 @@ public:
 
     // ---- tree ----
     void Init_Data_And_Tree();
-    void Reset_Tree_Expansion(QTreeWidget *tree, const QString &zoneText, const QString &scanListText,
-                              const QString &signallingText, const QString &aprsText, const QString &basicText,
-                              const QString &channelText, bool resetExpansion);
+    // The tree's top-level groups; every item carries its group, page id and list index as item
+    // data, so navigation and the optional-function filter never look at translated texts.
+    enum class Tree_Group { None, Settings, Channels, Zones, Scan_Lists, Signalling, Aprs };
+    void Tag_Tree_Items();
+    void Reset_Tree_Expansion(QTreeWidget *tree, bool resetExpansion);
     static void Ensure_List_Children(QTreeWidgetItem *item);
     void Apply_Function_Flags_To_Tree();
-    static QTreeWidgetItem *Find_Top_Level_Item(QTreeWidget *tree, const QString &text);
-    static void Expand_If_Child_Visible(QTreeWidget *tree, const QString &text);
+    static QTreeWidgetItem *Find_Top_Level_Item(QTreeWidget *tree, Tree_Group group);
+    static void Expand_If_Child_Visible(QTreeWidget *tree, Tree_Group group);
     void Load_List_Names_To_Tree();
 
     // ---- optional functions ----
@@ -142,7 +144,7 @@ private:
     bool Save_To_Path(const QString &path);
     void Show_Transfer_Failure(int status, bool read);
     void List_Names_To_Tree(int address, const QString &defaultName, bool zone);
-    void Rename_List_Item(const QString &nodeText, int index, const QString &name);
+    void Rename_List_Item(Tree_Group group, int index, const QString &name);
 
     DATA_FILE_READ_WRITE *Read_Wirte_Temp_File = nullptr;
     bool Option_Select_Running = false;

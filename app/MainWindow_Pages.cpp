@@ -97,13 +97,14 @@ QWidget *MainWindow::Ensure_Page(Page_Id id, int index)
     if (kind->In_Stack)
         ui->stackedWidget->addWidget(page);
 
+    Hosted_Page *hosted = Hosted(page);
     const auto load = [&] {
-        if (kind->Load && Read_Wirte_Temp_File && Ensure_Addr_Index_Ready(Read_Wirte_Temp_File))
-            kind->Load(page, Read_Wirte_Temp_File, true);
+        if (hosted && Read_Wirte_Temp_File && Ensure_Addr_Index_Ready(Read_Wirte_Temp_File))
+            hosted->Host_Load(Read_Wirte_Temp_File, true);
     };
     const auto language = [&] {
-        if (kind->Language)
-            kind->Language(page, true);
+        if (hosted)
+            hosted->Host_Retranslate(true);
     };
     switch (kind->Steps) {
     case Create_Steps::Load: load(); break;
@@ -158,8 +159,8 @@ void MainWindow::Warm_Up_Basic_Setting_Page()
 void MainWindow::Write_All_Pages_To_Ram()
 {
     for (const Created_Page &entry : Created_In_Order(this, kData_Order))
-        if (entry.Kind->Store)
-            entry.Kind->Store(entry.Page, Read_Wirte_Temp_File);
+        if (Hosted_Page *hosted = Hosted(entry.Page))
+            hosted->Set_Ram_Data_From_Windows(Read_Wirte_Temp_File);
 }
 
 void MainWindow::HydrateCreatedFormsFromRam(bool resize)
@@ -170,8 +171,8 @@ void MainWindow::HydrateCreatedFormsFromRam(bool resize)
     const int total = pages.size();
     int done = 0;
     for (const Created_Page &entry : pages) {
-        if (entry.Kind->Load)
-            entry.Kind->Load(entry.Page, Read_Wirte_Temp_File, resize);
+        if (Hosted_Page *hosted = Hosted(entry.Page))
+            hosted->Host_Load(Read_Wirte_Temp_File, resize);
         ++done;
         if (Language_Switch_Running && Progress_Window && total > 0)
             Set_Status(tr("正在切换语言："), 80 + 19 * done / total);
@@ -185,8 +186,8 @@ void MainWindow::RetranslateCreatedForms(bool full)
     const int total = pages.size();
     int done = 0;
     for (const Created_Page &entry : pages) {
-        if (entry.Kind->Language)
-            entry.Kind->Language(entry.Page, full);
+        if (Hosted_Page *hosted = Hosted(entry.Page))
+            hosted->Host_Retranslate(full);
         ++done;
         if (Language_Switch_Running && Progress_Window && total > 0)
             Set_Status(tr("正在切换语言："), 50 + 30 * done / total);
@@ -196,8 +197,8 @@ void MainWindow::RetranslateCreatedForms(bool full)
 void MainWindow::Apply_Function_Flags_To_Pages(const Function_Flags &flags)
 {
     for (const Created_Page &entry : Created_In_Order(this, kFlags_Order))
-        if (entry.Kind->Flags)
-            entry.Kind->Flags(entry.Page, flags);
+        if (Hosted_Page *hosted = Hosted(entry.Page))
+            hosted->Apply_Function_Flags(flags);
 }
 
 void MainWindow::Refresh_Table_Layouts(bool withChannelPages)
@@ -207,28 +208,23 @@ void MainWindow::Refresh_Table_Layouts(bool withChannelPages)
         order << Page_Id::Memory_Channel << Page_Id::Vfo_Channel << Page_Id::Call_Channel;
     order << Page_Id::Zone_Table << Page_Id::ScanList_Table;
     for (Page_Id id : order) {
-        const Page_Kind *kind = Find_Page_Kind(id);
-        if (!kind || !kind->Refresh_Layout)
-            continue;
         for (int index = 0; index < (Is_List_Kind(id) ? kList_Page_Count : 1); ++index)
-            if (QWidget *page = Page(id, index))
-                kind->Refresh_Layout(page);
+            if (Hosted_Page *hosted = Hosted(Page(id, index)))
+                hosted->Refresh_Table_Layout();
     }
 }
 
 void MainWindow::Refresh_Channel_Pages()
 {
     for (Page_Id id : {Page_Id::Memory_Channel, Page_Id::Vfo_Channel, Page_Id::Call_Channel}) {
-        const Page_Kind *kind = Find_Page_Kind(id);
         QWidget *page = Page(id);
-        if (!kind || !page)
+        Hosted_Page *hosted = Hosted(page);
+        if (!hosted)
             continue;
-        if (page == ui->stackedWidget->currentWidget()) {
-            if (kind->Refresh_Layout)
-                QTimer::singleShot(0, page, [kind, page] { kind->Refresh_Layout(page); });
-        } else if (kind->Request_Resize) {
-            kind->Request_Resize(page);
-        }
+        if (page == ui->stackedWidget->currentWidget())
+            QTimer::singleShot(0, page, [hosted] { hosted->Refresh_Table_Layout(); });
+        else
+            hosted->Request_Resize_On_Show();
     }
 }
 
@@ -254,33 +250,29 @@ void MainWindow::Destroy_All_Pages()
 void MainWindow::Memory_Zone_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int Zone_Index, int CH_Num)
 {
     Ensure_Zone_Table_Page(Zone_Index);
-    const Page_Kind *kind = Find_Page_Kind(Page_Id::Zone_Table);
-    if (QWidget *page = Page(Page_Id::Zone_Table, Zone_Index); page && kind->Change)
-        kind->Change(page, Result, Is_Delete, Zone_Index, CH_Num);
+    if (List_Member_Page *list = List_Member(Page(Page_Id::Zone_Table, Zone_Index)))
+        list->Member_Change(Result, Is_Delete, Zone_Index, CH_Num);
 }
 
 void MainWindow::Memory_Scan_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int ScanList_Index, int CH_Num)
 {
     Ensure_Scan_Table_Page(ScanList_Index);
-    const Page_Kind *kind = Find_Page_Kind(Page_Id::ScanList_Table);
-    if (QWidget *page = Page(Page_Id::ScanList_Table, ScanList_Index); page && kind->Change)
-        kind->Change(page, Result, Is_Delete, ScanList_Index, CH_Num);
+    if (List_Member_Page *list = List_Member(Page(Page_Id::ScanList_Table, ScanList_Index)))
+        list->Member_Change(Result, Is_Delete, ScanList_Index, CH_Num);
 }
 
 void MainWindow::Memory_Zone_CH_List_Update_One_Display_Dispatch(int &Result, int Zone_Index, int CH_Num)
 {
     Ensure_Zone_Table_Page(Zone_Index);
-    const Page_Kind *kind = Find_Page_Kind(Page_Id::Zone_Table);
-    if (QWidget *page = Page(Page_Id::Zone_Table, Zone_Index); page && kind->Update_One)
-        kind->Update_One(page, Result, Zone_Index, CH_Num);
+    if (List_Member_Page *list = List_Member(Page(Page_Id::Zone_Table, Zone_Index)))
+        list->Member_Update_One_Display(Result, Zone_Index, CH_Num);
 }
 
 void MainWindow::Memory_Scan_CH_List_Update_One_Display_Dispatch(int &Result, int ScanList_Index, int CH_Num)
 {
     Ensure_Scan_Table_Page(ScanList_Index);
-    const Page_Kind *kind = Find_Page_Kind(Page_Id::ScanList_Table);
-    if (QWidget *page = Page(Page_Id::ScanList_Table, ScanList_Index); page && kind->Update_One)
-        kind->Update_One(page, Result, ScanList_Index, CH_Num);
+    if (List_Member_Page *list = List_Member(Page(Page_Id::ScanList_Table, ScanList_Index)))
+        list->Member_Update_One_Display(Result, ScanList_Index, CH_Num);
 }
 
 void MainWindow::FlushZoneScanListTablesToRam()
@@ -288,37 +280,52 @@ void MainWindow::FlushZoneScanListTablesToRam()
     if (!Read_Wirte_Temp_File)
         return;
     for (Page_Id id : {Page_Id::Zone_Table, Page_Id::ScanList_Table}) {
-        const Page_Kind *kind = Find_Page_Kind(id);
-        if (!kind || !kind->Store)
-            continue;
         for (int index = 0; index < kList_Page_Count; ++index)
-            if (QWidget *page = Page(id, index))
-                kind->Store(page, Read_Wirte_Temp_File);
+            if (Hosted_Page *hosted = Hosted(Page(id, index)))
+                hosted->Set_Ram_Data_From_Windows(Read_Wirte_Temp_File);
     }
 }
 
 void MainWindow::on_action_13_triggered()
 {
     auto *dialog = qobject_cast<QDialog *>(Ensure_Page(Page_Id::Password_Manage));
-    const Page_Kind *kind = Find_Page_Kind(Page_Id::Password_Manage);
-    if (!dialog || !kind)
+    Hosted_Page *hosted = Hosted(dialog);
+    if (!dialog || !hosted)
         return;
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setWindowFlags((dialog->windowFlags() | Qt::FramelessWindowHint) & ~Qt::WindowMaximizeButtonHint);
-    if (kind->Load && Read_Wirte_Temp_File)
-        kind->Load(dialog, Read_Wirte_Temp_File, false);
+    if (Read_Wirte_Temp_File)
+        hosted->Host_Load(Read_Wirte_Temp_File, false);
     // Its save request is connected once, when the dialog is created.
     dialog->exec();
 }
 
 void MainWindow::Save_Password_Data()
 {
-    const Page_Kind *kind = Find_Page_Kind(Page_Id::Password_Manage);
-    if (QWidget *dialog = Page(Page_Id::Password_Manage); dialog && kind && kind->Store && Read_Wirte_Temp_File)
-        kind->Store(dialog, Read_Wirte_Temp_File);
+    if (Hosted_Page *dialog = Hosted(Page(Page_Id::Password_Manage)); dialog && Read_Wirte_Temp_File)
+        dialog->Set_Ram_Data_From_Windows(Read_Wirte_Temp_File);
 }
 
 // ---------------------------------------------------------------- tree
+
+namespace
+{
+constexpr int kGroup_Role = Qt::UserRole;
+constexpr int kPage_Role = Qt::UserRole + 1;
+constexpr int kIndex_Role = Qt::UserRole + 2;
+
+void Tag(QTreeWidgetItem *item, MainWindow::Tree_Group group, Page_Id id, int index = 0)
+{
+    item->setData(0, kGroup_Role, int(group));
+    item->setData(0, kPage_Role, int(id));
+    item->setData(0, kIndex_Role, index);
+}
+
+MainWindow::Tree_Group Group_Of(const QTreeWidgetItem *item)
+{
+    return MainWindow::Tree_Group(item->data(0, kGroup_Role).toInt());
+}
+}  // namespace
 
 void MainWindow::Init_Data_And_Tree()
 {
@@ -327,29 +334,67 @@ void MainWindow::Init_Data_And_Tree()
         ui->menu_5->removeAction(ui->action_Option);
     if (!Read_Wirte_Temp_File)
         Read_Wirte_Temp_File = new DATA_FILE_READ_WRITE(Working_Path());
-    Reset_Tree_Expansion(ui->treeWidget, tr("区域"), tr("扫描列表"), tr("信令系统"), tr("APRS"), tr("对讲机基本设置"),
-                         tr("信道列表"), true);
+    Reset_Tree_Expansion(ui->treeWidget, true);
     Apply_Function_Flags_To_Tree();
 }
 
-void MainWindow::Reset_Tree_Expansion(QTreeWidget *tree, const QString &zoneText, const QString &scanListText,
-                                      const QString &signallingText, const QString &aprsText,
-                                      const QString &basicText, const QString &channelText, bool resetExpansion)
+// The tree's items in the order of the form: top-level entries, then each group's children.
+void MainWindow::Tag_Tree_Items()
+{
+    using G = Tree_Group;
+    struct Top { G Group; Page_Id Id; QList<Page_Id> Children; };
+    const Top tops[] = {
+        {G::None, Page_Id::Radio_Info, {}},
+        {G::Settings, Page_Id::Count,
+         {Page_Id::Basic_Setting, Page_Id::Display_Setting, Page_Id::Sounds_Setting, Page_Id::Shortcuts_Setting,
+          Page_Id::Other_Setting, Page_Id::Option_Menu}},
+        {G::Channels, Page_Id::Count, {Page_Id::Memory_Channel, Page_Id::Vfo_Channel, Page_Id::Call_Channel}},
+        {G::Zones, Page_Id::Count, {}},
+        {G::Scan_Lists, Page_Id::Count, {}},
+        {G::None, Page_Id::Scan_Edge_Set, {}},
+        {G::Signalling, Page_Id::Count, {Page_Id::Dtmf, Page_Id::Two_Tone, Page_Id::Five_Tone}},
+        {G::None, Page_Id::Fm_Radio, {}},
+        {G::Aprs, Page_Id::Count, {Page_Id::Aprs, Page_Id::Aprs, Page_Id::Aprs, Page_Id::Aprs}},
+        {G::None, Page_Id::Gps, {}},
+        {G::None, Page_Id::Bluetooth, {}},
+        {G::None, Page_Id::Spectrum, {}},
+    };
+    QTreeWidget *tree = ui->treeWidget;
+    for (int i = 0; i < tree->topLevelItemCount() && i < int(std::size(tops)); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        const Top &top = tops[i];
+        Tag(item, top.Group, top.Id);
+        for (int c = 0; c < item->childCount(); ++c) {
+            QTreeWidgetItem *child = item->child(c);
+            if (top.Group == G::Zones || top.Group == G::Scan_Lists) {
+                const bool zones = top.Group == G::Zones;
+                if (c == 0)
+                    Tag(child, top.Group, zones ? Page_Id::Zone_Set : Page_Id::ScanList_Set);
+                else  // an index above 31 reaches no page
+                    Tag(child, top.Group, zones ? Page_Id::Zone_Table : Page_Id::ScanList_Table, c - 1);
+            } else {
+                Tag(child, top.Group, c < top.Children.size() ? top.Children[c] : Page_Id::Count, c);
+            }
+        }
+    }
+}
+
+void MainWindow::Reset_Tree_Expansion(QTreeWidget *tree, bool resetExpansion)
 {
     const bool animated = tree->isAnimated();
     tree->setAnimated(false);
-    Ensure_List_Children(Find_Top_Level_Item(tree, zoneText));
-    Ensure_List_Children(Find_Top_Level_Item(tree, scanListText));
+    Tag_Tree_Items();
+    Ensure_List_Children(Find_Top_Level_Item(tree, Tree_Group::Zones));
+    Ensure_List_Children(Find_Top_Level_Item(tree, Tree_Group::Scan_Lists));
+    Tag_Tree_Items();
     if (resetExpansion) {
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem *item = tree->topLevelItem(i);
-            const QString text = item->text(0);
-            if (text == zoneText || text == scanListText || text == signallingText || text == aprsText)
+            const Tree_Group group = Group_Of(item);
+            if (group == Tree_Group::Zones || group == Tree_Group::Scan_Lists || group == Tree_Group::Signalling
+                || group == Tree_Group::Aprs)
                 item->setExpanded(false);
-        }
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            QTreeWidgetItem *item = tree->topLevelItem(i);
-            if (item->text(0) == basicText || item->text(0) == channelText)
+            else if (group == Tree_Group::Settings || group == Tree_Group::Channels)
                 item->setExpanded(true);
         }
     }
@@ -364,17 +409,19 @@ void MainWindow::Ensure_List_Children(QTreeWidgetItem *item)
         new QTreeWidgetItem(item);
 }
 
-QTreeWidgetItem *MainWindow::Find_Top_Level_Item(QTreeWidget *tree, const QString &text)
+QTreeWidgetItem *MainWindow::Find_Top_Level_Item(QTreeWidget *tree, Tree_Group group)
 {
+    if (group == Tree_Group::None)
+        return nullptr;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (tree->topLevelItem(i)->text(0) == text)
+        if (Group_Of(tree->topLevelItem(i)) == group)
             return tree->topLevelItem(i);
     return nullptr;
 }
 
-void MainWindow::Expand_If_Child_Visible(QTreeWidget *tree, const QString &text)
+void MainWindow::Expand_If_Child_Visible(QTreeWidget *tree, Tree_Group group)
 {
-    QTreeWidgetItem *item = Find_Top_Level_Item(tree, text);
+    QTreeWidgetItem *item = Find_Top_Level_Item(tree, group);
     if (!item)
         return;
     for (int i = 0; i < item->childCount(); ++i)
@@ -386,102 +433,43 @@ void MainWindow::Expand_If_Child_Visible(QTreeWidget *tree, const QString &text)
 
 void MainWindow::Apply_Function_Flags_To_Tree()
 {
-    const QString basic = tr("对讲机基本设置");
-    const QString channels = tr("信道列表");
     for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it) {
         QTreeWidgetItem *item = *it;
-        const QString text = item->text(0);
-        const QString parent = item->parent() ? item->parent()->text(0) : QString();
+        const Page_Id id = Page_Id(item->data(0, kPage_Role).toInt());
         bool hidden = false;
         if (item->parent()) {
-            if (text == tr("其它设置") && parent == basic)
-                hidden = true;
-            else if (text == tr("VFO信道") && parent == channels)
+            if (id == Page_Id::Other_Setting)
+                hidden = true;  // the other-settings page is never offered
+            else if (id == Page_Id::Vfo_Channel)
                 hidden = !Flag_VFO;
-        } else if (text == tr("APRS") || text == tr("GPS")) {
+        } else if (Group_Of(item) == Tree_Group::Aprs || id == Page_Id::Gps) {
             hidden = !Flag_GPS;
-        } else if (text == tr("蓝牙")) {
+        } else if (id == Page_Id::Bluetooth) {
             hidden = !Flag_BT;
-        } else if (text == tr("收音机")) {
+        } else if (id == Page_Id::Fm_Radio) {
             hidden = !Flag_FM_Radio;
         }
         item->setHidden(hidden);
     }
-    Expand_If_Child_Visible(ui->treeWidget, channels);
-    Expand_If_Child_Visible(ui->treeWidget, basic);
+    Expand_If_Child_Visible(ui->treeWidget, Tree_Group::Channels);
+    Expand_If_Child_Visible(ui->treeWidget, Tree_Group::Settings);
 }
 
 void MainWindow::on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
 {
-    if (!current)
+    if (!current || !current->data(0, kPage_Role).isValid())
         return;
     QTreeWidgetItem *parent = current->parent();
     const QString text = current->text(0);
-    Page_Id id = Page_Id::Count;
-    int index = 0;
-    if (parent) {
-        const QString parentText = parent->text(0);
-        const int child = parent->indexOfChild(current);
-        if (parentText == tr("区域")) {
-            if (child == 0) {
-                id = Page_Id::Zone_Set;
-            } else {
-                id = Page_Id::Zone_Table;  // an index above 31 reaches no page
-                index = child - 1;
-            }
-        } else if (parentText == tr("扫描列表")) {
-            if (child == 0) {
-                id = Page_Id::ScanList_Set;
-            } else {
-                id = Page_Id::ScanList_Table;  // an index above 31 reaches no page
-                index = child - 1;
-            }
-        } else if (parentText == tr("信道列表")) {
-            if (text == tr("存储信道"))
-                id = Page_Id::Memory_Channel;
-            else if (text == tr("CALL信道"))
-                id = Page_Id::Call_Channel;
-            else if (text == tr("VFO信道"))
-                id = Page_Id::Vfo_Channel;
-        } else if (parentText == tr("对讲机基本设置")) {
-            const struct { const char *Text; Page_Id Id; } rows[] = {
-                {QT_TR_NOOP("功能设置"), Page_Id::Basic_Setting},   {QT_TR_NOOP("按键设置"), Page_Id::Shortcuts_Setting},
-                {QT_TR_NOOP("菜单设置"), Page_Id::Option_Menu},     {QT_TR_NOOP("显示设置"), Page_Id::Display_Setting},
-                {QT_TR_NOOP("音频设置"), Page_Id::Sounds_Setting},  {QT_TR_NOOP("其它设置"), Page_Id::Other_Setting},
-            };
-            for (const auto &row : rows)
-                if (text == tr(row.Text)) {
-                    id = row.Id;
-                    break;
-                }
-        } else if (parentText == tr("APRS")) {
-            if (child <= 3)
-                id = Page_Id::Aprs;
-        } else if (parentText == tr("信令系统")) {
-            if (text == tr("2-TONE"))
-                id = Page_Id::Two_Tone;
-            else if (text == tr("5-TONE"))
-                id = Page_Id::Five_Tone;
-            else if (text == tr("DTMF"))
-                id = Page_Id::Dtmf;
-        }
-    } else {
-        const struct { const char *Text; Page_Id Id; } rows[] = {
-            {QT_TR_NOOP("对讲机基本信息"), Page_Id::Radio_Info}, {QT_TR_NOOP("GPS"), Page_Id::Gps},
-            {QT_TR_NOOP("收音机"), Page_Id::Fm_Radio},          {QT_TR_NOOP("蓝牙"), Page_Id::Bluetooth},
-            {QT_TR_NOOP("频谱"), Page_Id::Spectrum},            {QT_TR_NOOP("编程扫描边界"), Page_Id::Scan_Edge_Set},
-        };
-        for (const auto &row : rows)
-            if (text == tr(row.Text)) {
-                id = row.Id;
-                break;
-            }
-    }
+    const Page_Id id = Page_Id(current->data(0, kPage_Role).toInt());
+    const int index = current->data(0, kIndex_Role).toInt();
     if (id == Page_Id::Count)
+        return;
+    if ((id == Page_Id::Zone_Table || id == Page_Id::ScanList_Table) && index >= kList_Page_Count)
         return;
     if (id == Page_Id::Memory_Channel)
         Ensure_Memory_Channel_Page();
-    QWidget *page = Ensure_Page(id, index);
+    QWidget *page = Ensure_Page(id, (id == Page_Id::Zone_Table || id == Page_Id::ScanList_Table) ? index : 0);
     if (!page)
         return;
     ui->stackedWidget->setCurrentWidget(page);
@@ -514,23 +502,18 @@ void MainWindow::List_Names_To_Tree(int address, const QString &defaultName, boo
     }
 }
 
-void MainWindow::Rename_List_Item(const QString &nodeText, int index, const QString &name)
+void MainWindow::Rename_List_Item(Tree_Group group, int index, const QString &name)
 {
-    for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it) {
-        if ((*it)->text(0) == nodeText && !(*it)->parent()) {
-            if (index + 1 < (*it)->childCount())
-                (*it)->child(index + 1)->setText(0, name);
-            return;
-        }
-    }
+    if (QTreeWidgetItem *item = Find_Top_Level_Item(ui->treeWidget, group); item && index + 1 < item->childCount())
+        item->child(index + 1)->setText(0, name);
 }
 
 void MainWindow::Zone_Name_Changed(uchar Zone_Index, QString New_Name)
 {
-    Rename_List_Item(tr("区域"), Zone_Index, New_Name);
+    Rename_List_Item(Tree_Group::Zones, Zone_Index, New_Name);
 }
 
 void MainWindow::ScanList_Name_Changed(uchar ScanList_Index, QString New_Name)
 {
-    Rename_List_Item(tr("扫描列表"), ScanList_Index, New_Name);
+    Rename_List_Item(Tree_Group::Scan_Lists, ScanList_Index, New_Name);
 }

@@ -2,12 +2,13 @@
 // Switches the seven optional functions of the radio variant on or off. Its only store is the
 // settings file; applying a change is the main window's work.
 
+#include "app/Hosted_Page.h"
 #include <QDialog>
 
 namespace Ui { class Option_Select_Dialog; }
 class QCheckBox;
 
-class Option_Select_Dialog : public QDialog
+class Option_Select_Dialog : public QDialog, public Hosted_Page
 {
     Q_OBJECT
 public:
@@ -15,7 +16,7 @@ public:
     ~Option_Select_Dialog() override;
 
     void Load_Option_Flags();
-    void Language_Change();
+    void Language_Change() override;
 
 signals:
     // Once per showing: true when confirmed with a changed switch; false on confirm without

@@ -1,12 +1,12 @@
 #pragma once
 // The page host's table. Every page the main window hosts is described once by a Page_Kind:
-// how it is built and wired, how it loads, stores, retranslates and takes the optional-function
-// flags, and the extra calls some pages answer (titles, layout refresh, membership changes).
+// how it is built and wired, what it does right after creation and when it is chosen in the
+// tree. The calls of the page protocol itself go through Hosted_Page.
 // The main window walks its pages in fixed orders over these descriptions; a page kind that
 // is not in the table simply does not exist, and its tree item shows nothing.
 //
 // A page joins with one entry in Page_Table.cpp, usually Page_Of<ITS_CLASS>(id, step, order);
-// the load, store and retranslate calls are found from the class's own member functions.
+// the class answers the load, store and retranslate calls through Hosted_Page.
 
 #include "app/Function_Flags.h"
 #include "app/Hosted_Page.h"
@@ -74,62 +74,30 @@ struct Page_Kind
 
     QWidget *(*Create)(QWidget *window, int argument) = nullptr;     // build, parent = window
     void (*Wire)(MainWindow *window, QWidget *page) = nullptr;       // connections, once
-    void (*Load)(QWidget *page, DATA_FILE_READ_WRITE *image, bool resize) = nullptr;
-    void (*Store)(QWidget *page, DATA_FILE_READ_WRITE *image) = nullptr;
-    void (*Language)(QWidget *page, bool full) = nullptr;
-    void (*Flags)(QWidget *page, const Function_Flags &flags) = nullptr;
     void (*After_Create)(QWidget *page) = nullptr;                            // after the steps
     void (*Shown)(QWidget *page, const QString &itemText, int child) = nullptr;  // chosen in the tree
-    void (*Refresh_Layout)(QWidget *page) = nullptr;
-    void (*Request_Resize)(QWidget *page) = nullptr;
-    void (*Refresh_Headers)(QWidget *page) = nullptr;
-    void (*Change)(QWidget *page, int &Result, bool Is_Delete, int index, int CH_Num) = nullptr;
-    void (*Update_One)(QWidget *page, int &Result, int index, int CH_Num) = nullptr;
     Owned_Byte_Map (*Owned)() = nullptr;  // pages on shared blocks: the class's Owned_Shared_Bytes()
 };
 
 // The table (Page_Table.cpp); null for a page kind that is not built.
 const Page_Kind *Find_Page_Kind(Page_Id id);
 
-// ---- building entries from a page class ----
+// The page protocol of a created page, and the membership calls of a list page (null for others).
+Hosted_Page *Hosted(QWidget *page);
+List_Member_Page *List_Member(QWidget *page);
 
 namespace Page_Detect
 {
-template <class T, class = void> struct Load_With_Resize : std::false_type {};
-template <class T>
-struct Load_With_Resize<T, std::void_t<decltype(std::declval<T &>().Set_Windows_Data_From_SP_Read(
-                               std::declval<DATA_FILE_READ_WRITE *>(), true))>> : std::true_type {};
-template <class T, class = void> struct Load_Plain : std::false_type {};
-template <class T>
-struct Load_Plain<T, std::void_t<decltype(std::declval<T &>().Set_Windows_Data_From_SP_Read(
-                         std::declval<DATA_FILE_READ_WRITE *>()))>> : std::true_type {};
-template <class T, class = void> struct Has_Store : std::false_type {};
-template <class T>
-struct Has_Store<T, std::void_t<decltype(std::declval<T &>().Set_Ram_Data_From_Windows(
-                        std::declval<DATA_FILE_READ_WRITE *>()))>> : std::true_type {};
-template <class T, class = void> struct Language_Full : std::false_type {};
-template <class T>
-struct Language_Full<T, std::void_t<decltype(std::declval<T &>().Language_Change(true))>> : std::true_type {};
-template <class T, class = void> struct Language_Plain : std::false_type {};
-template <class T>
-struct Language_Plain<T, std::void_t<decltype(std::declval<T &>().Language_Change())>> : std::true_type {};
-template <class T, class = void> struct Has_Refresh_Layout : std::false_type {};
-template <class T>
-struct Has_Refresh_Layout<T, std::void_t<decltype(std::declval<T &>().Refresh_Table_Layout())>> : std::true_type {};
-template <class T, class = void> struct Has_Request_Resize : std::false_type {};
-template <class T>
-struct Has_Request_Resize<T, std::void_t<decltype(std::declval<T &>().Request_Resize_On_Show())>> : std::true_type {};
 template <class T, class = void> struct Has_Owned : std::false_type {};
 template <class T>
 struct Has_Owned<T, std::void_t<decltype(T::Owned_Shared_Bytes())>> : std::true_type {};
-template <class T, class = void> struct Has_Header_Texts : std::false_type {};
-template <class T>
-struct Has_Header_Texts<T, std::void_t<decltype(std::declval<T &>().Refresh_Header_Texts())>> : std::true_type {};
 }
 
+// An entry for a page class; the class answers the page protocol through Hosted_Page.
 template <class T>
 Page_Kind Page_Of(Page_Id id, const char *stepName, Create_Steps steps, int mode = -1)
 {
+    static_assert(std::is_base_of_v<Hosted_Page, T>, "a hosted page answers the page protocol");
     Page_Kind kind;
     kind.Id = id;
     kind.Step_Name = stepName;
@@ -141,33 +109,7 @@ Page_Kind Page_Of(Page_Id id, const char *stepName, Create_Steps steps, int mode
         else
             return new T(window);
     };
-    if constexpr (Page_Detect::Load_With_Resize<T>::value)
-        kind.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool resize) {
-            static_cast<T *>(page)->Set_Windows_Data_From_SP_Read(image, resize);
-        };
-    else if constexpr (Page_Detect::Load_Plain<T>::value)
-        kind.Load = [](QWidget *page, DATA_FILE_READ_WRITE *image, bool) {
-            static_cast<T *>(page)->Set_Windows_Data_From_SP_Read(image);
-        };
-    if constexpr (Page_Detect::Has_Store<T>::value)
-        kind.Store = [](QWidget *page, DATA_FILE_READ_WRITE *image) {
-            static_cast<T *>(page)->Set_Ram_Data_From_Windows(image);
-        };
-    if constexpr (Page_Detect::Language_Full<T>::value)
-        kind.Language = [](QWidget *page, bool full) { static_cast<T *>(page)->Language_Change(full); };
-    else if constexpr (Page_Detect::Language_Plain<T>::value)
-        kind.Language = [](QWidget *page, bool) { static_cast<T *>(page)->Language_Change(); };
-    if constexpr (std::is_base_of_v<Hosted_Page, T>)
-        kind.Flags = [](QWidget *page, const Function_Flags &flags) {
-            static_cast<Hosted_Page *>(static_cast<T *>(page))->Apply_Function_Flags(flags);
-        };
     if constexpr (Page_Detect::Has_Owned<T>::value)
         kind.Owned = &T::Owned_Shared_Bytes;
-    if constexpr (Page_Detect::Has_Refresh_Layout<T>::value)
-        kind.Refresh_Layout = [](QWidget *page) { static_cast<T *>(page)->Refresh_Table_Layout(); };
-    if constexpr (Page_Detect::Has_Request_Resize<T>::value)
-        kind.Request_Resize = [](QWidget *page) { static_cast<T *>(page)->Request_Resize_On_Show(); };
-    if constexpr (Page_Detect::Has_Header_Texts<T>::value)
-        kind.Refresh_Headers = [](QWidget *page) { static_cast<T *>(page)->Refresh_Header_Texts(); };
     return kind;
 }

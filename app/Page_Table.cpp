@@ -32,9 +32,6 @@ Page_Kind Channel_Kind(Page_Id id, const char *step, int mode)
 {
     Page_Kind kind = Page_Of<CHANNEL_INFO_FORM>(id, step, Create_Steps::Load_Then_Language, mode);
     kind.After_Create = [](QWidget *page) { static_cast<CHANNEL_INFO_FORM *>(page)->Request_Resize_On_Show(); };
-    kind.Flags = [](QWidget *page, const Function_Flags &flags) {
-        static_cast<CHANNEL_INFO_FORM *>(page)->Apply_Function_Flags(flags.GPS, flags.SCRAMBLE);
-    };
     if (id == Page_Id::Memory_Channel)
         kind.Wire = [](MainWindow *window, QWidget *page) {
             auto *memory = static_cast<CHANNEL_INFO_FORM *>(page);
@@ -81,12 +78,6 @@ Page_Kind Zone_Table_Kind()
     kind.Shown = [](QWidget *page, const QString &itemText, int) {
         static_cast<ZONE_TABLE_FORM *>(page)->Set_Zone_Title(itemText);
     };
-    kind.Change = [](QWidget *page, int &Result, bool Is_Delete, int index, int CH_Num) {
-        static_cast<ZONE_TABLE_FORM *>(page)->Zone_CH_List_Change_Slot(Result, Is_Delete, index, CH_Num);
-    };
-    kind.Update_One = [](QWidget *page, int &Result, int index, int CH_Num) {
-        static_cast<ZONE_TABLE_FORM *>(page)->Zone_CH_List_Update_One_Display_Slot(Result, index, CH_Num);
-    };
     return kind;
 }
 
@@ -101,12 +92,6 @@ Page_Kind ScanList_Table_Kind()
     };
     kind.Shown = [](QWidget *page, const QString &itemText, int) {
         static_cast<SCANLIST_TABLE_FORM *>(page)->Set_Scan_List_Title(itemText);
-    };
-    kind.Change = [](QWidget *page, int &Result, bool Is_Delete, int index, int CH_Num) {
-        static_cast<SCANLIST_TABLE_FORM *>(page)->Scan_CH_List_Change_Slot(Result, Is_Delete, index, CH_Num);
-    };
-    kind.Update_One = [](QWidget *page, int &Result, int index, int CH_Num) {
-        static_cast<SCANLIST_TABLE_FORM *>(page)->Scan_CH_List_Update_One_Display_Slot(Result, index, CH_Num);
     };
     return kind;
 }
@@ -128,6 +113,9 @@ const QList<Page_Kind> &Page_Kinds()
     return kinds;
 }
 }
+
+Hosted_Page *Hosted(QWidget *page) { return dynamic_cast<Hosted_Page *>(page); }
+List_Member_Page *List_Member(QWidget *page) { return dynamic_cast<List_Member_Page *>(page); }
 
 const Page_Kind *Find_Page_Kind(Page_Id id)
 {

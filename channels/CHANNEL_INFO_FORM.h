@@ -4,6 +4,7 @@
 // of the image blocks it shows, writes a memory channel's record and presence bit into the
 // image as soon as a cell changes, and everything else in the store step.
 
+#include "app/Hosted_Page.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,7 +27,7 @@ namespace Ui {
 class CHANNEL_INFO_FORM;
 }
 
-class CHANNEL_INFO_FORM : public QWidget, public Channel_Config, public Channel_Item_Lists
+class CHANNEL_INFO_FORM : public QWidget, public Hosted_Page, public Channel_Config, public Channel_Item_Lists
 {
     Q_OBJECT
 
@@ -40,12 +41,17 @@ public:
 
     // ---- Page protocol ----
     qint64 Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image, bool resizeColumns);
-    void Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image);
+    void Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image) override { Set_Windows_Data_From_SP_Read(image, true); }
+    void Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image) override;
     qint64 Language_Change(bool withHeaders);
+    void Language_Change() override { Language_Change(true); }
     void Apply_Function_Flags(bool gps, bool scramble);
-    void Request_Resize_On_Show();
-    void Refresh_Table_Layout();
-    void Refresh_Header_Texts();
+    void Apply_Function_Flags(const Function_Flags &flags) override { Apply_Function_Flags(flags.GPS, flags.SCRAMBLE); }
+    void Host_Load(DATA_FILE_READ_WRITE *image, bool resize) override { Set_Windows_Data_From_SP_Read(image, resize); }
+    void Host_Retranslate(bool full) override { Language_Change(full); }
+    void Request_Resize_On_Show() override;
+    void Refresh_Table_Layout() override;
+    void Refresh_Header_Texts() override;
 
     // ---- Table set-up ----
     void Init_Channel_Table(bool sizeToContents);

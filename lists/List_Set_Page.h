@@ -7,6 +7,7 @@
 // ZONE_SET_FORM and SCANLIST_SET_FORM differ in their blocks, selection-block format and texts;
 // the rest lives here.
 
+#include "app/Hosted_Page.h"
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -21,14 +22,14 @@ class QTableWidget;
 class QTableWidgetItem;
 class QToolButton;
 
-class List_Set_Page : public QWidget
+class List_Set_Page : public QWidget, public Hosted_Page
 {
     Q_OBJECT
 public:
     ~List_Set_Page() override;
 
-    void Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image);
-    void Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image);
+    void Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image) override;
+    void Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image) override;
 
     // For the popups, the buttons and tests.
     BandCheckMenu *Menu(int side) const { return side == 0 ? Menu_A : Menu_B; }

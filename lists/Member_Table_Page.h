@@ -7,6 +7,7 @@
 // ZONE_TABLE_FORM and SCANLIST_TABLE_FORM are twins that differ only in their image block,
 // names and texts; everything they share lives here.
 
+#include "app/Hosted_Page.h"
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -27,16 +28,18 @@ class QTableWidget;
 
 using ReplaceResult = List_Codec::ReplaceResult;
 
-class Member_Table_Page : public QWidget
+class Member_Table_Page : public QWidget, public Hosted_Page, public List_Member_Page
 {
     Q_OBJECT
 public:
     ~Member_Table_Page() override;
 
-    void Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image);
-    void Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image);
+    void Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image) override;
+    void Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image) override;
     void Language_Change(bool withHeaders);
-    void Refresh_Table_Layout();
+    void Language_Change() override { Language_Change(true); }
+    void Host_Retranslate(bool full) override { Language_Change(full); }
+    void Refresh_Table_Layout() override;
 
     int List_Index() const { return Index; }
     // The working copy: 512 upper-case hex digits, 4 a slot; empty until the first load.

@@ -4,6 +4,7 @@
 // while the page is hidden is applied when the page is next shown; a toggle in a popup stores
 // the whole block at once.
 
+#include "app/Hosted_Page.h"
 #include <QPointer>
 #include <QStringList>
 #include <QVector>
@@ -24,7 +25,7 @@ namespace Ui
 class SCAN_EDGE_SET_FORM;
 }
 
-class SCAN_EDGE_SET_FORM : public QWidget
+class SCAN_EDGE_SET_FORM : public QWidget, public Hosted_Page
 {
     Q_OBJECT
 public:
@@ -32,10 +33,10 @@ public:
     ~SCAN_EDGE_SET_FORM() override;
 
     // Keeps the image and shows the block now when visible, else when next shown.
-    void Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image);
+    void Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image) override;
     // Writes the table and both band choices into the block.
-    void Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image);
-    void Language_Change();
+    void Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image) override;
+    void Language_Change() override;
 
     void applyRamToUi(quint64 generation);
     void loadTableFromBlock(const QByteArray &block);

@@ -15,7 +15,7 @@ public:
     explicit SCANLIST_SET_FORM(QWidget *parent = nullptr);
     ~SCANLIST_SET_FORM() override;
 
-    void Language_Change();
+    void Language_Change() override;
 
     BandCheckMenu *&Band_Scan_Menu_A = Menu_A;
     BandCheckMenu *&Band_Scan_Menu_B = Menu_B;

@@ -33,6 +33,15 @@ public slots:
                                          QList<int> &replacedPositions);
     ReplaceResult Find_And_Replace_First_Value(QString &scanChList, QString replaceValue, QString findValue);
 
+    void Member_Change(int &Result, bool Is_Delete, int index, int CH_Num) override
+    {
+        Scan_CH_List_Change_Slot(Result, Is_Delete, index, CH_Num);
+    }
+    void Member_Update_One_Display(int &Result, int index, int CH_Num) override
+    {
+        Scan_CH_List_Update_One_Display_Slot(Result, index, CH_Num);
+    }
+
 protected:
     void Retranslate_Form() override;
     void Emit_Change(int &Result, bool Is_Delete, int CH_Num) override;

@@ -17,6 +17,8 @@ public:
 
     // Retranslates; with refreshMenus also refreshes which zones the popups offer.
     void Language_Change(bool refreshMenus);
+    void Language_Change() override { Language_Change(true); }
+    void Host_Retranslate(bool full) override { Language_Change(full); }
     void Refresh_Zone_Select_Menus() { Refresh_Menus(); }
     void Update_Zone_Select_Button_Text(int side) { Update_Button_Text(side == 0 ? 0 : 1); }
     QString Zone_Mask_Summary(const BandCheckMenu *menu, uint mask) const { return Mask_Summary(menu, mask); }

@@ -34,6 +34,15 @@ public slots:
     // A channel of this zone was edited: redraw its rows from the image.
     void Zone_CH_List_Update_One_Display_Slot(int &Result, int Zone_Index, int CH_Num);
 
+    void Member_Change(int &Result, bool Is_Delete, int index, int CH_Num) override
+    {
+        Zone_CH_List_Change_Slot(Result, Is_Delete, index, CH_Num);
+    }
+    void Member_Update_One_Display(int &Result, int index, int CH_Num) override
+    {
+        Zone_CH_List_Update_One_Display_Slot(Result, index, CH_Num);
+    }
+
 protected:
     void Retranslate_Form() override;
     void Emit_Change(int &Result, bool Is_Delete, int CH_Num) override;
