@@ -1,5 +1,6 @@
 // Page hosting and the navigation tree of the main window.
 
+#include "image/Memory_Map.h"
 #include "app/MainWindow.h"
 
 #include "app/core/Shell_Text.h"
@@ -482,8 +483,8 @@ void MainWindow::Load_List_Names_To_Tree()
 {
     if (!Read_Wirte_Temp_File || !Ensure_Addr_Index_Ready(Read_Wirte_Temp_File))
         return;
-    List_Names_To_Tree(0x1E000, QCoreApplication::translate("ZONE_SET_FORM", "区域%1"), true);
-    List_Names_To_Tree(0x1E500, QCoreApplication::translate("SCANLIST_SET_FORM", "扫描列表%1"), false);
+    List_Names_To_Tree(Memory_Map::Zone_Name_Table.Addr, QCoreApplication::translate("ZONE_SET_FORM", "区域%1"), true);
+    List_Names_To_Tree(Memory_Map::ScanList_Name_Table.Addr, QCoreApplication::translate("SCANLIST_SET_FORM", "扫描列表%1"), false);
 }
 
 void MainWindow::List_Names_To_Tree(int address, const QString &defaultName, bool zone)

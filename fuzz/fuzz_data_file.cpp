@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "image/Memory_Map.h"
 #include "image/Data_File_Read_Write.h"
 
 namespace
@@ -73,8 +74,8 @@ void Check_Index_Ordered(const DATA_FILE_READ_WRITE &image)
 // Addresses near the blocks the image knows, or anywhere.
 int Pick_Addr(FuzzedDataProvider &in)
 {
-    static const int bases[] = {0x8000, 0x15000, 0x15400, 0x17F00, 0x18000, 0x1A000, 0x1A800,
-                                0x1C000, 0x1D000, 0x1E000, 0x1EB00, 0x20FF0, 0x7FFFFFF0};
+    static const int bases[] = {Memory_Map::Channel_Records_Default.Addr, Memory_Map::Channel_Present_Bitmap.Addr, Memory_Map::General_Settings_Block.Addr, Memory_Map::Layout_Header.Addr, Memory_Map::Zone_CH_List_Table.Addr, Memory_Map::Scan_CH_List_Table.Addr, Memory_Map::Layout_V1::Scan_Link_Words.Addr,
+                                Memory_Map::Channel_Zone_Flags.Addr, Memory_Map::Channel_Scan_List_Flags.Addr, Memory_Map::Zone_Name_Table.Addr, Memory_Map::Scan_Edge_Block.Addr, 0x20FF0, 0x7FFFFFF0};
     if (in.ConsumeBool())
         return in.ConsumeIntegral<int>();
     const int base = bases[in.ConsumeIntegralInRange<int>(0, int(std::size(bases)) - 1)];
@@ -168,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QByteArray after = Read_Bytes_From_Ram_File(&again, e.Start_Addr, 64);
         for (int i = 0; i < before.size() / 2; ++i) {
             const int addr = e.Start_Addr + i;
-            if (!Is_Hex_Pair(before, i) || (addr >= 0x1C000 && addr < 0x1E000))
+            if (!Is_Hex_Pair(before, i) || (addr >= Memory_Map::Channel_Zone_Flags.Addr && addr < Memory_Map::Zone_Name_Table.Addr))
                 continue;
             Check(quint8(after[i]) == before.mid(2 * i, 2).toUInt(nullptr, 16), "save keeps bytes in place");
         }

@@ -1,3 +1,4 @@
+#include "image/Memory_Map.h"
 #include "image/Data_File_Read_Write.h"
 #include "image/Hex_Text.h"
 
@@ -231,13 +232,13 @@ quint8 Lowest_Set_Bit(quint32 mask)
     return bit;
 }
 
-constexpr int Layout_Header_Addr = 0x17F00;
-constexpr int Scan_Edge_Addr = 0x1EB00;
-constexpr int Scan_Edge_Size = 2048;
-constexpr int Link_Words_V1_Zone = 0x1A000;
-constexpr int Link_Words_V1_Scan = 0x1A800;
-constexpr int Channel_Zone_Flags_Addr = 0x1C000;
-constexpr int Channel_Scan_Flags_Addr = 0x1D000;
+constexpr int Layout_Header_Addr = Memory_Map::Layout_Header.Addr;
+constexpr int Scan_Edge_Addr = Memory_Map::Scan_Edge_Block.Addr;
+constexpr int Scan_Edge_Size = Memory_Map::Scan_Edge_Block.Len;
+constexpr int Link_Words_V1_Zone = Memory_Map::Layout_V1::Zone_Link_Words.Addr;
+constexpr int Link_Words_V1_Scan = Memory_Map::Layout_V1::Scan_Link_Words.Addr;
+constexpr int Channel_Zone_Flags_Addr = Memory_Map::Channel_Zone_Flags.Addr;
+constexpr int Channel_Scan_Flags_Addr = Memory_Map::Channel_Scan_List_Flags.Addr;
 constexpr int Channel_Count = 1000;
 
 QByteArray Layout_Header_V2()
@@ -267,17 +268,19 @@ bool All_FF(const QByteArray &bytes, int count)
 // because the new blocks cover the old addresses.
 bool Migrate_Ram_V1_To_V2(DATA_FILE_READ_WRITE &image)
 {
+    namespace V1 = Memory_Map::Layout_V1;
+    namespace V2 = Memory_Map;
     DATA_FILE_READ_WRITE *img = &image;
-    const QByteArray zoneLists = Read_Bytes_From_Ram_File(img, 0x18000, 4096);
-    const QByteArray scanLists = Read_Bytes_From_Ram_File(img, 0x19000, 4096);
-    const QByteArray zoneWords = Read_Bytes_From_Ram_File(img, 0x1A000, 2048);
-    const QByteArray scanWords = Read_Bytes_From_Ram_File(img, 0x1A800, 2048);
-    const QByteArray zoneNames = Read_Bytes_From_Ram_File(img, 0x1B000, 384);
-    const QByteArray zoneSel = Read_Bytes_From_Ram_File(img, 0x1B200, 512);
-    const QByteArray scanNames = Read_Bytes_From_Ram_File(img, 0x1B400, 384);
-    const QByteArray scanSel = Read_Bytes_From_Ram_File(img, 0x1B600, 512);
-    const QByteArray menu = Read_Bytes_From_Ram_File(img, 0x1BA00, 256);
-    const QByteArray edges = Read_Bytes_From_Ram_File(img, 0x1BB00, 2048);
+    const QByteArray zoneLists = Read_Bytes_From_Ram_File(img, V1::Zone_CH_Lists.Addr, V1::Zone_CH_Lists.Len);
+    const QByteArray scanLists = Read_Bytes_From_Ram_File(img, V1::Scan_CH_Lists.Addr, V1::Scan_CH_Lists.Len);
+    const QByteArray zoneWords = Read_Bytes_From_Ram_File(img, V1::Zone_Link_Words.Addr, V1::Zone_Link_Words.Len);
+    const QByteArray scanWords = Read_Bytes_From_Ram_File(img, V1::Scan_Link_Words.Addr, V1::Scan_Link_Words.Len);
+    const QByteArray zoneNames = Read_Bytes_From_Ram_File(img, V1::Zone_Names.Addr, V1::Zone_Names.Len);
+    const QByteArray zoneSel = Read_Bytes_From_Ram_File(img, V1::Zone_Select.Addr, V1::Zone_Select.Len);
+    const QByteArray scanNames = Read_Bytes_From_Ram_File(img, V1::ScanList_Names.Addr, V1::ScanList_Names.Len);
+    const QByteArray scanSel = Read_Bytes_From_Ram_File(img, V1::Scan_Select.Addr, V1::Scan_Select.Len);
+    const QByteArray menu = Read_Bytes_From_Ram_File(img, V1::Radio_Menu_Bitmap.Addr, V1::Radio_Menu_Bitmap.Len);
+    const QByteArray edges = Read_Bytes_From_Ram_File(img, V1::Scan_Edges.Addr, V1::Scan_Edges.Len);
 
     auto padded = [](const QByteArray &head, int size) {
         QByteArray b(size, char(0xFF));
@@ -323,14 +326,14 @@ bool Migrate_Ram_V1_To_V2(DATA_FILE_READ_WRITE &image)
     Put_Le32(edgesV2, 12, Bit_Of_Index(edgeB));
     std::copy(edges.begin() + 16, edges.begin() + 592, edgesV2.begin() + 16);
 
-    return image.Write_Block_To_Ram(0x18000, padded(zoneLists, 8192))
+    return image.Write_Block_To_Ram(V2::Zone_CH_List_Table.Addr, padded(zoneLists, V2::Zone_CH_List_Table.Len))
         && image.migrate_v1_ch_link_bitmaps_to_v2(zoneWords, scanWords)
-        && image.Write_Block_To_Ram(0x1A000, padded(scanLists, 8192))
-        && image.Write_Block_To_Ram(0x1E000, padded(zoneNames, 768))
-        && image.Write_Block_To_Ram(0x1E500, padded(scanNames, 768))
-        && image.Write_Block_To_Ram(0x1E300, zoneSelV2)
-        && image.Write_Block_To_Ram(0x1E800, scanSelV2)
-        && image.Write_Block_To_Ram(0x1EA00, menu)
+        && image.Write_Block_To_Ram(V2::Scan_CH_List_Table.Addr, padded(scanLists, V2::Scan_CH_List_Table.Len))
+        && image.Write_Block_To_Ram(V2::Zone_Name_Table.Addr, padded(zoneNames, V2::Zone_Name_Table.Len))
+        && image.Write_Block_To_Ram(V2::ScanList_Name_Table.Addr, padded(scanNames, V2::ScanList_Name_Table.Len))
+        && image.Write_Block_To_Ram(V2::Band_Zone_Select_Block.Addr, zoneSelV2)
+        && image.Write_Block_To_Ram(V2::Band_Scan_Select_Block.Addr, scanSelV2)
+        && image.Write_Block_To_Ram(V2::Radio_Menu_Bitmap.Addr, menu)
         && image.Write_Block_To_Ram(Scan_Edge_Addr, edgesV2)
         && image.Write_Block_To_Ram(Layout_Header_Addr, Layout_Header_V2());
 }

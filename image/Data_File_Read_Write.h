@@ -35,7 +35,7 @@ public:
     int Find_Addr_Record(int addr) const;
     bool Has_Record_At(int addr) const;
 
-    // Layout version 2 (layout header at 0x17F00) and its migration.
+    // Layout version 2 (its header is Memory_Map::Layout_Header) and its migration.
     quint16 Get_Ram_Layout_Version();
     bool NormalizeRamToLayoutV2();
     bool migrate_v1_ch_link_bitmaps_to_v2(const QByteArray &zoneWords, const QByteArray &scanWords);

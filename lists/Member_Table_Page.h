@@ -7,6 +7,7 @@
 // ZONE_TABLE_FORM and SCANLIST_TABLE_FORM are twins that differ only in their image block,
 // names and texts; everything they share lives here.
 
+#include "image/Memory_Map.h"
 #include "app/Hosted_Page.h"
 #include <QList>
 #include <QPointer>
@@ -137,7 +138,7 @@ private:
     QStringList Power_Texts;
     QStringList Squelch_Texts;
     DATA_FILE_READ_WRITE *Ram_File = nullptr;
-    int Channel_Store_Addr = 0x8000;
+    int Channel_Store_Addr = Memory_Map::Channel_Records_Default.Addr;
     int Channel_Record_Len = 48;
     QString Progress_Style_Sheet;
     QString Combo_Style_Sheet;

@@ -1,3 +1,4 @@
+#include "image/Memory_Map.h"
 #include "app/core/Image_Fixups.h"
 
 #include "image/Data_File_Read_Write.h"
@@ -6,16 +7,16 @@
 
 namespace
 {
-constexpr int kVfoRecordA = 0x13B80;
-constexpr int kVfoRecordB = 0x13BB0;
-constexpr int kVfoCopyA = 0x13C40;
-constexpr int kVfoCopyB = 0x13C70;
+constexpr int kVfoRecordA = Memory_Map::Vfo_Record_A.Addr;
+constexpr int kVfoRecordB = Memory_Map::Vfo_Record_B.Addr;
+constexpr int kVfoCopyA = Memory_Map::Vfo_Copy_A.Addr;
+constexpr int kVfoCopyB = Memory_Map::Vfo_Copy_B.Addr;
 constexpr int kRecordBytes = 48;
-constexpr int kWeatherRecords = 0x13CA0;
-constexpr int kRadioStateBlock = 0x15300;
-constexpr int kRadioStateBytes = 256;
-constexpr int kBlankBlock = 0x20000;
-constexpr int kBlankBytes = 4096;
+constexpr int kWeatherRecords = Memory_Map::Weather_Records.Addr;
+constexpr int kRadioStateBlock = Memory_Map::Radio_State_Block.Addr;
+constexpr int kRadioStateBytes = Memory_Map::Radio_State_Block.Len;
+constexpr int kBlankBlock = Memory_Map::Blank_Block.Addr;
+constexpr int kBlankBytes = Memory_Map::Blank_Block.Len;
 
 struct Cleared_Field
 {

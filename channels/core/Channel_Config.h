@@ -1,6 +1,7 @@
 #pragma once
 // The radio layout and limits a channel page works with, read from the settings file.
 
+#include "image/Memory_Map.h"
 #include <QtGlobal>
 
 struct Channel_Config
@@ -15,7 +16,7 @@ struct Channel_Config
     qint32 FREQ_TX_LIMIT_RIGHT_1 = 174000000;
     qint32 FREQ_TX_LIMIT_LEFT_2 = 400000000;
     qint32 FREQ_TX_LIMIT_RIGHT_2 = 470000000;
-    qint32 CHANNEL_INFO_STORE_ADDR = 0x8000;
+    qint32 CHANNEL_INFO_STORE_ADDR = Memory_Map::Channel_Records_Default.Addr;
     qint32 CHANNEL_INFO_EACH_LEN = 48;
     qint32 CHANNEL_MEM_COUNT = 1000;
     qint32 CHANNEL_VFO_COUNT = 2;

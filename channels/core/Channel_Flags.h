@@ -9,6 +9,7 @@
 //  - the list tables (8192 bytes each): 32 lists of 128 two-byte slots, a member is a slot below 1000;
 //  - the list names (768 bytes each): 32 names of 24 bytes UTF-8.
 
+#include "image/Memory_Map.h"
 #include <QString>
 #include <QVector>
 
@@ -17,11 +18,19 @@ constexpr int Channel_List_Capacity = 128;
 constexpr int Channel_Flag_Channels = 1000;       // channels the flag and scan-mark blocks hold
 constexpr int Channel_Present_Bits = 1024;        // bits of the presence bitmap
 
-constexpr int Channel_Present_Bitmap_Addr = 0x15000, Channel_Present_Bitmap_Len = 128;
-constexpr int Channel_Scan_Mark_Table_Addr = 0x15080, Channel_Scan_Mark_Table_Len = 256;
-constexpr int Channel_Zone_Flags_Addr = 0x1C000, Channel_Scan_List_Flags_Addr = 0x1D000, Channel_Flags_Len = 4000;
-constexpr int Zone_CH_List_Table_Addr = 0x18000, Scan_CH_List_Table_Addr = 0x1A000, CH_List_Table_Len = 8192;
-constexpr int Zone_Name_Table_Addr = 0x1E000, ScanList_Name_Table_Addr = 0x1E500, List_Name_Table_Len = 768;
+constexpr int Channel_Present_Bitmap_Addr = Memory_Map::Channel_Present_Bitmap.Addr,
+              Channel_Present_Bitmap_Len = Memory_Map::Channel_Present_Bitmap.Len;
+constexpr int Channel_Scan_Mark_Table_Addr = Memory_Map::Channel_Scan_Mark_Table.Addr,
+              Channel_Scan_Mark_Table_Len = Memory_Map::Channel_Scan_Mark_Table.Len;
+constexpr int Channel_Zone_Flags_Addr = Memory_Map::Channel_Zone_Flags.Addr,
+              Channel_Scan_List_Flags_Addr = Memory_Map::Channel_Scan_List_Flags.Addr,
+              Channel_Flags_Len = Memory_Map::Channel_Zone_Flags.Len;
+constexpr int Zone_CH_List_Table_Addr = Memory_Map::Zone_CH_List_Table.Addr,
+              Scan_CH_List_Table_Addr = Memory_Map::Scan_CH_List_Table.Addr,
+              CH_List_Table_Len = Memory_Map::Zone_CH_List_Table.Len;
+constexpr int Zone_Name_Table_Addr = Memory_Map::Zone_Name_Table.Addr,
+              ScanList_Name_Table_Addr = Memory_Map::ScanList_Name_Table.Addr,
+              List_Name_Table_Len = Memory_Map::Zone_Name_Table.Len;
 constexpr int List_Name_Bytes = 24;
 
 // One byte of a hex text; missing digits or digits that are no hex number read as 0.

@@ -3,6 +3,7 @@
 // 128-slot member lists. Everything here works on hex text as the image holds it (two
 // upper-case digits a byte) and needs no window.
 
+#include "image/Memory_Map.h"
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -18,20 +19,20 @@ constexpr int Slot_Empty = 0xFFFF;
 constexpr int Max_Channel = 999;
 
 // Image addresses of the blocks of zones and scan lists.
-constexpr int Zone_CH_List_Table_Addr = 0x18000;
-constexpr int Scan_CH_List_Table_Addr = 0x1A000;
+constexpr int Zone_CH_List_Table_Addr = Memory_Map::Zone_CH_List_Table.Addr;
+constexpr int Scan_CH_List_Table_Addr = Memory_Map::Scan_CH_List_Table.Addr;
 constexpr int List_Table_Bytes = 8192;
 constexpr int List_Bytes = 256;
-constexpr int Channel_Zone_Flags_Addr = 0x1C000;
-constexpr int Channel_Scan_List_Flags_Addr = 0x1D000;
+constexpr int Channel_Zone_Flags_Addr = Memory_Map::Channel_Zone_Flags.Addr;
+constexpr int Channel_Scan_List_Flags_Addr = Memory_Map::Channel_Scan_List_Flags.Addr;
 constexpr int Channel_Flags_Bytes = 4000;
-constexpr int Zone_Name_Table_Addr = 0x1E000;
-constexpr int ScanList_Name_Table_Addr = 0x1E500;
+constexpr int Zone_Name_Table_Addr = Memory_Map::Zone_Name_Table.Addr;
+constexpr int ScanList_Name_Table_Addr = Memory_Map::ScanList_Name_Table.Addr;
 constexpr int Name_Table_Bytes = 768;
-constexpr int Band_Zone_Select_Block_Addr = 0x1E300;
-constexpr int Band_Scan_Select_Block_Addr = 0x1E800;
+constexpr int Band_Zone_Select_Block_Addr = Memory_Map::Band_Zone_Select_Block.Addr;
+constexpr int Band_Scan_Select_Block_Addr = Memory_Map::Band_Scan_Select_Block.Addr;
 constexpr int Select_Block_Bytes = 512;
-constexpr int Channel_Present_Bitmap_Addr = 0x15000;
+constexpr int Channel_Present_Bitmap_Addr = Memory_Map::Channel_Present_Bitmap.Addr;
 constexpr int Channel_Present_Bitmap_Bytes = 128;
 
 // ---- hex text ---------------------------------------------------------------------------

@@ -3,14 +3,15 @@
 // records of 36 bytes (name, low and high frequency, step index, mode). Numbers are least
 // significant byte first. Bytes after the records are kept as stored.
 
+#include "image/Memory_Map.h"
 #include <QByteArray>
 #include <QString>
 #include <QVector>
 
 namespace Scan_Edge_Codec
 {
-constexpr int Block_Addr = 0x1EB00;
-constexpr int Block_Bytes = 2048;
+constexpr int Block_Addr = Memory_Map::Scan_Edge_Block.Addr;
+constexpr int Block_Bytes = Memory_Map::Scan_Edge_Block.Len;
 constexpr int Header_Bytes = 16;
 constexpr int Record_Bytes = 36;
 constexpr int Edge_Count = 32;

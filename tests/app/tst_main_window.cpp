@@ -1,6 +1,7 @@
 // The main window: start-up, tree, port menu, data-file commands, drop, language and optional
 // functions, and the image fix-ups in saved files.
 
+#include "image/Memory_Map.h"
 #include "Main_Window_Fixture.h"
 
 #include "app/core/Image_Fixups.h"
@@ -161,7 +162,7 @@ void Tst_Main_Window::list_names_in_tree()
     MainWindow &w = *f.Window;
     // Name zone 3 "AB" in the image and reload the names.
     QString name = QStringLiteral("4142") + QString(44, QLatin1Char('0'));
-    QVERIFY(w.Image()->Write_String_To_Ram_File(0x1E000 + 3 * 24, name));
+    QVERIFY(w.Image()->Write_String_To_Ram_File(Memory_Map::Zone_Name_Table.Addr + 3 * 24, name));
     w.Load_List_Names_To_Tree();
     QCOMPARE(Top(w, 3)->child(4)->text(0), QString("AB"));
     QCOMPARE(Top(w, 3)->child(1)->text(0), QString::fromUtf8("区域0"));
@@ -260,10 +261,10 @@ void Tst_Main_Window::save_as_elsewhere_applies_fixups()
     MainWindow &w = *f.Window;
     DATA_FILE_READ_WRITE *image = w.Image();
     // Something for each fix-up to change.
-    QVERIFY(image->Write_String_To_Ram_File(0x13B80, QString(96, QLatin1Char('1'))));
-    QVERIFY(image->Write_String_To_Ram_File(0x13BB0, QString(96, QLatin1Char('2'))));
-    QVERIFY(image->Write_String_To_Ram_File(0x15300, QString(512, QLatin1Char('7'))));
-    QVERIFY(image->Write_String_To_Ram_File(0x20000, QStringLiteral("1234")));
+    QVERIFY(image->Write_String_To_Ram_File(Memory_Map::Vfo_Record_A.Addr, QString(96, QLatin1Char('1'))));
+    QVERIFY(image->Write_String_To_Ram_File(Memory_Map::Vfo_Record_B.Addr, QString(96, QLatin1Char('2'))));
+    QVERIFY(image->Write_String_To_Ram_File(Memory_Map::Radio_State_Block.Addr, QString(512, QLatin1Char('7'))));
+    QVERIFY(image->Write_String_To_Ram_File(Memory_Map::Blank_Block.Addr, QStringLiteral("1234")));
     const QByteArray working = f.Read(MainWindow::Working_Path());
 
     const QString out = f.Folder.File("Data Files/out.PF");
@@ -274,17 +275,17 @@ void Tst_Main_Window::save_as_elsewhere_applies_fixups()
     QCOMPARE(w.Data_File(), out);
     QCOMPARE(f.Read(MainWindow::Working_Path()), working);  // the working file is untouched
 
-    QCOMPARE(Read_Hex(out, 0x13C40, 48), QString(96, QLatin1Char('1')));
-    QCOMPARE(Read_Hex(out, 0x13C70, 48), QString(96, QLatin1Char('2')));
+    QCOMPARE(Read_Hex(out, Memory_Map::Vfo_Copy_A.Addr, 48), QString(96, QLatin1Char('1')));
+    QCOMPARE(Read_Hex(out, Memory_Map::Vfo_Copy_B.Addr, 48), QString(96, QLatin1Char('2')));
     QString state = QString(512, QLatin1Char('7'));
     for (const auto &field : {QPair<int, int>{5, 1}, {6, 1}, {10, 2}, {12, 2}, {14, 2}, {16, 1}, {17, 1}, {23, 1}})
         state.replace(2 * field.first, 2 * field.second, QString(2 * field.second, QLatin1Char('0')));
-    QCOMPARE(Read_Hex(out, 0x15300, 256), state);
-    QCOMPARE(Read_Hex(out, 0x13CA0, 48),
+    QCOMPARE(Read_Hex(out, Memory_Map::Radio_State_Block.Addr, 256), state);
+    QCOMPARE(Read_Hex(out, Memory_Map::Weather_Records.Addr, 48),
              QStringLiteral("09B050F009B050F0" "57582D3031") + QString(38, QLatin1Char('0'))
                  + QStringLiteral("000927C0" "102000000000" "00FF00FFFEFF"));
     QCOMPARE(Read_Hex(out, 0x13E50, 8), QStringLiteral("09BB60F809BB60F8"));
-    QCOMPARE(Read_Hex(out, 0x20000, 4096), QString(8192, QLatin1Char('F')));
+    QCOMPARE(Read_Hex(out, Memory_Map::Blank_Block.Addr, 4096), QString(8192, QLatin1Char('F')));
 
     // Saving again writes to the adopted path without asking.
     QMetaObject::invokeMethod(&w, "on_action_triggered");
@@ -328,7 +329,7 @@ void Tst_Main_Window::language_switch()
 {
     Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
     MainWindow &w = *f.Window;
-    w.Image()->Write_String_To_Ram_File(0x20000, QStringLiteral("1234"));
+    w.Image()->Write_String_To_Ram_File(Memory_Map::Blank_Block.Addr, QStringLiteral("1234"));
     w.Form()->treeWidget->setCurrentItem(Top(w, 2)->child(0));
     Top(w, 3)->setExpanded(true);
 
@@ -348,7 +349,7 @@ void Tst_Main_Window::language_switch()
     QVERIFY(w.Progress() == nullptr);
     QVERIFY(w.Form()->action_9->isEnabled() && w.Form()->action_10->isEnabled());
     // The working file now holds the image with the fix-ups applied.
-    QCOMPARE(Read_Hex(MainWindow::Working_Path(), 0x20000, 2), QStringLiteral("FFFF"));
+    QCOMPARE(Read_Hex(MainWindow::Working_Path(), Memory_Map::Blank_Block.Addr, 2), QStringLiteral("FFFF"));
 
     w.Form()->action_9->trigger();
     QCOMPARE(Top(w, 0)->text(0), QString::fromUtf8("对讲机基本信息"));
@@ -410,11 +411,11 @@ void Tst_Main_Window::read_and_write_report()
     QVERIFY(w.Form()->treeWidget->graphicsEffect() == nullptr);
 
     // A write stores and writes the working file before the transfer starts.
-    w.Image()->Write_String_To_Ram_File(0x20000, QStringLiteral("1234"));
+    w.Image()->Write_String_To_Ram_File(Memory_Map::Blank_Block.Addr, QStringLiteral("1234"));
     QMetaObject::invokeMethod(&w, "on_action_8_triggered");
     QCOMPARE(f.Asker.Messages.size(), 2);
     QCOMPARE(f.Asker.Messages.at(1).Title, QString::fromUtf8("查找设备失败"));
-    QCOMPARE(Read_Hex(MainWindow::Working_Path(), 0x20000, 2), QStringLiteral("FFFF"));
+    QCOMPARE(Read_Hex(MainWindow::Working_Path(), Memory_Map::Blank_Block.Addr, 2), QStringLiteral("FFFF"));
     QVERIFY(w.isEnabled());
 }
 
@@ -430,11 +431,11 @@ void Tst_Main_Window::fixups_only_touch_covered_bytes()
     DATA_FILE_READ_WRITE image(path);
     QVERIFY(image.Read_All_File_Data_To_Ram(path));
     Apply_Image_Fixups(&image);
-    QCOMPARE(Read_String_From_Ram_File(&image, 0x13B80, 48), QString(96, QLatin1Char('A')));
-    QCOMPARE(Read_String_From_Ram_File(&image, 0x15300, 16),
+    QCOMPARE(Read_String_From_Ram_File(&image, Memory_Map::Vfo_Record_A.Addr, 48), QString(96, QLatin1Char('A')));
+    QCOMPARE(Read_String_From_Ram_File(&image, Memory_Map::Radio_State_Block.Addr, 16),
              QStringLiteral("9999999999" "0000" "999999" "000000000000"));
-    QVERIFY(Read_String_From_Ram_File(&image, 0x13C40, 48).isEmpty());
-    QVERIFY(Read_String_From_Ram_File(&image, 0x20000, 1).isEmpty());
+    QVERIFY(Read_String_From_Ram_File(&image, Memory_Map::Vfo_Copy_A.Addr, 48).isEmpty());
+    QVERIFY(Read_String_From_Ram_File(&image, Memory_Map::Blank_Block.Addr, 1).isEmpty());
 }
 
 QTEST_MAIN(Tst_Main_Window)

@@ -2,6 +2,7 @@
 // between the memory-channel page and the list pages, and edits kept through a language switch
 // and a change of optional functions.
 
+#include "image/Memory_Map.h"
 #include "Main_Window_Fixture.h"
 
 #include "image/Data_File_Read_Write.h"
@@ -16,7 +17,7 @@ namespace
 {
 QTreeWidgetItem *Top(MainWindow &w, int index) { return w.Form()->treeWidget->topLevelItem(index); }
 
-QString Zone_Slots(MainWindow &w, int zone) { return Read_String_From_Ram_File(w.Image(), 0x18000 + zone * 0x100, 256); }
+QString Zone_Slots(MainWindow &w, int zone) { return Read_String_From_Ram_File(w.Image(), Memory_Map::Zone_CH_List_Table.Addr + zone * 0x100, 256); }
 
 }
 

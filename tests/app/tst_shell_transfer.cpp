@@ -2,6 +2,7 @@
 // source: the image and the created pages follow a read, a write sends the stored image, and
 // every transfer status ends with its own message.
 
+#include "image/Memory_Map.h"
 #include "image/Sys_Config.h"
 #include "Main_Window_Fixture.h"
 
@@ -18,7 +19,7 @@
 
 namespace
 {
-constexpr quint32 kStart = 0x8000;
+constexpr quint32 kStart = Memory_Map::Channel_Records_Default.Addr;
 constexpr quint32 kStop = 0x20FFF;
 
 struct Scripted_Password : Password_Asker
@@ -74,8 +75,8 @@ void Tst_Shell_Transfer::read_reloads_image_and_pages()
     // The radio holds a zone named "RADIO" and channel 7 in zone 0.
     QByteArray name("RADIO");
     name.append(QByteArray(24 - name.size(), '\0'));
-    rig.Put(0x1E000 + 2 * 24, name);
-    rig.Put(0x18000, QByteArray::fromHex("0007"));
+    rig.Put(Memory_Map::Zone_Name_Table.Addr + 2 * 24, name);
+    rig.Put(Memory_Map::Zone_CH_List_Table.Addr, QByteArray::fromHex("0007"));
 
     QMetaObject::invokeMethod(&w, "on_action_5_triggered");
     QCOMPARE(rig.Messages().size(), 1);
@@ -83,7 +84,7 @@ void Tst_Shell_Transfer::read_reloads_image_and_pages()
     QCOMPARE(rig.Messages().at(0).Text, QString::fromUtf8("     成功从设备中读取所有数据!     "));
     QCOMPARE(w.Form()->treeWidget->topLevelItem(3)->child(3)->text(0), QString("RADIO"));
     w.FlushZoneScanListTablesToRam();
-    QVERIFY(Read_String_From_Ram_File(w.Image(), 0x18000, 4).startsWith(QStringLiteral("0007")));
+    QVERIFY(Read_String_From_Ram_File(w.Image(), Memory_Map::Zone_CH_List_Table.Addr, 4).startsWith(QStringLiteral("0007")));
     QCOMPARE(w.Data_File(), QString("./Default/Default_CN.PF"));  // a read changes no path
     auto *serial = w.Page(Page_Id::Radio_Info)->findChild<QLineEdit *>("lineEdit_2");
     QCOMPARE(serial->text(), QString::fromLatin1(rig.Radio.Id.Serial_Number.left(14)));  // the field holds 14
@@ -97,12 +98,12 @@ void Tst_Shell_Transfer::write_sends_stored_image()
     MainWindow &w = rig.Window();
     int result = -1;
     w.Memory_Zone_CH_List_Change_Dispatch(result, false, 5, 11);  // an edit held by a page
-    QVERIFY(w.Image()->Write_String_To_Ram_File(0x20000, QStringLiteral("1234")));
+    QVERIFY(w.Image()->Write_String_To_Ram_File(Memory_Map::Blank_Block.Addr, QStringLiteral("1234")));
     QMetaObject::invokeMethod(&w, "on_action_8_triggered");
     QCOMPARE(rig.Messages().size(), 1);
     QVERIFY2(rig.Messages().at(0).Title.startsWith(QString::fromUtf8("写频成功!   耗时【")), qPrintable(rig.Messages().at(0).Title));
     QCOMPARE(rig.Radio.Memory_At(0x18500, 2), QByteArray::fromHex("000B"));
-    QCOMPARE(rig.Radio.Memory_At(0x20000, 2), QByteArray::fromHex("FFFF"));  // fix-ups applied
+    QCOMPARE(rig.Radio.Memory_At(Memory_Map::Blank_Block.Addr, 2), QByteArray::fromHex("FFFF"));  // fix-ups applied
     QCOMPARE(rig.Radio.Memory_At(kStart, int(kStop - kStart + 1)),
              Read_Bytes_From_Ram_File(w.Image(), kStart, int(kStop - kStart + 1)));
     QVERIFY(w.isEnabled());

@@ -2,6 +2,7 @@
 // QSettings converts, with the values that suit this radio.
 #include <QtTest>
 
+#include "image/Memory_Map.h"
 #include "image/Sys_Config.h"
 #include "tests/common/Test_Run_Folder.h"
 
@@ -13,12 +14,12 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("value");
-        QTest::newRow("store addr") << "SYSTEM_SETTING/CHANNEL_INFO_STORE_ADDR" << 0x8000;
+        QTest::newRow("store addr") << "SYSTEM_SETTING/CHANNEL_INFO_STORE_ADDR" << Memory_Map::Channel_Records_Default.Addr;
         QTest::newRow("record len") << "SYSTEM_SETTING/CHANNEL_INFO_EACH_LEN" << 48;
         QTest::newRow("mem count") << "SYSTEM_SETTING/CHANNEL_MEM_COUNT" << 1000;
         QTest::newRow("vfo count") << "SYSTEM_SETTING/CHANNEL_VFO_COUNT" << 2;
         QTest::newRow("call count") << "SYSTEM_SETTING/CHANNEL_CALL_COUNT" << 2;
-        QTest::newRow("start") << "COM_SETTING/SP_READ_WRITE_ADDR_START" << 0x8000;
+        QTest::newRow("start") << "COM_SETTING/SP_READ_WRITE_ADDR_START" << Memory_Map::Channel_Records_Default.Addr;
         QTest::newRow("stop") << "COM_SETTING/SP_READ_WRITE_ADDR_STOP" << 0x20FFF;
         QTest::newRow("read block") << "COM_SETTING/SP_READ_FRAME_DATA_LEN" << 1024;
         QTest::newRow("write block") << "COM_SETTING/SP_WRITE_FRAME_DATA_LEN" << 1024;

@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QTableWidget>
 
+#include "image/Memory_Map.h"
 #include "channels/CHANNEL_INFO_FORM.h"
 #include "channels/core/Channel_Flags.h"
 #include "image/Data_File_Read_Write.h"
@@ -77,7 +78,7 @@ struct Row_Ops_Fixture
         QString present(256, QLatin1Char('0')), zoneFlags, scanFlags, zoneLists, scanLists;
         for (int c = 0; c < 1000; ++c) {
             if (Lists.Channel[c] >= 0) {
-                Image.Write_String_To_Ram_File(0x8000 + c * 48, Record_Of(c));
+                Image.Write_String_To_Ram_File(Memory_Map::Channel_Records_Default.Addr + c * 48, Record_Of(c));
                 Set_Present_Bit(present, c, true);
             }
             zoneFlags += Flag_Bitmap_To_Hex(Lists.Flags.Zone[c]);
@@ -143,7 +144,7 @@ struct Row_Ops_Fixture
         const QString present = Read_String_From_Ram_File(&Image, Channel_Present_Bitmap_Addr, 128);
         QCOMPARE(Get_Present_Bit(present, row), channel >= 0);
         if (channel >= 0)
-            QCOMPARE(Read_String_From_Ram_File(&Image, 0x8000 + row * 48, 4), Record_Of(channel).left(8));
+            QCOMPARE(Read_String_From_Ram_File(&Image, Memory_Map::Channel_Records_Default.Addr + row * 48, 4), Record_Of(channel).left(8));
     }
 };
 
@@ -364,7 +365,7 @@ private slots:
             f.Select(2, 2);
             f.Key(Qt::Key_U);
         } else if (between == "reload") {
-            f.Image.Write_String_To_Ram_File(0x8000 + 3 * 48, Record_Of(50));
+            f.Image.Write_String_To_Ram_File(Memory_Map::Channel_Records_Default.Addr + 3 * 48, Record_Of(50));
             f.Page.Set_Windows_Data_From_SP_Read(&f.Image, false);
         }
         const QStringList before = [&f]() {

@@ -10,6 +10,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include "image/Memory_Map.h"
 #include "channels/CHANNEL_INFO_FORM.h"
 #include "channels/Membership_Editor.h"
 #include "image/Data_File_Read_Write.h"
@@ -66,7 +67,7 @@ struct Image_Fixture
         QString members;
         for (int k = 0; k < 128; ++k)
             members += QStringLiteral("%1").arg(k, 4, 16, QLatin1Char('0')).toUpper();
-        Write(0x18000 + zone * 256, members);
+        Write(Memory_Map::Zone_CH_List_Table.Addr + zone * 256, members);
     }
     void Write(int addr, const QString &hex) { QVERIFY(Image.Write_String_To_Ram_File(addr, hex)); }
 };
@@ -121,8 +122,8 @@ private slots:
     void scrollingLabelsShowTheFrequency()
     {
         Image_Fixture f;
-        f.Write(0x15000, "80");
-        f.Write(0x8000 + 7 * 48, Channel_2_Record);
+        f.Write(Memory_Map::Channel_Present_Bitmap.Addr, "80");
+        f.Write(Memory_Map::Channel_Records_Default.Addr + 7 * 48, Channel_2_Record);
         CHANNEL_INFO_FORM page(nullptr, 0);
         page.Set_Windows_Data_From_SP_Read(&f.Image, true);
         page.HorizontalScrollBar_Value_Changed(1);
@@ -135,13 +136,13 @@ private slots:
     void loadDecodesChannelsAndMemberships()
     {
         Image_Fixture f;
-        f.Write(0x15000, "04");                        // channel 2 present
-        f.Write(0x8000 + 2 * 48, Channel_2_Record);
-        f.Write(0x8000 + 3 * 48, Channel_2_Record);    // record without its present bit
-        f.Write(0x15080, "DF");                        // channel 2 scan mark 1 (skip)
-        f.Write(0x1C000 + 8, "FEFDFFFF");
-        f.Write(0x1D000 + 8, "FDFFFFFF");
-        f.Write(0x1E000 + 24 * 9, "5A6F6E652039");     // zone 9 named "Zone 9"
+        f.Write(Memory_Map::Channel_Present_Bitmap.Addr, "04");                        // channel 2 present
+        f.Write(Memory_Map::Channel_Records_Default.Addr + 2 * 48, Channel_2_Record);
+        f.Write(Memory_Map::Channel_Records_Default.Addr + 3 * 48, Channel_2_Record);    // record without its present bit
+        f.Write(Memory_Map::Channel_Scan_Mark_Table.Addr, "DF");                        // channel 2 scan mark 1 (skip)
+        f.Write(Memory_Map::Channel_Zone_Flags.Addr + 8, "FEFDFFFF");
+        f.Write(Memory_Map::Channel_Scan_List_Flags.Addr + 8, "FDFFFFFF");
+        f.Write(Memory_Map::Zone_Name_Table.Addr + 24 * 9, "5A6F6E652039");     // zone 9 named "Zone 9"
         CHANNEL_INFO_FORM page(nullptr, 0);
         page.Set_Windows_Data_From_SP_Read(&f.Image, true);
         QCOMPARE(page.Get_Cell_Text(2, C::Rx), QStringLiteral("438.500000"));
@@ -172,10 +173,10 @@ private slots:
                 hex += QStringLiteral("%1").arg(random.bounded(256), 2, 16, QLatin1Char('0')).toUpper();
             return hex;
         };
-        f.Write(0x8000, randomHex(1004 * 48));
-        f.Write(0x15000, randomHex(128 + 256));
-        f.Write(0x1C000, randomHex(4000));
-        f.Write(0x18000, randomHex(64));
+        f.Write(Memory_Map::Channel_Records_Default.Addr, randomHex(1004 * 48));
+        f.Write(Memory_Map::Channel_Present_Bitmap.Addr, randomHex(128 + 256));
+        f.Write(Memory_Map::Channel_Zone_Flags.Addr, randomHex(4000));
+        f.Write(Memory_Map::Zone_CH_List_Table.Addr, randomHex(64));
         const QString before = f.Image.Ram_Data;
         for (int mode : {0, 1, 2}) {
             CHANNEL_INFO_FORM page(nullptr, mode);
@@ -188,17 +189,17 @@ private slots:
     void typingIntoAnEmptyRowCreatesAChannel()
     {
         Image_Fixture f;
-        f.Write(0x1C000 + 7 * 4, "FBFFFFFF");  // stale zone 2 flag of the empty channel
+        f.Write(Memory_Map::Channel_Zone_Flags.Addr + 7 * 4, "FBFFFFFF");  // stale zone 2 flag of the empty channel
         CHANNEL_INFO_FORM page(nullptr, 0);
         page.Set_Windows_Data_From_SP_Read(&f.Image, true);
         Change_Recorder recorder(page);
         page.Table()->item(7, C::Rx)->setText(QStringLiteral("145.5"));
 
-        QCOMPARE(f.Read(0x8000 + 7 * 48, 48),
+        QCOMPARE(f.Read(Memory_Map::Channel_Records_Default.Addr + 7 * 48, 48),
                  QStringLiteral("08AC2760" "08AC2760" "43482D303037") + QString(36, '0')
                      + QStringLiteral("000927C0" "20" "10" "000000000000000000" "FF"));
-        QCOMPARE(f.Read(0x15000, 1), QStringLiteral("80"));
-        QCOMPARE(f.Read(0x1C000 + 7 * 4, 4), QStringLiteral("FFFFFFFF"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Present_Bitmap.Addr, 1), QStringLiteral("80"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Zone_Flags.Addr + 7 * 4, 4), QStringLiteral("FFFFFFFF"));
         QCOMPARE(recorder.Changes, (QList<Change>{{true, true, 2, 7}}));
         QCOMPARE(page.Get_Cell_Text(7, C::Name), QStringLiteral("CH-007"));
         QCOMPARE(page.Get_Cell_Text(7, C::Power), QStringLiteral("高功"));
@@ -217,16 +218,16 @@ private slots:
         QCOMPARE(page.Table()->item(7, C::Tx)->foreground().color().alpha(), 255);
         page.Table()->item(7, C::Tx)->setText(QStringLiteral("300"));
         QCOMPARE(page.Get_Cell_Text(7, C::Tx), QStringLiteral("400.000000"));
-        QCOMPARE(f.Read(0x8000 + 7 * 48 + 4, 4), QStringLiteral("17D78400"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Records_Default.Addr + 7 * 48 + 4, 4), QStringLiteral("17D78400"));
     }
 
     void vfoAndCallRowsShowTheirRecords()
     {
         Image_Fixture f;
-        f.Write(0x15000 + 125, "05");  // records 1000 (VFO 0) and 1002 (CALL 0)
-        f.Write(0x8000 + 1000 * 48, Channel_2_Record);
-        f.Write(0x8000 + 1002 * 48, QString(Channel_2_Record).replace(0, 8, "08AC2760"));
-        f.Write(0x8000 + 1001 * 48, Channel_2_Record);  // no present bit: shown empty
+        f.Write(Memory_Map::Channel_Present_Bitmap.Addr + 125, "05");  // records 1000 (VFO 0) and 1002 (CALL 0)
+        f.Write(Memory_Map::Channel_Records_Default.Addr + 1000 * 48, Channel_2_Record);
+        f.Write(Memory_Map::Channel_Records_Default.Addr + 1002 * 48, QString(Channel_2_Record).replace(0, 8, "08AC2760"));
+        f.Write(Memory_Map::Channel_Records_Default.Addr + 1001 * 48, Channel_2_Record);  // no present bit: shown empty
         CHANNEL_INFO_FORM vfo(nullptr, 1), call(nullptr, 2);
         vfo.Set_Windows_Data_From_SP_Read(&f.Image, true);
         call.Set_Windows_Data_From_SP_Read(&f.Image, true);
@@ -248,8 +249,8 @@ private slots:
             QVERIFY(f.Image.Ram_Data == before);  // nothing written yet, no present bit, no flags
             page.Set_Ram_Data_From_Windows(&f.Image);
             const int record = mode == 1 ? 1001 : 1003;
-            QCOMPARE(f.Read(0x8000 + record * 48, 4), QStringLiteral("08AC2760"));
-            QCOMPARE(f.Read(0x15000, 128), QString(256, '0'));
+            QCOMPARE(f.Read(Memory_Map::Channel_Records_Default.Addr + record * 48, 4), QStringLiteral("08AC2760"));
+            QCOMPARE(f.Read(Memory_Map::Channel_Present_Bitmap.Addr, 128), QString(256, '0'));
         }
     }
 
@@ -261,7 +262,7 @@ private slots:
         page.Table()->item(0, C::Rx)->setText(QStringLiteral("145.5"));
         page.Table()->item(0, C::Name)->setText(QString(9, QChar(0x4E2D)));
         QCOMPARE(page.Get_Cell_Text(0, C::Name), QString(8, QChar(0x4E2D)));
-        QCOMPARE(f.Read(0x8000 + 48, 4), QStringLiteral("FFFFFFFF"));  // the next record is untouched
+        QCOMPARE(f.Read(Memory_Map::Channel_Records_Default.Addr + 48, 4), QStringLiteral("FFFFFFFF"));  // the next record is untouched
         QCOMPARE(page.Channel_Records_Hex.size(), 2 * 1004 * 48);
     }
 
@@ -298,7 +299,7 @@ private slots:
         t->item(4, C::Offset)->setText(QStringLiteral("0.0044"));
         QCOMPARE(page.Get_Cell_Text(4, C::Offset), QStringLiteral("0.005000"));
         // 38: squelch 4 << 2 | encode type 0; 39: decode type 1
-        QCOMPARE(f.Read(0x8000 + 4 * 48 + 38, 2), QStringLiteral("1001"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Records_Default.Addr + 4 * 48 + 38, 2), QStringLiteral("1001"));
     }
 
     void comboEditors()
@@ -333,7 +334,7 @@ private slots:
         emit combo->activated(0);
         QCOMPARE(page.Get_Cell_Text(5, C::Mode), QStringLiteral("FM"));
         QCOMPARE(page.Get_Cell_Text(5, C::Step), QStringLiteral("25k"));
-        QCOMPARE(f.Read(0x8000 + 5 * 48 + 36, 2), QStringLiteral("9010"));  // step 25k, power still high
+        QCOMPARE(f.Read(Memory_Map::Channel_Records_Default.Addr + 5 * 48 + 36, 2), QStringLiteral("9010"));  // step 25k, power still high
 
         // Moving to another row commits an open editor as it shows.
         page.Open_Column_Editor(5, C::Power);
@@ -360,7 +361,7 @@ private slots:
     void membershipFromThisPage()
     {
         Image_Fixture f;
-        f.Write(0x15000, "FF07");
+        f.Write(Memory_Map::Channel_Present_Bitmap.Addr, "FF07");
         f.Fill_Zone(5);
         CHANNEL_INFO_FORM page(nullptr, 0);
         page.Set_Windows_Data_From_SP_Read(&f.Image, true);
@@ -368,38 +369,38 @@ private slots:
 
         page.Encoder_Update_One_Channel_Zone_Set_Flag(10, 1 << 3, false);
         QCOMPARE(recorder.Changes, (QList<Change>{{true, false, 3, 10}}));
-        QCOMPARE(f.Read(0x1C000 + 40, 4), QStringLiteral("F7FFFFFF"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Zone_Flags.Addr + 40, 4), QStringLiteral("F7FFFFFF"));
         QCOMPARE(page.Zone_Member_Counts.at(3), 1);
         page.Encoder_Update_One_Channel_Zone_Set_Flag(10, 0x201, false);
-        QCOMPARE(f.Read(0x1C000 + 40, 4), QStringLiteral("FEFDFFFF"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Zone_Flags.Addr + 40, 4), QStringLiteral("FEFDFFFF"));
         QCOMPARE(recorder.Changes.size(), 4);  // +0, +9, -3 in ascending list order
         QCOMPARE(recorder.Changes.at(1), (Change{true, false, 0, 10}));
         QCOMPARE(recorder.Changes.at(3), (Change{true, false, 9, 10}));
 
         // The same bitmap again: no signal, the block is still written.
         recorder.Changes.clear();
-        f.Write(0x1C000 + 40, "FFFFFFFF");
+        f.Write(Memory_Map::Channel_Zone_Flags.Addr + 40, "FFFFFFFF");
         page.Encoder_Update_One_Channel_Zone_Set_Flag(10, 0x201, false);
         QVERIFY(recorder.Changes.isEmpty());
-        QCOMPARE(f.Read(0x1C000 + 40, 4), QStringLiteral("FEFDFFFF"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Zone_Flags.Addr + 40, 4), QStringLiteral("FEFDFFFF"));
 
         // A full zone takes no more channels: no flag, no signal, no count change.
         page.Encoder_Update_One_Channel_Zone_Set_Flag(8, (1 << 5) | (1 << 1), false);
         QCOMPARE(recorder.Changes, (QList<Change>{{true, false, 1, 8}}));
-        QCOMPARE(f.Read(0x1C000 + 32, 4), QStringLiteral("FDFFFFFF"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Zone_Flags.Addr + 32, 4), QStringLiteral("FDFFFFFF"));
         QCOMPARE(page.Zone_Member_Counts.at(5), 128);
 
         // Scan lists work the same on their own block.
         page.Encoder_Update_One_Channel_ScanList_Set_Flag(0, 1 << 31, false);
-        QCOMPARE(f.Read(0x1D000, 4), QStringLiteral("FFFFFF7F"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Scan_List_Flags.Addr, 4), QStringLiteral("FFFFFF7F"));
         QCOMPARE(recorder.Changes.last(), (Change{false, false, 31, 0}));
     }
 
     void membershipEditorCommitsEachToggle()
     {
         Image_Fixture f;
-        f.Write(0x15000, "0004");
-        f.Write(0x8000 + 10 * 48, Channel_2_Record);
+        f.Write(Memory_Map::Channel_Present_Bitmap.Addr, "0004");
+        f.Write(Memory_Map::Channel_Records_Default.Addr + 10 * 48, Channel_2_Record);
         CHANNEL_INFO_FORM page(nullptr, 0);
         page.Set_Windows_Data_From_SP_Read(&f.Image, true);
         Change_Recorder recorder(page);
@@ -420,7 +421,7 @@ private slots:
         QCOMPARE(page.Get_Cell_Text(10, C::Zones), QStringLiteral("0,3,"));
         QVERIFY(recorder.Changes.isEmpty());  // the flags follow one event-loop turn later
         QTRY_COMPARE(recorder.Changes.size(), 2);
-        QCOMPARE(f.Read(0x1C000 + 40, 4), QStringLiteral("F6FFFFFF"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Zone_Flags.Addr + 40, 4), QStringLiteral("F6FFFFFF"));
 
         list.item(0)->setCheckState(Qt::Unchecked);
         list.item(3)->setCheckState(Qt::Unchecked);
@@ -428,7 +429,7 @@ private slots:
         QCOMPARE(page.Get_Cell_Text(10, C::Zones), QStringLiteral("无"));
         QTRY_COMPARE(recorder.Changes.size(), 4);
         QCOMPARE(recorder.Changes.at(3), (Change{true, true, 3, 10}));
-        QCOMPARE(f.Read(0x1C000 + 40, 4), QStringLiteral("FFFFFFFF"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Zone_Flags.Addr + 40, 4), QStringLiteral("FFFFFFFF"));
         delegate->setModelData(&list, t->model(), cell);  // nothing changed: nothing emitted
         QTest::qWait(10);
         QCOMPARE(recorder.Changes.size(), 4);
@@ -437,10 +438,10 @@ private slots:
     void fullListsAreLockedInTheEditor()
     {
         Image_Fixture f;
-        f.Write(0x15000, "0006");  // channels 9 and 10
-        f.Write(0x8000 + 9 * 48, Channel_2_Record);
-        f.Write(0x8000 + 10 * 48, Channel_2_Record);
-        f.Write(0x1C000 + 36, "DFFFFFFF");  // channel 9 is in zone 5
+        f.Write(Memory_Map::Channel_Present_Bitmap.Addr, "0006");  // channels 9 and 10
+        f.Write(Memory_Map::Channel_Records_Default.Addr + 9 * 48, Channel_2_Record);
+        f.Write(Memory_Map::Channel_Records_Default.Addr + 10 * 48, Channel_2_Record);
+        f.Write(Memory_Map::Channel_Zone_Flags.Addr + 36, "DFFFFFFF");  // channel 9 is in zone 5
         f.Fill_Zone(5);
         CHANNEL_INFO_FORM page(nullptr, 0);
         page.Set_Windows_Data_From_SP_Read(&f.Image, true);
@@ -479,14 +480,14 @@ private slots:
     void membershipFromAListPage()
     {
         Image_Fixture f;
-        f.Write(0x15000, "80");
-        f.Write(0x8000 + 7 * 48, Channel_2_Record);
+        f.Write(Memory_Map::Channel_Present_Bitmap.Addr, "80");
+        f.Write(Memory_Map::Channel_Records_Default.Addr + 7 * 48, Channel_2_Record);
         CHANNEL_INFO_FORM page(nullptr, 0);
         page.Set_Windows_Data_From_SP_Read(&f.Image, true);
         Change_Recorder recorder(page);
         int result = 0;
         page.Zone_CH_List_Change_Slot(result, false, 2, 7);
-        QCOMPARE(f.Read(0x1C000 + 28, 4), QStringLiteral("FBFFFFFF"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Zone_Flags.Addr + 28, 4), QStringLiteral("FBFFFFFF"));
         QCOMPARE(page.Get_Cell_Text(7, C::Zones), QStringLiteral("2,"));
         QVERIFY(recorder.Changes.isEmpty());
         page.Scan_CH_List_Change_Slot(result, false, 0, 7);
@@ -525,17 +526,17 @@ private slots:
     {
         Image_Fixture f;
         QSettings(Sys_Config::File_Path(), QSettings::IniFormat).setValue("SYSTEM_SETTING/CHANNEL_MEM_COUNT", 100);
-        f.Write(0x15000 + 20, "FF");  // bits 160-167: beyond the 100 rows
-        f.Write(0x15080 + 40, "1B");
+        f.Write(Memory_Map::Channel_Present_Bitmap.Addr + 20, "FF");  // bits 160-167: beyond the 100 rows
+        f.Write(Memory_Map::Channel_Scan_Mark_Table.Addr + 40, "1B");
         CHANNEL_INFO_FORM page(nullptr, 0);
         QCOMPARE(page.Table()->rowCount(), 100);
         page.Set_Windows_Data_From_SP_Read(&f.Image, false);
         page.Table()->item(99, C::Rx)->setText(QStringLiteral("145.5"));
         page.Rebuild_Channel_Valid_Flags();
         page.Set_Ram_Data_From_Windows(&f.Image);
-        QCOMPARE(f.Read(0x15000 + 12, 1), QStringLiteral("08"));
-        QCOMPARE(f.Read(0x15000 + 20, 1), QStringLiteral("FF"));
-        QCOMPARE(f.Read(0x15080 + 40, 1), QStringLiteral("1B"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Present_Bitmap.Addr + 12, 1), QStringLiteral("08"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Present_Bitmap.Addr + 20, 1), QStringLiteral("FF"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Scan_Mark_Table.Addr + 40, 1), QStringLiteral("1B"));
     }
 
     void languageChangeTranslatesListsAndHeaders()

@@ -1,6 +1,7 @@
 // Checks of typed RX, TX and offset frequencies with the shipped limits, and the page settings.
 #include <QtTest>
 
+#include "image/Memory_Map.h"
 #include "channels/core/Channel_Validation.h"
 #include "image/Sys_Config.h"
 #include "tests/common/Test_Run_Folder.h"
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(config.FUNCTION_SCRAMBLE, false);
         QCOMPARE(config.FUNCTION_GPS, true);
         QCOMPARE(config.CHANNEL_VFO_COUNT, 3);
-        QCOMPARE(config.CHANNEL_INFO_STORE_ADDR, 0x8000);
+        QCOMPARE(config.CHANNEL_INFO_STORE_ADDR, Memory_Map::Channel_Records_Default.Addr);
         QCOMPARE(config.Row_Count_Of_Mode(1), 3);
         QCOMPARE(config.First_Record_Of_Mode(2), 1003);
     }

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 
+#include "image/Memory_Map.h"
 #include "image/Sys_Config.h"
 #include "tests/common/Test_Run_Folder.h"
 #include "tools/sim_radio/Sim_Port_Source.h"
@@ -13,7 +14,7 @@
 
 struct Link_Test_Rig
 {
-    static constexpr quint32 Start = 0x8000;
+    static constexpr quint32 Start = Memory_Map::Channel_Records_Default.Addr;
     static constexpr quint32 Stop = 0x8FFF;
 
     Test_Run_Folder Folder;

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "image/Memory_Map.h"
 #include "image/Data_File_Read_Write.h"
 #include "link/core/Clone_Transfer.h"
 #include "link/core/Serial.h"
@@ -80,7 +81,7 @@ private slots:
         // The shipped default data file in the radio; a full read loads into the image byte for
         // byte, and the image saved for a write goes back into an erased radio unchanged.
         Link_Test_Rig rig;
-        constexpr quint32 start = 0x8000;
+        constexpr quint32 start = Memory_Map::Channel_Records_Default.Addr;
         constexpr quint32 stop = 0x20FFF;
         constexpr int size = int(stop - start + 1);
         Link_Test_Rig::Set("SP_READ_WRITE_ADDR_START", int(start));
@@ -136,7 +137,7 @@ private slots:
 
     void writeRefusesIncompleteWorkingFile_data()
     {
-        const QByteArray good = Link_Test_Rig::Data_File_Text(Link_Test_Rig::Random_Bytes(4096, 5), 0x8000);
+        const QByteArray good = Link_Test_Rig::Data_File_Text(Link_Test_Rig::Random_Bytes(4096, 5), Memory_Map::Channel_Records_Default.Addr);
         QList<QByteArray> lines = good.split('\n');
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("exists");

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtEndian>
 
+#include "image/Memory_Map.h"
 #include "image/Data_File_Read_Write.h"
 
 // One scan-edge record: name padded with `pad`, frequencies least significant byte first.
@@ -28,17 +29,17 @@ struct List_Test_Image
 
     List_Test_Image()
     {
-        Put(0x8000, QByteArray(48 * 1000, char(0xFF)));
-        Put(0x15000, QByteArray(128, '\0'));
-        Put(0x18000, QByteArray(8192, char(0xFF)));
-        Put(0x1A000, QByteArray(8192, char(0xFF)));
-        Put(0x1C000, QByteArray(4000, char(0xFF)));
-        Put(0x1D000, QByteArray(4000, char(0xFF)));
-        Put(0x1E000, QByteArray(768, '\0'));
-        Put(0x1E300, QByteArray(512, '\0'));
-        Put(0x1E500, QByteArray(768, '\0'));
-        Put(0x1E800, QByteArray(512, '\0'));
-        Put(0x1EB00, DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block());
+        Put(Memory_Map::Channel_Records_Default.Addr, QByteArray(48 * 1000, char(0xFF)));
+        Put(Memory_Map::Channel_Present_Bitmap.Addr, QByteArray(128, '\0'));
+        Put(Memory_Map::Zone_CH_List_Table.Addr, QByteArray(8192, char(0xFF)));
+        Put(Memory_Map::Scan_CH_List_Table.Addr, QByteArray(8192, char(0xFF)));
+        Put(Memory_Map::Channel_Zone_Flags.Addr, QByteArray(4000, char(0xFF)));
+        Put(Memory_Map::Channel_Scan_List_Flags.Addr, QByteArray(4000, char(0xFF)));
+        Put(Memory_Map::Zone_Name_Table.Addr, QByteArray(768, '\0'));
+        Put(Memory_Map::Band_Zone_Select_Block.Addr, QByteArray(512, '\0'));
+        Put(Memory_Map::ScanList_Name_Table.Addr, QByteArray(768, '\0'));
+        Put(Memory_Map::Band_Scan_Select_Block.Addr, QByteArray(512, '\0'));
+        Put(Memory_Map::Scan_Edge_Block.Addr, DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block());
     }
 
     void Put(int addr, const QByteArray &bytes) { Image.Write_Block_To_Ram(addr, bytes); }
@@ -60,10 +61,10 @@ struct List_Test_Image
         record[37] = char(mode | (power << 3));
         record[38] = char(squelch << 2);
         record[47] = char(0xFF);
-        Patch(0x8000 + 48 * channel, record);
-        QByteArray present = Get(0x15000, 128);
+        Patch(Memory_Map::Channel_Records_Default.Addr + 48 * channel, record);
+        QByteArray present = Get(Memory_Map::Channel_Present_Bitmap.Addr, 128);
         present[channel / 8] = char(present.at(channel / 8) | (1 << (channel % 8)));
-        Patch(0x15000, present);
+        Patch(Memory_Map::Channel_Present_Bitmap.Addr, present);
     }
 
     // Slot values of one list (zone or scan list), the rest empty.

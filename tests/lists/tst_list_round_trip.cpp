@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "image/Memory_Map.h"
 #include "image/Data_File_Read_Write.h"
 #include "lists/Scan_Edge_Set_Form.h"
 #include "lists/Scanlist_Set_Form.h"
@@ -70,14 +71,14 @@ private slots:
         Test_Run_Folder folder;
         DATA_FILE_READ_WRITE image(folder.File(file));
         QVERIFY(image.Read_All_File_Data_To_Ram(folder.File(file)));
-        const QByteArray before = Read_Bytes_From_Ram_File(&image, 0x8000, 0x18000 - 0x8000);
+        const QByteArray before = Read_Bytes_From_Ram_File(&image, Memory_Map::Channel_Records_Default.Addr, Memory_Map::Zone_CH_List_Table.Addr - Memory_Map::Channel_Records_Default.Addr);
         {
             All_Pages pages;
             pages.Load(&image);
             pages.Store(&image);
         }
         // Nothing outside the list blocks moved.
-        QCOMPARE(Read_Bytes_From_Ram_File(&image, 0x8000, 0x18000 - 0x8000), before);
+        QCOMPARE(Read_Bytes_From_Ram_File(&image, Memory_Map::Channel_Records_Default.Addr, Memory_Map::Zone_CH_List_Table.Addr - Memory_Map::Channel_Records_Default.Addr), before);
         const QString settled = image.Ram_Data;
         All_Pages pages;
         pages.Load(&image);

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "image/Memory_Map.h"
 #include "lists/Scanlist_Set_Form.h"
 #include "lists/Zone_Set_Form.h"
 #include "lists/Zone_Table_Form.h"
@@ -66,7 +67,7 @@ private slots:
         names.replace(24, 24, Name_Field("Work", char(0xFF)));
         names.replace(48, 24, QString::fromUtf8("八个字符的区域名").toUtf8());
         names.replace(7 * 24, 24, QByteArray(24, char(0xFF)));
-        image.Put(0x1E000, names);
+        image.Put(Memory_Map::Zone_Name_Table.Addr, names);
         ZONE_SET_FORM page;
         QList<QPair<int, QString>> renamed;
         connect(&page, &ZONE_SET_FORM::Zone_Name_Changed, &page,
@@ -79,7 +80,7 @@ private slots:
         QCOMPARE(page.Name_Table()->item(0, 0)->text(), QStringLiteral("Home"));
 
         page.Set_Ram_Data_From_Windows(&image);
-        const QByteArray stored = image.Get(0x1E000, 768);
+        const QByteArray stored = image.Get(Memory_Map::Zone_Name_Table.Addr, 768);
         QCOMPARE(stored.mid(0, 48), Name_Field("Home", '\0') + Name_Field("Work", '\0'));
         QCOMPARE(stored.mid(48, 24), QString::fromUtf8("八个字符的区域名").toUtf8());
         QCOMPARE(stored.mid(7 * 24, 24), Name_Field(QString::fromUtf8("区域7").toUtf8(), '\0'));
@@ -88,7 +89,7 @@ private slots:
         ZONE_SET_FORM again;
         again.Set_Windows_Data_From_SP_Read(&image);
         again.Set_Ram_Data_From_Windows(&image);
-        QCOMPARE(image.Get(0x1E000, 768), stored);
+        QCOMPARE(image.Get(Memory_Map::Zone_Name_Table.Addr, 768), stored);
     }
 
     void scanListNamesPaddedWithFfLoadClean()
@@ -98,21 +99,21 @@ private slots:
         QByteArray names(768, '\0');
         names.replace(0, 24, Name_Field("AB", char(0xFF)));
         names.replace(24, 24, Name_Field("ABC", char(0xFF)));
-        image.Put(0x1E500, names);
+        image.Put(Memory_Map::ScanList_Name_Table.Addr, names);
         SCANLIST_SET_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
         QCOMPARE(page.Names().at(0), QStringLiteral("AB"));
         QCOMPARE(page.Names().at(1), QStringLiteral("ABC"));
         QCOMPARE(page.Names().at(4), QStringLiteral("扫描列表4"));
         page.Set_Ram_Data_From_Windows(&image);
-        QCOMPARE(image.Get(0x1E500, 48), Name_Field("AB", '\0') + Name_Field("ABC", '\0'));
+        QCOMPARE(image.Get(Memory_Map::ScanList_Name_Table.Addr, 48), Name_Field("AB", '\0') + Name_Field("ABC", '\0'));
     }
 
     void nameEditRenamesStoresAndCuts()
     {
         Test_Run_Folder folder;
         List_Test_Image image;
-        image.Set_Flags(0x1C000, 0, 1u << 4);
+        image.Set_Flags(Memory_Map::Channel_Zone_Flags.Addr, 0, 1u << 4);
         ZONE_SET_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
         QList<QPair<int, QString>> renamed;
@@ -124,7 +125,7 @@ private slots:
         QCOMPARE(renamed.at(0).first, 4);
         QCOMPARE(renamed.at(0).second, QString(24, 'x'));
         QCOMPARE(page.Name_Table()->item(4, 0)->text(), QString(24, 'x'));
-        QCOMPARE(image.Get(0x1E000 + 4 * 24, 24), QByteArray(24, 'x'));
+        QCOMPARE(image.Get(Memory_Map::Zone_Name_Table.Addr + 4 * 24, 24), QByteArray(24, 'x'));
         QCOMPARE(Entries(page.Menu(0)), QStringList({QString(24, 'x')}));
         QCOMPARE(page.Button(0)->text(), QString(24, 'x'));
     }
@@ -134,13 +135,13 @@ private slots:
         Test_Run_Folder folder;
         List_Test_Image image;
         image.Add_Channel(1, 146000000, "A");
-        image.Set_Flags(0x1C000, 1, (1u << 3) | (1u << 5));  // zones 3 and 5 through the flags
-        image.Set_List(0x18000, 9, {1});                      // zone 9 through its slots
+        image.Set_Flags(Memory_Map::Channel_Zone_Flags.Addr, 1, (1u << 3) | (1u << 5));  // zones 3 and 5 through the flags
+        image.Set_List(Memory_Map::Zone_CH_List_Table.Addr, 9, {1});                      // zone 9 through its slots
         QByteArray select(512, char(0x33));
         select[0] = 3;
         select[1] = char(0xFF);
         select[74] = 0;
-        image.Put(0x1E300, select);
+        image.Put(Memory_Map::Band_Zone_Select_Block.Addr, select);
         ZONE_SET_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
         QCOMPARE(Entries(page.Menu(0)), QStringList({"区域3", "区域5", "区域9"}));
@@ -154,7 +155,7 @@ private slots:
         Click_Entry(page.Menu(0), "区域5");
         Click_Entry(page.Menu(0), "区域9");
         QCOMPARE(page.Button(0)->text(), QStringLiteral("已选 2 个区域"));
-        const QByteArray stored = image.Get(0x1E300, 512);
+        const QByteArray stored = image.Get(Memory_Map::Band_Zone_Select_Block.Addr, 512);
         QCOMPARE(stored.left(2), QByteArray::fromHex("05FF"));
         QCOMPARE(stored.mid(66, 9), QByteArray::fromHex("20020000" "00000000" "5A"));
         QCOMPARE(stored.mid(2, 64), select.mid(2, 64));
@@ -195,18 +196,18 @@ private slots:
     {
         Test_Run_Folder folder;
         List_Test_Image image;
-        image.Set_Flags(0x1D000, 0, (1u << 3) | (1u << 20));
+        image.Set_Flags(Memory_Map::Channel_Scan_List_Flags.Addr, 0, (1u << 3) | (1u << 20));
         QByteArray select(512, char(0x44));
         select[22] = 0x53;
         select[42] = 0;
         select[18] = 0x08;
         select[19] = 0x00;
-        image.Put(0x1E800, select);
+        image.Put(Memory_Map::Band_Scan_Select_Block.Addr, select);
         SCANLIST_SET_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
         QCOMPARE(Get_List_Check_Mask(page.Menu(0), 32), 1u << 3);  // the 16-bit form
         Click_Entry(page.Menu(0), "扫描列表20");
-        const QByteArray stored = image.Get(0x1E800, 512);
+        const QByteArray stored = image.Get(Memory_Map::Band_Scan_Select_Block.Addr, 512);
         QCOMPARE(stored.left(2), QByteArray::fromHex("03FF"));
         QCOMPARE(stored.mid(18, 5), QByteArray::fromHex("0800000053"));
         QCOMPARE(stored.mid(34, 9), QByteArray::fromHex("080010000000000053"));
@@ -220,14 +221,14 @@ private slots:
         SCANLIST_SET_FORM again;
         again.Set_Windows_Data_From_SP_Read(&image);
         again.Set_Ram_Data_From_Windows(&image);
-        QCOMPARE(image.Get(0x1E800, 512), stored);
+        QCOMPARE(image.Get(Memory_Map::Band_Scan_Select_Block.Addr, 512), stored);
     }
 
     void languageChangeKeepsNamesAndSelections()
     {
         Test_Run_Folder folder;
         List_Test_Image image;
-        image.Set_Flags(0x1D000, 0, 1u << 2);
+        image.Set_Flags(Memory_Map::Channel_Scan_List_Flags.Addr, 0, 1u << 2);
         SCANLIST_SET_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
         Click_Entry(page.Menu(1), "扫描列表2");

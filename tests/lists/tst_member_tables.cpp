@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include "image/Memory_Map.h"
 #include "channels/CHANNEL_INFO_FORM.h"
 #include "lists/Scanlist_Table_Form.h"
 #include "lists/Zone_Table_Form.h"
@@ -45,7 +46,7 @@ struct Zone_Fixture
     {
         for (int ch : {5, 7, 10, 11, 12, 20})
             Image.Add_Channel(ch, 146000000 + ch * 12500, "CH-" + QByteArray::number(ch), 1, 2, 3);
-        Image.Set_List(0x18000, 3, {10, 11, 0xFFFF, 12, 1000});
+        Image.Set_List(Memory_Map::Zone_CH_List_Table.Addr, 3, {10, 11, 0xFFFF, 12, 1000});
         QObject::connect(&Page, &ZONE_TABLE_FORM::Zone_CH_List_Change_Signal, &Page,
                          [this](int &, bool del, int list, int ch) { Notices.append({del, list, ch}); });
         Page.Set_Windows_Data_From_SP_Read(&Image);
@@ -86,14 +87,14 @@ private slots:
     void storeWritesTheListBack()
     {
         Zone_Fixture f;
-        const QByteArray before = f.Image.Get(0x18000, 8192);
+        const QByteArray before = f.Image.Get(Memory_Map::Zone_CH_List_Table.Addr, 8192);
         f.Page.Set_Ram_Data_From_Windows(&f.Image);
-        QCOMPARE(f.Image.Get(0x18000, 8192), before);
+        QCOMPARE(f.Image.Get(Memory_Map::Zone_CH_List_Table.Addr, 8192), before);
         int result = -1;
         f.Page.Zone_CH_List_Change_Slot(result, false, 3, 20);
         f.Page.Set_Ram_Data_From_Windows(&f.Image);
-        QCOMPARE(f.Image.Get(0x18000 + 0x300, 6), QByteArray::fromHex("000A000B0014"));
-        QCOMPARE(f.Image.Get(0x18000, 0x300), before.left(0x300));
+        QCOMPARE(f.Image.Get(Memory_Map::Zone_CH_List_Table.Addr + 0x300, 6), QByteArray::fromHex("000A000B0014"));
+        QCOMPARE(f.Image.Get(Memory_Map::Zone_CH_List_Table.Addr, 0x300), before.left(0x300));
     }
 
     void scanListPageUsesItsOwnBlock()
@@ -101,8 +102,8 @@ private slots:
         Test_Run_Folder folder;
         List_Test_Image image;
         image.Add_Channel(7, 430000000, "UHF");
-        image.Set_List(0x1A000, 31, {0xFFFF, 7});
-        image.Set_List(0x18000, 31, {5});
+        image.Set_List(Memory_Map::Scan_CH_List_Table.Addr, 31, {0xFFFF, 7});
+        image.Set_List(Memory_Map::Zone_CH_List_Table.Addr, 31, {5});
         SCANLIST_TABLE_FORM page(nullptr, 31);
         page.Set_Windows_Data_From_SP_Read(&image);
         QCOMPARE(page.Table()->item(1, 0)->text(), QStringLiteral("7"));
@@ -115,8 +116,8 @@ private slots:
         page.Mouse_Right_Button_Menu_Delete_Slot();
         QCOMPARE(removed, QList<int>({7}));
         page.Set_Ram_Data_From_Windows(&image);
-        QCOMPARE(image.Get(0x1A000 + 31 * 256, 4), QByteArray::fromHex("FFFFFFFF"));
-        QCOMPARE(image.Get(0x18000 + 31 * 256, 2), QByteArray::fromHex("0005"));
+        QCOMPARE(image.Get(Memory_Map::Scan_CH_List_Table.Addr + 31 * 256, 4), QByteArray::fromHex("FFFFFFFF"));
+        QCOMPARE(image.Get(Memory_Map::Zone_CH_List_Table.Addr + 31 * 256, 2), QByteArray::fromHex("0005"));
     }
 
     void changeSlotFollowsTheChannelPage()
@@ -154,7 +155,7 @@ private slots:
         QList<int> all;
         for (int k = 0; k < 128; ++k)
             all.append(k);
-        image.Set_List(0x18000, 0, all);
+        image.Set_List(Memory_Map::Zone_CH_List_Table.Addr, 0, all);
         ZONE_TABLE_FORM page(nullptr, 0);
         page.Set_Windows_Data_From_SP_Read(&image);
         const QString before = page.Working_Copy();
@@ -170,7 +171,7 @@ private slots:
     {
         Test_Run_Folder folder;
         List_Test_Image image;
-        image.Set_List(0x18000, 2, {1, 2});
+        image.Set_List(Memory_Map::Zone_CH_List_Table.Addr, 2, {1, 2});
         ZONE_TABLE_FORM page(nullptr, 2);
         int result = -1;
         page.Zone_CH_List_Change_Slot(result, false, 2, 7);
@@ -193,7 +194,7 @@ private slots:
         QVERIFY(!page.findChild<QSpinBox *>());
         QVERIFY(page.Working_Copy().isEmpty());
         page.Set_Ram_Data_From_Windows(&image);
-        QCOMPARE(image.Get(0x18000 + 0x200, 4), QByteArray::fromHex("00010002"));
+        QCOMPARE(image.Get(Memory_Map::Zone_CH_List_Table.Addr + 0x200, 4), QByteArray::fromHex("00010002"));
         QCOMPARE(page.Table()->item(0, 0)->text(), QString());
     }
 
@@ -324,12 +325,12 @@ private slots:
     {
         Zone_Fixture f;
         for (int ch : {10, 11, 12})
-            f.Image.Set_Flags(0x1C000, ch, 1u << 3);
+            f.Image.Set_Flags(Memory_Map::Channel_Zone_Flags.Addr, ch, 1u << 3);
         CHANNEL_INFO_FORM memory(nullptr, 0);
         memory.Set_Windows_Data_From_SP_Read(&f.Image, false);
         QObject::connect(&f.Page, &ZONE_TABLE_FORM::Zone_CH_List_Change_Signal, &memory,
                          &CHANNEL_INFO_FORM::Zone_CH_List_Change_Slot);
-        auto zones = [&](int ch) { return ~qFromLittleEndian<quint32>(f.Image.Get(0x1C000 + 4 * ch, 4).constData()); };
+        auto zones = [&](int ch) { return ~qFromLittleEndian<quint32>(f.Image.Get(Memory_Map::Channel_Zone_Flags.Addr + 4 * ch, 4).constData()); };
         f.Select_Rows({0});
         f.Page.Mouse_Right_Button_Menu_Delete_Slot();  // channel 10 leaves
         QCOMPARE(zones(10), 0u);

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "image/Memory_Map.h"
 #include "lists/Scan_Edge_Set_Form.h"
 #include "tests/common/Test_Run_Folder.h"
 #include "tests/lists/List_Test_Image.h"
@@ -63,7 +64,7 @@ private slots:
     void hiddenLoadsWaitForTheShow()
     {
         Edge_Fixture f;
-        f.Image.Put(0x1EB00, Sample_Block());
+        f.Image.Put(Memory_Map::Scan_Edge_Block.Addr, Sample_Block());
         f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
         f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
         QCOMPARE(f.Page.Requested_Generation, quint64(2));
@@ -80,7 +81,7 @@ private slots:
         QCOMPARE(f.Page.Band_Button(0)->text(), QStringLiteral("已选 2 个 Edge"));
         QCOMPARE(f.Page.Band_Button(1)->text(), QStringLiteral("2m"));
         // Visible now: a load applies at once.
-        f.Image.Patch(0x1EB00 + 16, Edge_Record("Air2", 118000000, 137000000, 4, 2));
+        f.Image.Patch(Memory_Map::Scan_Edge_Block.Addr + 16, Edge_Record("Air2", 118000000, 137000000, 4, 2));
         f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
         QCOMPARE(f.Cell(0, 0), QStringLiteral("Air2"));
     }
@@ -88,11 +89,11 @@ private slots:
     void loadStoreKeepsTheBlock()
     {
         Edge_Fixture f;
-        f.Image.Put(0x1EB00, Sample_Block());
+        f.Image.Put(Memory_Map::Scan_Edge_Block.Addr, Sample_Block());
         f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
         f.Show_And_Settle();
         f.Page.Set_Ram_Data_From_Windows(&f.Image);
-        QCOMPARE(f.Image.Get(0x1EB00, 2048), Sample_Block());
+        QCOMPARE(f.Image.Get(Memory_Map::Scan_Edge_Block.Addr, 2048), Sample_Block());
     }
 
     // A reload while the page is hidden (open, new file, read) followed by a store-all (save,
@@ -103,11 +104,11 @@ private slots:
         f.Page.Set_Windows_Data_From_SP_Read(&f.Image);  // default block: all empty
         f.Show_And_Settle();
         f.Page.hide();
-        f.Image.Put(0x1EB00, Sample_Block());
+        f.Image.Put(Memory_Map::Scan_Edge_Block.Addr, Sample_Block());
         f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
         QVERIFY(f.Page.Applied_Generation < f.Page.Requested_Generation);
         f.Page.Set_Ram_Data_From_Windows(&f.Image);
-        QCOMPARE(f.Image.Get(0x1EB00, 2048), Sample_Block());
+        QCOMPARE(f.Image.Get(Memory_Map::Scan_Edge_Block.Addr, 2048), Sample_Block());
         f.Page.show();
         QCOMPARE(f.Cell(1, 0), QStringLiteral("2m"));
     }
@@ -120,14 +121,14 @@ private slots:
         block[6] = 3;
         block[7] = char(0xFF);
         block.replace(16 + 3 * 36, 36, Edge_Record("", 144000000, 146000000, 2, 7));  // mode 7 reads as FM
-        f.Image.Put(0x1EB00, block);
+        f.Image.Put(Memory_Map::Scan_Edge_Block.Addr, block);
         f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
         f.Show_And_Settle();
         QCOMPARE(f.Cell(3, 0), QStringLiteral("Edge 3"));
         QCOMPARE(f.Page.Band_Edge_Mask_A, 0x8u);
         QCOMPARE(f.Page.Band_Edge_Mask_B, 0u);
         f.Page.Set_Ram_Data_From_Windows(&f.Image);
-        const QByteArray out = f.Image.Get(0x1EB00, 2048);
+        const QByteArray out = f.Image.Get(Memory_Map::Scan_Edge_Block.Addr, 2048);
         QCOMPARE(out.left(16), QByteArray::fromHex("45444731" "0200" "03FF" "08000000" "00000000"));
         QCOMPARE(out.mid(16 + 3 * 36, 36), Edge_Record("Edge 3", 144000000, 146000000, 2, 0));
     }
@@ -170,7 +171,7 @@ private slots:
     void stepFollowsTheMode()
     {
         Edge_Fixture f;
-        f.Image.Put(0x1EB00, Sample_Block());
+        f.Image.Put(Memory_Map::Scan_Edge_Block.Addr, Sample_Block());
         f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
         f.Show_And_Settle();
         QComboBox *mode = f.Page.Mode_Selector(0);
@@ -185,13 +186,13 @@ private slots:
     void toggleStoresTheBlockAtOnce()
     {
         Edge_Fixture f;
-        f.Image.Put(0x1EB00, Sample_Block());
+        f.Image.Put(Memory_Map::Scan_Edge_Block.Addr, Sample_Block());
         f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
         f.Show_And_Settle();
         QListWidget *list = f.Page.Band_Edge_Menu_B->List;
         emit list->itemClicked(list->findItems(QString::fromUtf8("七十厘米"), Qt::MatchExactly).first());
         QCOMPARE(f.Page.Band_Button(1)->text(), QStringLiteral("已选 2 个 Edge"));
-        QCOMPARE(f.Image.Get(0x1EB00 + 6, 10), QByteArray::fromHex("0001" "05000000" "06000000"));
+        QCOMPARE(f.Image.Get(Memory_Map::Scan_Edge_Block.Addr + 6, 10), QByteArray::fromHex("0001" "05000000" "06000000"));
 
         // An edge that stops being usable drops out of both choices.
         f.Type(2, 2, "400");

@@ -10,6 +10,7 @@
 #include <QTranslator>
 #include <algorithm>
 
+#include "image/Memory_Map.h"
 #include "channels/CHANNEL_INFO_FORM.h"
 #include "channels/core/Channel_Record_Codec.h"
 #include "image/Data_File_Read_Write.h"
@@ -36,12 +37,12 @@ static void Fill_Channels(DATA_FILE_READ_WRITE &image, const Channel_Item_Lists 
         row[C::Signalling] = lists.Optional_Signal_List.value(i % 4);
         records += Encode_Channel_Row(row, lists, 48);
     }
-    image.Write_String_To_Ram_File(0x8000, records);
-    image.Write_String_To_Ram_File(0x15000, QString(250, 'F'));
+    image.Write_String_To_Ram_File(Memory_Map::Channel_Records_Default.Addr, records);
+    image.Write_String_To_Ram_File(Memory_Map::Channel_Present_Bitmap.Addr, QString(250, 'F'));
     QString zones;
     for (int i = 0; i < 1000; ++i)
         zones += i % 7 == 0 ? QStringLiteral("FAFFFFFF") : QStringLiteral("FFFFFFFF");
-    image.Write_String_To_Ram_File(0x1C000, zones);
+    image.Write_String_To_Ram_File(Memory_Map::Channel_Zone_Flags.Addr, zones);
 }
 
 int main(int argc, char **argv)

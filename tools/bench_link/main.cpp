@@ -2,6 +2,7 @@
 // simulated radio, paced at 921600 baud and running in a thread of its own. Reports the wall time
 // over the wire time of the bytes exchanged, and the CPU time of the tool's thread over the
 // wall time (waiting for replies must not keep a core busy).
+#include "image/Memory_Map.h"
 #include "link/core/Clone_Transfer.h"
 #include "tools/sim_radio/Sim_Port_Source.h"
 #include "tools/sim_radio/Sim_Radio.h"
@@ -21,7 +22,7 @@
 namespace
 {
 constexpr int Baud = 921600;
-constexpr quint32 Start = 0x8000;
+constexpr quint32 Start = Memory_Map::Channel_Records_Default.Addr;
 constexpr quint32 Stop = 0x20FFF;
 
 double Thread_Cpu_Seconds()

@@ -11,11 +11,12 @@
 
 #include <cstdio>
 
+#include "image/Memory_Map.h"
 #include "image/Data_File_Read_Write.h"
 
 namespace
 {
-constexpr int First_Addr = 0x8000;
+constexpr int First_Addr = Memory_Map::Channel_Records_Default.Addr;
 constexpr int Last_Addr = 0x20FFF;
 
 struct Memory
@@ -56,40 +57,40 @@ QByteArray Make_Default_Memory(Language language)
 
     // Channel records 0x8000..: every channel empty (all 0xFF); presence bitmap all clear;
     // scan marks 0x15080 stay 0xFF (3 = no mark for an empty channel).
-    m.Fill(0x15000, 128, 0x00);
+    m.Fill(Memory_Map::Channel_Present_Bitmap.Addr, 128, 0x00);
 
     // Radio state: work modes and runtime fields zero.
-    m.Fill(0x15300, 256, 0x00);
+    m.Fill(Memory_Map::Radio_State_Block.Addr, 256, 0x00);
 
     // General settings. Programming protection (bytes 238-255): off, no passwords (0xFF).
-    m.Fill(0x15400, 238, 0x00);
+    m.Fill(Memory_Map::General_Settings_Block.Addr, 238, 0x00);
     for (const Setting &s : General_Settings)
-        m.Put(0x15400 + s.Offset, s.Value);
+        m.Put(Memory_Map::General_Settings_Block.Addr + s.Offset, s.Value);
     const bool english = language == Language::English;
-    m.Put(0x15400 + 0, english ? 2 : 0);   // screen language: English / Simplified Chinese
-    m.Put(0x15400 + 23, english ? 1 : 0);  // voice announcements in English / Chinese
+    m.Put(Memory_Map::General_Settings_Block.Addr + 0, english ? 2 : 0);   // screen language: English / Simplified Chinese
+    m.Put(Memory_Map::General_Settings_Block.Addr + 23, english ? 1 : 0);  // voice announcements in English / Chinese
 
     // Layout header of version 2.
-    m.Put(0x17F00, QByteArray::fromHex("5243464702" "00FFFF2000"));
+    m.Put(Memory_Map::Layout_Header.Addr, QByteArray::fromHex("5243464702" "00FFFF2000"));
 
     // Zone and scan-list member tables (0x18000, 0x1A000): every slot 0xFFFF, as erased.
     // Per-channel membership flags (0x1C000, 0x1D000): stored inverted, 0xFFFFFFFF = no list.
 
     // Zone and scan-list names: empty (0x00).
-    m.Fill(0x1E000, 768, 0x00);
-    m.Fill(0x1E500, 768, 0x00);
+    m.Fill(Memory_Map::Zone_Name_Table.Addr, 768, 0x00);
+    m.Fill(Memory_Map::ScanList_Name_Table.Addr, 768, 0x00);
 
     // Zone 0 on both sides.
-    m.Put(0x1E300, QByteArray::fromHex("0000"));
-    m.Put(0x1E300 + 66, QByteArray::fromHex("01000000" "01000000" "5A"));
+    m.Put(Memory_Map::Band_Zone_Select_Block.Addr, QByteArray::fromHex("0000"));
+    m.Put(Memory_Map::Band_Zone_Select_Block.Addr + 66, QByteArray::fromHex("01000000" "01000000" "5A"));
     // Scan list 0 on both bands, in all three forms.
-    m.Put(0x1E800, QByteArray::fromHex("0000"));
-    m.Put(0x1E800 + 18, QByteArray::fromHex("0100" "0100" "53"));
-    m.Put(0x1E800 + 34, QByteArray::fromHex("01000000" "01000000" "53"));
+    m.Put(Memory_Map::Band_Scan_Select_Block.Addr, QByteArray::fromHex("0000"));
+    m.Put(Memory_Map::Band_Scan_Select_Block.Addr + 18, QByteArray::fromHex("0100" "0100" "53"));
+    m.Put(Memory_Map::Band_Scan_Select_Block.Addr + 34, QByteArray::fromHex("01000000" "01000000" "53"));
 
     // Radio menu bitmap 0x1EA00: every entry shown (all bits set, as erased).
     // Scan edges: no edges, no side selected.
-    m.Put(0x1EB00, DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block());
+    m.Put(Memory_Map::Scan_Edge_Block.Addr, DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block());
     return m.Bytes;
 }
 
