@@ -78,6 +78,7 @@ const Settings_Form_Spec &Form_Spec()
         40,
         "horizontalLayout_8",
         false,
+        false,
     };
     return spec;
 }

@@ -42,7 +42,7 @@ QString Box_Name(const Settings_Row &row, int i)
     return i == 0 ? QLatin1String(row.Control) : QStringLiteral("%1_%2").arg(QLatin1String(row.Control)).arg(i + 1);
 }
 
-void Add_Row(QWidget *content, QVBoxLayout *group, const Settings_Row &row, const Settings_Widths &w)
+void Add_Row(QWidget *content, QVBoxLayout *group, const Settings_Row &row, const Settings_Widths &w, bool checked)
 {
     auto *layout = new QHBoxLayout();
     layout->setSpacing(2);
@@ -89,7 +89,7 @@ void Add_Row(QWidget *content, QVBoxLayout *group, const Settings_Row &row, cons
         for (int i = 0; i < row.Count; ++i) {
             auto *check = new QCheckBox(content);
             check->setObjectName(Box_Name(row, i));
-            check->setChecked(true);
+            check->setChecked(checked);
             if (row.Control_Min) {
                 check->setMinimumWidth(row.Control_Min);
                 check->setMaximumSize(row.Control_Max, kRow_Height);
@@ -147,7 +147,7 @@ Settings_Gaps Build_Settings_Rows(QWidget *content, QBoxLayout *content_layout, 
             group_layout->addWidget(header);
             group_layout->addWidget(Make_Line(content, group.Line));
             for (const Settings_Row &row : group.Rows)
-                Add_Row(content, group_layout, row, w);
+                Add_Row(content, group_layout, row, w, spec.Checks_Start_Checked);
 
             const bool last = g + 1 == column.Groups.size();
             QSpacerItem *gap = last ? nullptr : Gap();

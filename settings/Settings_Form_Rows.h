@@ -58,6 +58,7 @@ struct Settings_Form_Spec
     int Right_Spacer_Width = 40;
     const char *Inner_Layout = nullptr;  // holds the two columns when the content needs one
     bool Align_Top = false;
+    bool Checks_Start_Checked = true;  // the form's state of its check boxes
 };
 
 // The gap under each group, in table order (null under a column's last group).
