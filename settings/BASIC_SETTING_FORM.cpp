@@ -13,7 +13,6 @@
 namespace
 {
 using namespace Function_Settings;
-#define T(text) QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", text)
 
 const Settings_Form_Spec &Form_Spec()
 {
@@ -22,64 +21,64 @@ const Settings_Form_Spec &Form_Spec()
         {
             {"verticalLayout_4",
              {
-                 {"verticalLayout", "label", T("▼『收发相关』"), "line_6",
+                 {"verticalLayout", "label", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "▼『收发相关』"), "line_6",
                   {
-                      {"horizontalLayout", "label_5", T("收发模式"), "comboBox_1", Row_Control::Combo, "line_7", 120, 200},
-                      {"horizontalLayout_2", "label_6", T("跨段中转模式"), "comboBox_2", Row_Control::Combo, "line_28", 120, 200},
-                      {"horizontalLayout_6", "label_24", T("跨段中转监听"), "comboBox_5", Row_Control::Combo, "line_8", 120, 200},
-                      {"horizontalLayout_4", "label_7", T("静噪等级"), "comboBox_3", Row_Control::Combo, "line_9", 120, 200},
-                      {"horizontalLayout_5", "label_8", T("发射超时定时器"), "comboBox_4", Row_Control::Combo, "line_11", 120, 200},
-                      {"horizontalLayout_7", "label_10", T("发射信道"), "comboBox_6", Row_Control::Combo, "line_12", 120, 200},
-                      {"horizontalLayout_8", "label_11", T("呼叫保持时间"), "comboBox_7", Row_Control::Combo, "line_13", 120, 200},
-                      {"horizontalLayout_9", "label_12", T("A段工作方式"), "comboBox_8", Row_Control::Combo, "line_14"},
-                      {"horizontalLayout_10", "label_13", T("B段工作方式"), "comboBox_9", Row_Control::Combo, "line_20"},
-                      {"horizontalLayout_autoRepeater", "label_autoRepeater", T("自动中继"), "comboBox_24", Row_Control::Combo,
+                      {"horizontalLayout", "label_5", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "收发模式"), "comboBox_1", Row_Control::Combo, "line_7", 120, 200},
+                      {"horizontalLayout_2", "label_6", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "跨段中转模式"), "comboBox_2", Row_Control::Combo, "line_28", 120, 200},
+                      {"horizontalLayout_6", "label_24", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "跨段中转监听"), "comboBox_5", Row_Control::Combo, "line_8", 120, 200},
+                      {"horizontalLayout_4", "label_7", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "静噪等级"), "comboBox_3", Row_Control::Combo, "line_9", 120, 200},
+                      {"horizontalLayout_5", "label_8", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "发射超时定时器"), "comboBox_4", Row_Control::Combo, "line_11", 120, 200},
+                      {"horizontalLayout_7", "label_10", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "发射信道"), "comboBox_6", Row_Control::Combo, "line_12", 120, 200},
+                      {"horizontalLayout_8", "label_11", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "呼叫保持时间"), "comboBox_7", Row_Control::Combo, "line_13", 120, 200},
+                      {"horizontalLayout_9", "label_12", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "A段工作方式"), "comboBox_8", Row_Control::Combo, "line_14"},
+                      {"horizontalLayout_10", "label_13", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "B段工作方式"), "comboBox_9", Row_Control::Combo, "line_20"},
+                      {"horizontalLayout_autoRepeater", "label_autoRepeater", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "自动中继"), "comboBox_24", Row_Control::Combo,
                        "line_before_ci_v_section"},
-                      {"horizontalLayout_autoAmMode", "label_autoAmMode", T("自动AM模式"), "comboBox_28", Row_Control::Combo,
+                      {"horizontalLayout_autoAmMode", "label_autoAmMode", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "自动AM模式"), "comboBox_28", Row_Control::Combo,
                        "line_auto_am_mode", 180, 260},
                   }},
-                 {"verticalLayout_ci_v", "label_section_ci_v", T("▼『CI-T』"), "line_ci_v_under_title",
+                 {"verticalLayout_ci_v", "label_section_ci_v", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "▼『CI-T』"), "line_ci_v_under_title",
                   {
-                      {"horizontalLayout_ciTUsb", "label_ciTUsb", T("USB虚拟窗口"), "comboBox_25", Row_Control::Combo, "line_ci_v_after_usb"},
-                      {"horizontalLayout_ciTBtSpp", "label_ciTBtSpp", T("SPP经典蓝牙"), "comboBox_26", Row_Control::Combo, "line_ci_v_after_spp"},
-                      {"horizontalLayout_ciTBtBle", "label_ciTBtBle", T("BLE低功耗蓝牙"), "comboBox_27", Row_Control::Combo, "line_autoRepeater"},
+                      {"horizontalLayout_ciTUsb", "label_ciTUsb", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "USB虚拟窗口"), "comboBox_25", Row_Control::Combo, "line_ci_v_after_usb"},
+                      {"horizontalLayout_ciTBtSpp", "label_ciTBtSpp", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "SPP经典蓝牙"), "comboBox_26", Row_Control::Combo, "line_ci_v_after_spp"},
+                      {"horizontalLayout_ciTBtBle", "label_ciTBtBle", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "BLE低功耗蓝牙"), "comboBox_27", Row_Control::Combo, "line_autoRepeater"},
                   }},
-                 {"verticalLayout_3", "label_2", T("▼『尾音编码』"), "line_15",
+                 {"verticalLayout_3", "label_2", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "▼『尾音编码』"), "line_15",
                   {
-                      {"horizontalLayout_13", "label_16", T("无信令尾音"), "comboBox_12", Row_Control::Combo, "line_10"},
-                      {"horizontalLayout_11", "label_14", T("模拟亚音尾音"), "comboBox_10", Row_Control::Combo, "line_19"},
-                      {"horizontalLayout_12", "label_15", T("数字亚音尾音"), "comboBox_11", Row_Control::Combo, "line_16"},
-                      {"horizontalLayout_14", "label_17", T("尾音信令持续时间"), "comboBox_13", Row_Control::Combo, "line_18"},
+                      {"horizontalLayout_13", "label_16", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "无信令尾音"), "comboBox_12", Row_Control::Combo, "line_10"},
+                      {"horizontalLayout_11", "label_14", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "模拟亚音尾音"), "comboBox_10", Row_Control::Combo, "line_19"},
+                      {"horizontalLayout_12", "label_15", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "数字亚音尾音"), "comboBox_11", Row_Control::Combo, "line_16"},
+                      {"horizontalLayout_14", "label_17", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "尾音信令持续时间"), "comboBox_13", Row_Control::Combo, "line_18"},
                   }},
              }},
             {"verticalLayout_6",
              {
-                 {"verticalLayout_5", "label_9", T("▼『Tone Burst』"), "line_21",
+                 {"verticalLayout_5", "label_9", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "▼『Tone Burst』"), "line_21",
                   {
-                      {"horizontalLayout_15", "label_18", T("TBST频率"), "comboBox_14", Row_Control::Combo, "line_22"},
-                      {"horizontalLayout_18", "label_21", T("TBST持续时间"), "comboBox_15", Row_Control::Combo, "line_26"},
-                      {"horizontalLayout_19", "label_22", T("TBST侧音"), "comboBox_16", Row_Control::Combo, "line_25"},
+                      {"horizontalLayout_15", "label_18", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "TBST频率"), "comboBox_14", Row_Control::Combo, "line_22"},
+                      {"horizontalLayout_18", "label_21", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "TBST持续时间"), "comboBox_15", Row_Control::Combo, "line_26"},
+                      {"horizontalLayout_19", "label_22", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "TBST侧音"), "comboBox_16", Row_Control::Combo, "line_25"},
                   }},
-                 {"verticalLayout_7", "label_19", T("▼『扫描』"), "line_23",
+                 {"verticalLayout_7", "label_19", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "▼『扫描』"), "line_23",
                   {
-                      {"horizontalLayout_16", "label_20", T("扫描模式"), "comboBox_17", Row_Control::Combo, "line_27"},
-                      {"horizontalLayout_17", "label_23", T("MR扫描类型"), "comboBox_18", Row_Control::Combo, "line_scan_after_mr_type"},
-                      {"horizontalLayout_scanCo", "label_scanCoResume", T("载波恢复延时"), "comboBox_29", Row_Control::Combo, "line_scan_after_co"},
-                      {"horizontalLayout_scanTo", "label_scanToHold", T("时间停台"), "comboBox_30", Row_Control::Combo, "line_scan_after_to"},
-                      {"horizontalLayout_scanDwell", "label_scanDwell", T("扫描驻留时间"), "comboBox_31", Row_Control::Combo, "line_24"},
+                      {"horizontalLayout_16", "label_20", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "扫描模式"), "comboBox_17", Row_Control::Combo, "line_27"},
+                      {"horizontalLayout_17", "label_23", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "MR扫描类型"), "comboBox_18", Row_Control::Combo, "line_scan_after_mr_type"},
+                      {"horizontalLayout_scanCo", "label_scanCoResume", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "载波恢复延时"), "comboBox_29", Row_Control::Combo, "line_scan_after_co"},
+                      {"horizontalLayout_scanTo", "label_scanToHold", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "时间停台"), "comboBox_30", Row_Control::Combo, "line_scan_after_to"},
+                      {"horizontalLayout_scanDwell", "label_scanDwell", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "扫描驻留时间"), "comboBox_31", Row_Control::Combo, "line_24"},
                   }},
-                 {"verticalLayout_8", "label_25", T("▼『省电』"), "line_29",
+                 {"verticalLayout_8", "label_25", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "▼『省电』"), "line_29",
                   {
-                      {"horizontalLayout_20", "label_26", T("省电开关"), "comboBox_19", Row_Control::Combo, "line_30"},
-                      {"horizontalLayout_21", "label_27", T("省电延时"), "comboBox_20", Row_Control::Combo, "line_31"},
+                      {"horizontalLayout_20", "label_26", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "省电开关"), "comboBox_19", Row_Control::Combo, "line_30"},
+                      {"horizontalLayout_21", "label_27", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "省电延时"), "comboBox_20", Row_Control::Combo, "line_31"},
                   }},
-                 {"verticalLayout_9", "label_28", T("▼『天气信道』"), "line_32",
+                 {"verticalLayout_9", "label_28", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "▼『天气信道』"), "line_32",
                   {
-                      {"horizontalLayout_22", "label_29", T("静噪控制"), "comboBox_21", Row_Control::Combo, "line_33"},
-                      {"horizontalLayout_23", "label_30", T("接收模式"), "comboBox_22", Row_Control::Combo, "line_34"},
-                      {"horizontalLayout_31", "label_32", T("扫描信道选择"), "checkBox", Row_Control::Checks, "line_36", 0, 0,
+                      {"horizontalLayout_22", "label_29", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "静噪控制"), "comboBox_21", Row_Control::Combo, "line_33"},
+                      {"horizontalLayout_23", "label_30", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "接收模式"), "comboBox_22", Row_Control::Combo, "line_34"},
+                      {"horizontalLayout_31", "label_32", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "扫描信道选择"), "checkBox", Row_Control::Checks, "line_36", 0, 0,
                        kWeather_Channels},
-                      {"horizontalLayout_24", "label_31", T("解码复位时间"), "comboBox_23", Row_Control::Combo, "line_35"},
+                      {"horizontalLayout_24", "label_31", QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "解码复位时间"), "comboBox_23", Row_Control::Combo, "line_35"},
                   }},
              }},
         },
@@ -90,7 +89,6 @@ const Settings_Form_Spec &Form_Spec()
     };
     return spec;
 }
-#undef T
 
 QCheckBox *Weather_Box(QWidget *page, int n)
 {

@@ -14,7 +14,6 @@
 namespace
 {
 using namespace Display_Settings;
-#define T(text) QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", text)
 
 constexpr int kUnits_Group = 3;  // in table order
 
@@ -25,50 +24,50 @@ const Settings_Form_Spec &Form_Spec()
         {
             {"verticalLayout_7",
              {
-                 {"verticalLayout_8", "label", T("▼『LCD背光』"), "line_8",
+                 {"verticalLayout_8", "label", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "▼『LCD背光』"), "line_8",
                   {
-                      {"horizontalLayout_4", "label_8", T("显示背光等级"), "comboBox_4", Row_Control::Combo, "line_10"},
-                      {"horizontalLayout_5", "label_9", T("自动调光"), "comboBox_5", Row_Control::Combo, "line_11"},
-                      {"horizontalLayout_6", "label_10", T("自动调光延时"), "comboBox_6", Row_Control::Combo, "line_6"},
-                      {"horizontalLayout_13", "label_17", T("接收退出自动调光"), "comboBox_7", Row_Control::Combo, "line_21"},
-                      {"horizontalLayout_14", "label_18", T("发射退出自动调光"), "comboBox_8", Row_Control::Combo, "line_22"},
+                      {"horizontalLayout_4", "label_8", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "显示背光等级"), "comboBox_4", Row_Control::Combo, "line_10"},
+                      {"horizontalLayout_5", "label_9", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "自动调光"), "comboBox_5", Row_Control::Combo, "line_11"},
+                      {"horizontalLayout_6", "label_10", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "自动调光延时"), "comboBox_6", Row_Control::Combo, "line_6"},
+                      {"horizontalLayout_13", "label_17", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "接收退出自动调光"), "comboBox_7", Row_Control::Combo, "line_21"},
+                      {"horizontalLayout_14", "label_18", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "发射退出自动调光"), "comboBox_8", Row_Control::Combo, "line_22"},
                   }},
-                 {"verticalLayout_3", "label_11", T("▼『开机显示』"), "line_13",
+                 {"verticalLayout_3", "label_11", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "▼『开机显示』"), "line_13",
                   {
-                      {"horizontalLayout_8", "label_12", T("开机图片显示"), "checkBox", Row_Control::Check, "line_15", 180, 200},
-                      {"horizontalLayout_9", "label_13", T("开机消息显示"), "checkBox_2", Row_Control::Check, "line_18", 180, 200},
-                      {"horizontalLayout_11", "label_15", T("固件版本显示"), "checkBox_3", Row_Control::Check, "line_16", 180, 200},
-                      {"horizontalLayout_12", "label_16", T("电池电压显示"), "checkBox_4", Row_Control::Check, "line_19", 180, 200},
-                      {"horizontalLayout_10", "label_14", T("开机消息"), "lineEdit", Row_Control::Text, "line_20"},
+                      {"horizontalLayout_8", "label_12", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "开机图片显示"), "checkBox", Row_Control::Check, "line_15", 180, 200},
+                      {"horizontalLayout_9", "label_13", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "开机消息显示"), "checkBox_2", Row_Control::Check, "line_18", 180, 200},
+                      {"horizontalLayout_11", "label_15", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "固件版本显示"), "checkBox_3", Row_Control::Check, "line_16", 180, 200},
+                      {"horizontalLayout_12", "label_16", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "电池电压显示"), "checkBox_4", Row_Control::Check, "line_19", 180, 200},
+                      {"horizontalLayout_10", "label_14", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "开机消息"), "lineEdit", Row_Control::Text, "line_20"},
                   }},
-                 {"verticalLayout", "label_31", T("▼『存储信道显示方式』"), "line_35",
+                 {"verticalLayout", "label_31", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "▼『存储信道显示方式』"), "line_35",
                   {
-                      {"horizontalLayout_26", "label_32", T("信道频率"), "checkBox_5", Row_Control::Check, "line_36", 180, 200},
-                      {"horizontalLayout_27", "label_33", T("信道名称"), "checkBox_6", Row_Control::Check, "line_37", 180, 200},
-                      {"horizontalLayout_28", "label_34", T("区域名称"), "checkBox_7", Row_Control::Check, "line_38", 180, 200},
+                      {"horizontalLayout_26", "label_32", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "信道频率"), "checkBox_5", Row_Control::Check, "line_36", 180, 200},
+                      {"horizontalLayout_27", "label_33", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "信道名称"), "checkBox_6", Row_Control::Check, "line_37", 180, 200},
+                      {"horizontalLayout_28", "label_34", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "区域名称"), "checkBox_7", Row_Control::Check, "line_38", 180, 200},
                   }},
              }},
             {"verticalLayout_6",
              {
-                 {"verticalLayout_5", "label_23", T("▼『单位』"), "line_27",
+                 {"verticalLayout_5", "label_23", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "▼『单位』"), "line_27",
                   {
-                      {"horizontalLayout_19", "label_24", T("经纬度"), "comboBox_13", Row_Control::Combo, "line_28"},
-                      {"horizontalLayout_20", "label_25", T("速度"), "comboBox_14", Row_Control::Combo, "line_29"},
-                      {"horizontalLayout_21", "label_26", T("海拔"), "comboBox_15", Row_Control::Combo, "line_30"},
-                      {"horizontalLayout_22", "label_27", T("距离"), "comboBox_16", Row_Control::Combo, "line_31"},
-                      {"horizontalLayout_23", "label_28", T("降雨量"), "comboBox_17", Row_Control::Combo, "line_32"},
-                      {"horizontalLayout_24", "label_29", T("风速"), "comboBox_18", Row_Control::Combo, "line_33"},
-                      {"horizontalLayout_25", "label_30", T("温度"), "comboBox_19", Row_Control::Combo, "line_34"},
+                      {"horizontalLayout_19", "label_24", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "经纬度"), "comboBox_13", Row_Control::Combo, "line_28"},
+                      {"horizontalLayout_20", "label_25", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "速度"), "comboBox_14", Row_Control::Combo, "line_29"},
+                      {"horizontalLayout_21", "label_26", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "海拔"), "comboBox_15", Row_Control::Combo, "line_30"},
+                      {"horizontalLayout_22", "label_27", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "距离"), "comboBox_16", Row_Control::Combo, "line_31"},
+                      {"horizontalLayout_23", "label_28", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "降雨量"), "comboBox_17", Row_Control::Combo, "line_32"},
+                      {"horizontalLayout_24", "label_29", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "风速"), "comboBox_18", Row_Control::Combo, "line_33"},
+                      {"horizontalLayout_25", "label_30", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "温度"), "comboBox_19", Row_Control::Combo, "line_34"},
                   }},
-                 {"verticalLayout_4", "label_3", T("▼『其它』"), "line_7",
+                 {"verticalLayout_4", "label_3", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "▼『其它』"), "line_7",
                   {
-                      {"horizontalLayout_3", "label_6", T("系统主题"), "comboBox_2", Row_Control::Combo, "line_12"},
-                      {"horizontalLayout", "label_5", T("系统语言"), "comboBox_1", Row_Control::Combo, "line_9"},
-                      {"horizontalLayout_7", "label_7", T("菜单自动退出"), "comboBox_3", Row_Control::Combo, "line_14"},
-                      {"horizontalLayout_15", "label_19", T("电池显示样式"), "comboBox_9", Row_Control::Combo, "line_23"},
-                      {"horizontalLayout_16", "label_20", T("接收指示灯"), "comboBox_10", Row_Control::Combo, "line_24"},
-                      {"horizontalLayout_18", "label_22", T("息屏指示灯"), "comboBox_12", Row_Control::Combo, "line_26"},
-                      {"horizontalLayout_17", "label_21", T("接收信号强度"), "comboBox_11", Row_Control::Combo, "line_25"},
+                      {"horizontalLayout_3", "label_6", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "系统主题"), "comboBox_2", Row_Control::Combo, "line_12"},
+                      {"horizontalLayout", "label_5", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "系统语言"), "comboBox_1", Row_Control::Combo, "line_9"},
+                      {"horizontalLayout_7", "label_7", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "菜单自动退出"), "comboBox_3", Row_Control::Combo, "line_14"},
+                      {"horizontalLayout_15", "label_19", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "电池显示样式"), "comboBox_9", Row_Control::Combo, "line_23"},
+                      {"horizontalLayout_16", "label_20", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "接收指示灯"), "comboBox_10", Row_Control::Combo, "line_24"},
+                      {"horizontalLayout_18", "label_22", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "息屏指示灯"), "comboBox_12", Row_Control::Combo, "line_26"},
+                      {"horizontalLayout_17", "label_21", QT_TRANSLATE_NOOP("DISPLAY_SETTING_FORM", "接收信号强度"), "comboBox_11", Row_Control::Combo, "line_25"},
                   }},
              }},
         },
@@ -79,7 +78,6 @@ const Settings_Form_Spec &Form_Spec()
     };
     return spec;
 }
-#undef T
 
 QCheckBox *Box(QWidget *page, const char *name) { return page->findChild<QCheckBox *>(QLatin1String(name)); }
 }

@@ -13,7 +13,6 @@
 namespace
 {
 using namespace Sound_Settings;
-#define T(text) QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", text)
 
 constexpr int kVoice_Group = 0;  // in table order
 constexpr int kVox_Group = 3;
@@ -25,51 +24,51 @@ const Settings_Form_Spec &Form_Spec()
         {
             {"verticalLayout",
              {
-                 {"verticalLayout_5", "label_3", T("▼『语音报号』"), "line_13",
+                 {"verticalLayout_5", "label_3", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "▼『语音报号』"), "line_13",
                   {
-                      {"horizontalLayout_3", "label_9", T("报号音开关"), "checkBox_2", Row_Control::Check, "line_8"},
-                      {"horizontalLayout_7", "label_13", T("报号音音量"), "comboBox_5", Row_Control::Combo, "line_10"},
+                      {"horizontalLayout_3", "label_9", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "报号音开关"), "checkBox_2", Row_Control::Check, "line_8"},
+                      {"horizontalLayout_7", "label_13", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "报号音音量"), "comboBox_5", Row_Control::Combo, "line_10"},
                   }},
-                 {"verticalLayout_6", "label", T("▼『提示音』"), "line_9",
+                 {"verticalLayout_6", "label", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "▼『提示音』"), "line_9",
                   {
-                      {"horizontalLayout", "label_8", T("提示音总开关"), "checkBox", Row_Control::Check, "line_11"},
-                      {"horizontalLayout_4", "label_10", T("按键提示音"), "checkBox_3", Row_Control::Check, "line_14"},
-                      {"horizontalLayout_5", "label_11", T("低电提示音"), "checkBox_4", Row_Control::Check, "line_28"},
-                      {"horizontalLayout_15", "label_21", T("开机提示音"), "checkBox_5", Row_Control::Check, "line_12"},
-                      {"horizontalLayout_16", "label_22", T("发射超时提示音"), "checkBox_8", Row_Control::Check, "line_24"},
-                      {"horizontalLayout_6", "label_12", T("提示音音量"), "comboBox_4", Row_Control::Combo, "line_15"},
-                      {"horizontalLayout_13", "label_14", T("通话开始提示音"), "checkBox_9", Row_Control::Check, "line_27"},
-                      {"horizontalLayout_17", "label_23", T("通话结束提示音"), "checkBox_10", Row_Control::Check, "line_29"},
-                      {"horizontalLayout_scan_start", "label_scan_start", T("扫描开始提示音"), "checkBox_12", Row_Control::Check,
+                      {"horizontalLayout", "label_8", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "提示音总开关"), "checkBox", Row_Control::Check, "line_11"},
+                      {"horizontalLayout_4", "label_10", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "按键提示音"), "checkBox_3", Row_Control::Check, "line_14"},
+                      {"horizontalLayout_5", "label_11", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "低电提示音"), "checkBox_4", Row_Control::Check, "line_28"},
+                      {"horizontalLayout_15", "label_21", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "开机提示音"), "checkBox_5", Row_Control::Check, "line_12"},
+                      {"horizontalLayout_16", "label_22", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "发射超时提示音"), "checkBox_8", Row_Control::Check, "line_24"},
+                      {"horizontalLayout_6", "label_12", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "提示音音量"), "comboBox_4", Row_Control::Combo, "line_15"},
+                      {"horizontalLayout_13", "label_14", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "通话开始提示音"), "checkBox_9", Row_Control::Check, "line_27"},
+                      {"horizontalLayout_17", "label_23", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "通话结束提示音"), "checkBox_10", Row_Control::Check, "line_29"},
+                      {"horizontalLayout_scan_start", "label_scan_start", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "扫描开始提示音"), "checkBox_12", Row_Control::Check,
                        "line_scan_start"},
-                      {"horizontalLayout_18", "label_24", T("扫描暂停提示音"), "checkBox_11", Row_Control::Check, "line_scan_pause"},
-                      {"horizontalLayout_scan_stop", "label_scan_stop", T("扫描停止提示音"), "checkBox_13", Row_Control::Check,
+                      {"horizontalLayout_18", "label_24", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "扫描暂停提示音"), "checkBox_11", Row_Control::Check, "line_scan_pause"},
+                      {"horizontalLayout_scan_stop", "label_scan_stop", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "扫描停止提示音"), "checkBox_13", Row_Control::Check,
                        "line_30"},
-                      {"horizontalLayout_2", "label_7", T("语音播报类型"), "comboBox_3", Row_Control::Combo, "line_16"},
+                      {"horizontalLayout_2", "label_7", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "语音播报类型"), "comboBox_3", Row_Control::Combo, "line_16"},
                   }},
-                 {"verticalLayout_4", "label_25", T("▼『接收增益』"), "line_31",
+                 {"verticalLayout_4", "label_25", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "▼『接收增益』"), "line_31",
                   {
-                      {"horizontalLayout_rxAmAnalog", "label_26", T("AM模拟增益"), "comboBox_10", Row_Control::Combo, "line_32"},
-                      {"horizontalLayout_rxAmDigital", "label_27", T("AM数字增益"), "comboBox_11", Row_Control::Combo, "line_33"},
-                      {"horizontalLayout_rxAmnAnalog", "label_28", T("AM-N模拟增益"), "comboBox_12", Row_Control::Combo, "line_34"},
-                      {"horizontalLayout_rxAmnDigital", "label_29", T("AM-N数字增益"), "comboBox_13", Row_Control::Combo, "line_35"},
+                      {"horizontalLayout_rxAmAnalog", "label_26", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "AM模拟增益"), "comboBox_10", Row_Control::Combo, "line_32"},
+                      {"horizontalLayout_rxAmDigital", "label_27", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "AM数字增益"), "comboBox_11", Row_Control::Combo, "line_33"},
+                      {"horizontalLayout_rxAmnAnalog", "label_28", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "AM-N模拟增益"), "comboBox_12", Row_Control::Combo, "line_34"},
+                      {"horizontalLayout_rxAmnDigital", "label_29", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "AM-N数字增益"), "comboBox_13", Row_Control::Combo, "line_35"},
                   }},
              }},
             {"verticalLayout_3",
              {
-                 {"verticalLayout_8", "label_6", T("▼『AI声控』"), "line_20",
+                 {"verticalLayout_8", "label_6", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "▼『AI声控』"), "line_20",
                   {
-                      {"horizontalLayout_10", "label_16", T("AI声控开关"), "checkBox_7", Row_Control::Check, "line_21"},
-                      {"horizontalLayout_11", "label_17", T("AI声控灵敏度"), "comboBox_6", Row_Control::Combo, "line_22"},
-                      {"horizontalLayout_12", "label_18", T("AI声控延时"), "comboBox_7", Row_Control::Combo, "line_23"},
+                      {"horizontalLayout_10", "label_16", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "AI声控开关"), "checkBox_7", Row_Control::Check, "line_21"},
+                      {"horizontalLayout_11", "label_17", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "AI声控灵敏度"), "comboBox_6", Row_Control::Combo, "line_22"},
+                      {"horizontalLayout_12", "label_18", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "AI声控延时"), "comboBox_7", Row_Control::Combo, "line_23"},
                   }},
-                 {"verticalLayout_7", "label_5", T("▼『AI降噪』"), "line_18",
+                 {"verticalLayout_7", "label_5", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "▼『AI降噪』"), "line_18",
                   {
-                      {"horizontalLayout_9", "label_15", T("AI降噪开关"), "checkBox_6", Row_Control::Check, "line_19"},
+                      {"horizontalLayout_9", "label_15", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "AI降噪开关"), "checkBox_6", Row_Control::Check, "line_19"},
                   }},
-                 {"verticalLayout_7", "label_19", T("▼『其它设置』"), "line_25",
+                 {"verticalLayout_7", "label_19", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "▼『其它设置』"), "line_25",
                   {
-                      {"horizontalLayout_14", "label_20", T("麦克风增益"), "comboBox_9", Row_Control::Combo, "line_26"},
+                      {"horizontalLayout_14", "label_20", QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "麦克风增益"), "comboBox_9", Row_Control::Combo, "line_26"},
                   },
                   true},
              }},
@@ -84,10 +83,9 @@ const Settings_Form_Spec &Form_Spec()
 }
 
 const char *const kVox_Texts[2][4] = {
-    {T("▼『声控』"), T("声控开关"), T("声控灵敏度"), T("声控延时")},
-    {T("▼『AI声控』"), T("AI声控开关"), T("AI声控灵敏度"), T("AI声控延时")},
+    {QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "▼『声控』"), QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "声控开关"), QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "声控灵敏度"), QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "声控延时")},
+    {QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "▼『AI声控』"), QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "AI声控开关"), QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "AI声控灵敏度"), QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "AI声控延时")},
 };
-#undef T
 }
 
 SOUNDS_SETTING_FORM::SOUNDS_SETTING_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::SOUNDS_SETTING_FORM)
