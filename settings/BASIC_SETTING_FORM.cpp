@@ -1,8 +1,8 @@
 #include "settings/BASIC_SETTING_FORM.h"
 
 #include "image/Image_Blocks.h"
-#include "image/Sys_Config.h"
 #include "settings/Settings_Form_Rows.h"
+#include "settings/core/Page_Function_Flags.h"
 #include "settings/core/Function_Settings.h"
 #include "ui_BASIC_SETTING_FORM.h"
 #include "widgets/Field_Binder.h"
@@ -128,8 +128,9 @@ Owned_Byte_Map BASIC_SETTING_FORM::Owned_Shared_Bytes()
 
 void BASIC_SETTING_FORM::Read_Function_Flags()
 {
-    WX = Sys_Config::Value(QStringLiteral("SYSTEM_SETTING/FUNCTION_WX")).toBool();
-    VFO = Sys_Config::Value(QStringLiteral("SYSTEM_SETTING/FUNCTION_VFO")).toBool();
+    const Function_Flags flags = Read_Page_Function_Flags();
+    WX = flags.WX;
+    VFO = flags.VFO;
 }
 
 void BASIC_SETTING_FORM::Fill_Work_Modes(bool keep_choice)

@@ -1,8 +1,8 @@
 #include "settings/DISPLAY_SETTING_FORM.h"
 
 #include "image/Image_Blocks.h"
-#include "image/Sys_Config.h"
 #include "settings/Settings_Form_Rows.h"
+#include "settings/core/Page_Function_Flags.h"
 #include "settings/core/Display_Settings.h"
 #include "ui_DISPLAY_SETTING_FORM.h"
 #include "widgets/Field_Binder.h"
@@ -115,16 +115,7 @@ Owned_Byte_Map DISPLAY_SETTING_FORM::Owned_Shared_Bytes()
     return {{Memory_Map::General_Settings_Block.Addr, Owned_General_Bytes()}};
 }
 
-void DISPLAY_SETTING_FORM::Read_Function_Flags()
-{
-    auto flag = [](const char *key) { return Sys_Config::Value(QStringLiteral("SYSTEM_SETTING/") + key).toBool(); };
-    Flags.GPS = flag("FUNCTION_GPS");
-    Flags.BT = flag("FUNCTION_BT");
-    Flags.WX = flag("FUNCTION_WX");
-    Flags.FM_RADIO = flag("FUNCTION_FM_RADIO");
-    Flags.SCRAMBLE = flag("FUNCTION_SCRAMBLE");
-    Flags.VFO = flag("FUNCTION_VFO");
-}
+void DISPLAY_SETTING_FORM::Read_Function_Flags() { Flags = Read_Page_Function_Flags(); }
 
 void DISPLAY_SETTING_FORM::Fill_Combo_Lists() { Fill_Settings_Combos(this, Combo_Lists()); }
 

@@ -1,8 +1,8 @@
 #include "settings/SOUNDS_SETTING_FORM.h"
 
 #include "image/Image_Blocks.h"
-#include "image/Sys_Config.h"
 #include "settings/Settings_Form_Rows.h"
+#include "settings/core/Page_Function_Flags.h"
 #include "settings/core/Sound_Settings.h"
 #include "ui_SOUNDS_SETTING_FORM.h"
 #include "widgets/Field_Binder.h"
@@ -121,17 +121,7 @@ Owned_Byte_Map SOUNDS_SETTING_FORM::Owned_Shared_Bytes()
     return {{Memory_Map::General_Settings_Block.Addr, Owned_General_Bytes()}};
 }
 
-void SOUNDS_SETTING_FORM::Read_Function_Flags()
-{
-    auto flag = [](const char *key) { return Sys_Config::Value(QStringLiteral("SYSTEM_SETTING/") + key).toBool(); };
-    Flags.GPS = flag("FUNCTION_GPS");
-    Flags.BT = flag("FUNCTION_BT");
-    Flags.WX = flag("FUNCTION_WX");
-    Flags.FM_RADIO = flag("FUNCTION_FM_RADIO");
-    Flags.SCRAMBLE = flag("FUNCTION_SCRAMBLE");
-    Flags.VFO = flag("FUNCTION_VFO");
-    Flags.NOISE_CANCEL = flag("FUNCTION_NOISE_CANCEL");
-}
+void SOUNDS_SETTING_FORM::Read_Function_Flags() { Flags = Read_Page_Function_Flags(); }
 
 void SOUNDS_SETTING_FORM::Fill_Combo_Lists()
 {

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>发射超时定时器</source>
-        <translation>TX Time-out Timer</translation>
+        <translation>TX Timeout</translation>
     </message>
     <message>
         <source>发射信道</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>A段工作方式</source>
-        <translation>Band A Work Mode</translation>
+        <translation>Band A Mode</translation>
     </message>
     <message>
         <source>B段工作方式</source>
-        <translation>Band B Work Mode</translation>
+        <translation>Band B Mode</translation>
     </message>
     <message>
         <source>自动中继</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>尾音信令持续时间</source>
-        <translation>Tail Tone Duration</translation>
+        <translation>Tail Duration</translation>
     </message>
     <message>
         <source>▼『Tone Burst』</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>载波恢复延时</source>
-        <translation>Carrier Resume Delay</translation>
+        <translation>Resume Delay</translation>
     </message>
     <message>
         <source>时间停台</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>省电延时</source>
-        <translation>Power Save Delay</translation>
+        <translation>Save Delay</translation>
     </message>
     <message>
         <source>▼『天气信道』</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>解码复位时间</source>
-        <translation>Decode Reset Time</translation>
+        <translation>Reset Time</translation>
     </message>
     <message>
         <source>存储模式</source>
@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>单一信道守候</source>
-        <translation>Single-channel Watch</translation>
+        <translation>Single Watch</translation>
     </message>
     <message>
         <source>多信道扫描</source>
-        <translation>Multi-channel Scan</translation>
+        <translation>Multi Scan</translation>
     </message>
 </context>
 <context>
