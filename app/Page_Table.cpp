@@ -12,6 +12,10 @@
 #include "lists/Scanlist_Table_Form.h"
 #include "lists/Zone_Set_Form.h"
 #include "lists/Zone_Table_Form.h"
+#include "settings/BASIC_SETTING_FORM.h"
+#include "settings/DISPLAY_SETTING_FORM.h"
+#include "settings/OTHER_SETTING_FORM.h"
+#include "settings/SOUNDS_SETTING_FORM.h"
 
 #include <QObject>
 
@@ -103,6 +107,10 @@ const QList<Page_Kind> &Page_Kinds()
         Channel_Kind(Page_Id::Memory_Channel, "Memory_Channel_Info", 0),
         Channel_Kind(Page_Id::Vfo_Channel, "Vfo_Channel_Info", 1),
         Channel_Kind(Page_Id::Call_Channel, "Call_Channel_Info", 2),
+        Page_Of<BASIC_SETTING_FORM>(Page_Id::Basic_Setting, "Basic_Setting", Create_Steps::Load),
+        Page_Of<DISPLAY_SETTING_FORM>(Page_Id::Display_Setting, "Display_Setting", Create_Steps::Load),
+        Page_Of<SOUNDS_SETTING_FORM>(Page_Id::Sounds_Setting, "Sounds_Setting", Create_Steps::Load),
+        Page_Of<OTHER_SETTING_FORM>(Page_Id::Other_Setting, "Other_Setting", Create_Steps::Nothing),
         Zone_Set_Kind(),
         Zone_Table_Kind(),
         ScanList_Set_Kind(),

@@ -48,6 +48,13 @@ Field Bit_Field(const char *widget, int offset, int bit)
     return f;
 }
 
+Field Flag_Field(const char *widget, int offset)
+{
+    Field f = Check_Field(widget, offset, 1, 0);
+    f.Any_On = true;
+    return f;
+}
+
 Field Number_Field(const char *widget, int offset, int width, int min, int max, int fallback, int bias,
                    Byte_Order order)
 {

@@ -41,15 +41,20 @@ struct Field
     quint32 On = 1;           // Check
     quint32 Off = 0;          // Check
     quint8 Pad = 0x00;        // Name: fill byte after the text
+    bool Any_On = false;      // Check: every stored value other than Off loads as checked
 
     quint32 Full_Mask() const;  // the field's bits, Mask or every bit of Width bytes
 };
+
+// Fallback of an Index field: a stored value beyond the list shows the list's last item.
+constexpr int kFallback_Last_Item = -2;
 
 // Builders for the common rows, so that a table reads as one line a field.
 Field Index_Field(const char *widget, int offset, int max_stored = -1, int fallback = -1, int bias = 0);
 Field Code_Field(const char *widget, int offset, int fallback = -1);
 Field Check_Field(const char *widget, int offset, quint32 on = 1, quint32 off = 0);
 Field Bit_Field(const char *widget, int offset, int bit);  // check box on one bit
+Field Flag_Field(const char *widget, int offset);          // any byte but 0 checks; store 01/00
 Field Number_Field(const char *widget, int offset, int width, int min, int max, int fallback, int bias = 0,
                    Byte_Order order = Byte_Order::Msb_First);
 Field Name_Field(const char *widget, int offset, int width, quint8 pad = 0x00);

@@ -46,7 +46,8 @@ void Load_Field(QWidget *page, const Block_View &view, const Field &f)
         if (auto *box = qobject_cast<QComboBox *>(w)) {
             const qint64 shown = stored - f.Bias;
             const bool ok = In_Range(f, stored) && shown >= 0 && shown < box->count();
-            box->setCurrentIndex(ok ? int(shown) : f.Fallback);
+            const int fallback = f.Fallback == kFallback_Last_Item ? box->count() - 1 : f.Fallback;
+            box->setCurrentIndex(ok ? int(shown) : fallback);
         }
         break;
     case Field_Kind::Code:
@@ -55,7 +56,7 @@ void Load_Field(QWidget *page, const Block_View &view, const Field &f)
         break;
     case Field_Kind::Check:
         if (auto *button = qobject_cast<QAbstractButton *>(w))
-            button->setChecked(stored == f.On);
+            button->setChecked(f.Any_On ? stored != f.Off : stored == f.On);
         break;
     case Field_Kind::Number:
         if (auto *spin = qobject_cast<QSpinBox *>(w)) {
@@ -66,7 +67,14 @@ void Load_Field(QWidget *page, const Block_View &view, const Field &f)
         break;
     case Field_Kind::Name:
         if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            const QString text = view.Name(f.Offset, f.Width);
+            QString text = view.Name(f.Offset, f.Width);
+            // The edit's own cut could split a character that UTF-16 stores as two units.
+            int keep = edit->maxLength();
+            if (keep < text.size()) {
+                if (keep > 0 && text.at(keep - 1).isHighSurrogate())
+                    --keep;
+                text.truncate(keep);
+            }
             edit->setText(text);
             edit->setProperty(kLoadedText, edit->text());
         }
@@ -103,8 +111,11 @@ void Store_Field(QWidget *page, Block_View &view, const Field &f)
     case Field_Kind::Name:
         if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             const QVariant loaded = edit->property(kLoadedText);
+            QString text = edit->text();
+            if (!text.isEmpty() && text.back().isHighSurrogate())  // half a character, cut by the length limit
+                text.chop(1);
             if (!loaded.isValid() || loaded.toString() != edit->text())
-                view.Set_Name(f.Offset, f.Width, edit->text(), f.Pad);
+                view.Set_Name(f.Offset, f.Width, text, f.Pad);
         }
         break;
     }
