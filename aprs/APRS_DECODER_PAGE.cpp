@@ -113,8 +113,8 @@ APRS_DECODER_PAGE::APRS_DECODER_PAGE(QWidget *parent) : QWidget(parent), ui(new 
     const auto check_row = [](Aprs_Rows &rows, const Flag_Row &row, const char *line = nullptr) {
         rows.Row(row.Label, {rows.Check(row.Check)}, line);
     };
-    left.Group("label_3", 12, 255, "line_11");
-    check_row(left, kBand_Rows[0]);
+    left.Group("label_3", 12, 255, "line_10");
+    check_row(left, kBand_Rows[0], "line_11");
     check_row(left, kBand_Rows[1], "line_61");
     // The CRC row stands first on the page although its byte follows the ring switches.
     left.Row(kCrc_Row.Label, {left.Check(kCrc_Row.Check)}, "line_20");

@@ -17,6 +17,12 @@ inline Block_View View_Of(const QByteArray &bytes)
 
 inline QByteArray Bytes_Of(const Block_View &view) { return QByteArray::fromHex(view.Hex().toLatin1()); }
 
+inline QByteArray With(QByteArray block, int offset, const QByteArray &bytes)
+{
+    block.replace(offset, bytes.size(), bytes);
+    return block;
+}
+
 inline QByteArray Filled_Block(char fill) { return QByteArray(Memory_Map::Aprs_Block.Len, fill); }
 
 inline QByteArray Random_Block(quint32 seed)

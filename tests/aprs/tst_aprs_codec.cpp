@@ -31,11 +31,6 @@ QByteArray Stored(const QByteArray &block)
 
 AprsData Decoded(const QByteArray &block) { return Decode_Aprs_View(View_Of(block)); }
 
-QByteArray With(QByteArray block, int offset, const QByteArray &bytes)
-{
-    block.replace(offset, bytes.size(), bytes);
-    return block;
-}
 }
 
 class Tst_Aprs_Codec : public QObject
