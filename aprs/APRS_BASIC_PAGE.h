@@ -27,11 +27,10 @@ public:
     void Init_Symbol_Tables();
     void Update_Symbol_Icon();
 
-private slots:
+private:
+    // Connected in code once the combo boxes exist (see APRS_ENCODER_PAGE.h).
     void on_comboBox_3_currentIndexChanged(int index);
     void on_comboBox_4_currentIndexChanged(int index);
-
-private:
     void Set_Callsign_Validator();
     void Retranslate_Form();
     void Rebuild_Symbol_Item_Texts();

@@ -94,11 +94,6 @@ QList<Aprs_Text> All_Texts()
     return texts;
 }
 
-template <class T>
-T *Child(const QWidget *page, const char *object)
-{
-    return page->findChild<T *>(QLatin1String(object));
-}
 }
 
 APRS_DECODER_PAGE::APRS_DECODER_PAGE(QWidget *parent) : QWidget(parent), ui(new Ui::APRS_DECODER_PAGE)

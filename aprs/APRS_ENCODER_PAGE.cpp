@@ -163,11 +163,6 @@ const char kHeader_Style[] =
     "QHeaderView::section:checked{background-color: rgba(0,0,0, 100%); color: rgba(255,255,255, 100%);"
     " border-radius: 6px; border: 2px solid white; padding-left: %1px; padding-right: %1px;}";
 
-template <class T>
-T *Child(const QWidget *page, const char *object)
-{
-    return page->findChild<T *>(QLatin1String(object));
-}
 }
 
 APRS_ENCODER_PAGE::APRS_ENCODER_PAGE(QWidget *parent) : QWidget(parent), ui(new Ui::APRS_ENCODER_PAGE)

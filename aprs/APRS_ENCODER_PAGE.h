@@ -37,7 +37,9 @@ public:
     void Set_Beacon_Table_Headers();
     void Create_Cell_Combox(int row, int column, const QStringList &items);
 
-private slots:
+private:
+    // Connected in code once the table exists (the form holds only the page's frame), so these
+    // are plain members: the form's connect-by-name would find no table and warn.
     void on_tableWidget_currentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
     void on_tableWidget_cellDoubleClicked(int row, int column);
     void on_combox_item_changed(int index);
@@ -49,7 +51,6 @@ private slots:
     void on_tableWidget_cellDoubleClicked_NULL(int row, int column);
     void on_tableWidget_itemChanged(QTableWidgetItem *item);
 
-private:
     void Set_Input_Validators();
     void Retranslate_Form();
     void Apply_Beacon_Freq_Change(QTableWidgetItem *item);

@@ -39,7 +39,6 @@ const QList<Aprs_Text> kTexts = {
     {"label_172", QT_TRANSLATE_NOOP("APRS_TNC_PAGE", "数据输入")},
 };
 
-QComboBox *Combo(QWidget *page, const char *object) { return page->findChild<QComboBox *>(QLatin1String(object)); }
 
 void Refill(QComboBox *box, const QStringList &items)
 {
@@ -81,24 +80,24 @@ void APRS_TNC_PAGE::Fill_Combo_Lists()
     Input_List = QStringList{tr("关闭"), tr("打开")};
     Output_List = QStringList{tr("关闭"), tr("发射的信标"), tr("接收的信标"), tr("收发的信标")};
     for (const char *object : {"comboBox_17", "comboBox_19", "comboBox_21"})
-        Refill(Combo(this, object), Output_List);
+        Refill(Child<QComboBox>(this, object), Output_List);
     Format_List = QStringList{tr("KISS"), tr("GPWPL"), tr("UI文本")};
     for (const char *object : {"comboBox_18", "comboBox_20", "comboBox_22"})
-        Refill(Combo(this, object), Format_List);
+        Refill(Child<QComboBox>(this, object), Format_List);
     for (const char *object : {"comboBox_23", "comboBox_24", "comboBox_25"})
-        Refill(Combo(this, object), Input_List);
+        Refill(Child<QComboBox>(this, object), Input_List);
 }
 
 void APRS_TNC_PAGE::Show_Aprs_Data(const AprsData *data)
 {
     for (const Tnc_Combo &combo : kCombos)
-        Combo(this, combo.Object)->setCurrentIndex(data->*combo.Member);
+        Child<QComboBox>(this, combo.Object)->setCurrentIndex(data->*combo.Member);
 }
 
 void APRS_TNC_PAGE::Get_Aprs_Data(AprsData *data) const
 {
     for (const Tnc_Combo &combo : kCombos)
-        data->*combo.Member = findChild<QComboBox *>(QLatin1String(combo.Object))->currentIndex();
+        data->*combo.Member = Child<QComboBox>(this, combo.Object)->currentIndex();
 }
 
 void APRS_TNC_PAGE::Language_Change()

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 class QAbstractScrollArea;
 class QBoxLayout;
@@ -17,6 +18,13 @@ class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
 class QWidget;
+
+// A page's widget by object name (the rows are built in code, so the form has no members for them).
+template <class T>
+T *Child(const QWidget *page, const char *object)
+{
+    return page->findChild<T *>(QLatin1String(object));
+}
 
 // The thin scroll bars: a 12 px transparent track without arrows, an 8 px grey handle.
 QString Aprs_Vertical_Scroll_Style(int top_margin, int top_padding);

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>收发的信标</source>
-        <translation>TX/RX Beacons</translation>
+        <translation>TX &amp; RX</translation>
     </message>
 </context>
 <context>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>自动信标定时</source>
-        <translation>Auto Beacon Interval</translation>
+        <translation>Auto Interval</translation>
     </message>
     <message>
         <source>发码预载波</source>
@@ -131,15 +131,15 @@
     </message>
     <message>
         <source>手动发码模式</source>
-        <translation>Manual Beacon Mode</translation>
+        <translation>Manual Mode</translation>
     </message>
     <message>
         <source>手动发码频段</source>
-        <translation>Manual Beacon Band</translation>
+        <translation>Manual Band</translation>
     </message>
     <message>
         <source>手动发码间隔</source>
-        <translation>Manual Beacon Interval</translation>
+        <translation>Manual Interval</translation>
     </message>
     <message>
         <source>纬度</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>收发的信标</source>
-        <translation>TX/RX Beacons</translation>
+        <translation>TX &amp; RX</translation>
     </message>
     <message>
         <source>UI文本</source>
