@@ -5,6 +5,7 @@
 #include "app/Option_Select_Dialog.h"
 #include "app/Page_Host.h"
 
+#include "aprs/APRS_FORM.h"
 #include "channels/CHANNEL_INFO_FORM.h"
 #include "link/RADIO_INFO_FORM.h"
 #include "lists/Scan_Edge_Set_Form.h"
@@ -100,6 +101,13 @@ Page_Kind ScanList_Table_Kind()
     return kind;
 }
 
+Page_Kind Aprs_Kind()
+{
+    Page_Kind kind = Page_Of<APRS_FORM>(Page_Id::Aprs, "APRS", Create_Steps::Load);
+    kind.Shown = [](QWidget *page, const QString &, int child) { static_cast<APRS_FORM *>(page)->Set_Current_Page(child); };
+    return kind;
+}
+
 const QList<Page_Kind> &Page_Kinds()
 {
     static const QList<Page_Kind> kinds = {
@@ -117,6 +125,7 @@ const QList<Page_Kind> &Page_Kinds()
         ScanList_Table_Kind(),
         Page_Of<SCAN_EDGE_SET_FORM>(Page_Id::Scan_Edge_Set, "Scan_Edge_Set", Create_Steps::Load),
         Option_Select_Kind(),
+        Aprs_Kind(),
     };
     return kinds;
 }

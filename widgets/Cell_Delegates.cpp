@@ -116,6 +116,13 @@ QValidator::State CustomDoubleValidator::validate(QString &text, int &) const
     if (point >= 0 && text.size() - point - 1 > decimals())
         return Invalid;
 
+    // Only plain decimal digits count as a number ("nan", "inf", blanks, and exponents in
+    // standard notation would otherwise read as one).
+    static const QRegularExpression standard(QStringLiteral("^[+-]?[0-9]*\\.?[0-9]*$"));
+    static const QRegularExpression scientific(QStringLiteral("^[+-]?[0-9]*\\.?[0-9]*([eE][+-]?[0-9]*)?$"));
+    if (!(notation() == StandardNotation ? standard : scientific).match(text).hasMatch())
+        return Invalid;
+
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok) {

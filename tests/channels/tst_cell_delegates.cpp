@@ -89,6 +89,9 @@ private slots:
         QTest::newRow("letters") << "abc" << int(QValidator::Invalid);
         QTest::newRow("leading point, seven decimals") << ".1234567" << int(QValidator::Invalid);
         QTest::newRow("lone point") << "." << int(QValidator::Intermediate);
+        QTest::newRow("not a number") << "nan" << int(QValidator::Invalid);
+        QTest::newRow("exponent") << "1e1" << int(QValidator::Invalid);
+        QTest::newRow("blank") << " 5" << int(QValidator::Invalid);
     }
     void doubleValidator()
     {
