@@ -4,6 +4,8 @@
 
 #include "app/MainWindow.h"
 #include "app/Program_Setup.h"
+#include "image/Data_File_Read_Write.h"
+#include "image/Memory_Map.h"
 #include "image/Sys_Config.h"
 #include "ui_MainWindow.h"
 
@@ -29,6 +31,37 @@ void Copy_Run_Folder(const QString &from, const QString &to)
         QFile::copy(source, target);
     }
     QDir().mkpath(to + QStringLiteral("/Data Files"));
+}
+
+// Some values in the signalling blocks of the default file, so the pictures show filled rows.
+void Fill_Demo_Values(DATA_FILE_READ_WRITE *image)
+{
+    QByteArray dtmf(Memory_Map::Dtmf_Block.Len, '\0');
+    dtmf.replace(0, 5, "12345");
+    dtmf[21] = 2;   // 100ms
+    dtmf[31] = 14;  // 18S
+    for (int k = 0; k < 16; ++k)
+        dtmf.replace(40 + 24 * k, 6, QByteArray::number(100000 + 1111 * k));
+    dtmf[450] = 3;
+    dtmf.replace(451, 4, "1*2#");
+    dtmf.replace(900, 6, "ABCD*#");
+    image->Write_String_To_Ram_File(Memory_Map::Dtmf_Block.Addr, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(dtmf));
+
+    QByteArray two(Memory_Map::Two_Tone_Block.Len, char(0xFF));
+    for (int i = 0; i < 6; ++i)
+        two[i] = char(i % 2);
+    const auto entry = [&](int at, int tone_1, int tone_2, const QByteArray &name, int name_at) {
+        two[at] = char(tone_1 & 0xFF);
+        two[at + 1] = char(tone_1 >> 8);
+        two[at + 2] = char(tone_2 & 0xFF);
+        two[at + 3] = char(tone_2 >> 8);
+        two.replace(at + name_at, 8, name.leftJustified(8, '\0'));
+    };
+    entry(10, 10005, 15000, "HOME", 4);
+    entry(22, 3000, 0, "2TENC-01", 4);
+    entry(256, 28800, 31060, "BASE", 5);
+    two[256 + 4] = 2;
+    image->Write_String_To_Ram_File(Memory_Map::Two_Tone_Block.Addr, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(two));
 }
 
 void Settle(int ms)
@@ -66,6 +99,8 @@ int main(int argc, char **argv)
         window.resize(size);
         window.show();
         Settle(1200);
+        window.Image()->Read_All_File_Data_To_Ram(QStringLiteral("./Default/Default_CN.PF"));
+        Fill_Demo_Values(window.Image());
         for (const char *page : {"DTMF", "2-TONE", "5-TONE"}) {
             const QList<QTreeWidgetItem *> items =
                 window.Form()->treeWidget->findItems(QString::fromLatin1(page), Qt::MatchExactly | Qt::MatchRecursive);
