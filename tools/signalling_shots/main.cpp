@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPixmap>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cstdio>
@@ -115,6 +116,10 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
             else
                 std::printf("%s\n", qPrintable(path));
+            // The whole scrolled contents as well, where the page has a scroll area.
+            QWidget *shown = window.Form()->stackedWidget->currentWidget();
+            if (QWidget *contents = shown ? shown->findChild<QWidget *>(QStringLiteral("scrollAreaWidgetContents")) : nullptr)
+                contents->grab().save(QString(path).replace(QStringLiteral(".png"), QStringLiteral("_full.png")));
         }
     }
     return 0;
