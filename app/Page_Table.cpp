@@ -13,6 +13,7 @@
 #include "lists/Zone_Set_Form.h"
 #include "lists/Zone_Table_Form.h"
 #include "signalling/DTMF_FORM.h"
+#include "signalling/FIVE_TONE_FORM.h"
 #include "signalling/TWO_TONE_FORM.h"
 
 #include <QObject>
@@ -127,6 +128,7 @@ const QList<Page_Kind> &Page_Kinds()
         Page_Of<SCAN_EDGE_SET_FORM>(Page_Id::Scan_Edge_Set, "Scan_Edge_Set", Create_Steps::Load),
         Page_Of<DTMF_FORM>(Page_Id::Dtmf, "Dtmf", Create_Steps::Load),
         Page_Of<TWO_TONE_FORM>(Page_Id::Two_Tone, "Two_Tone", Create_Steps::Load),
+        Page_Of<FIVE_TONE_FORM>(Page_Id::Five_Tone, "Five_Tone", Create_Steps::Load),
         Option_Select_Kind(),
     };
     return kinds;

@@ -7,6 +7,7 @@
 #include "image/Block_View.h"
 #include "image/Memory_Map.h"
 #include "signalling/core/Dtmf_Block_Codec.h"
+#include "signalling/core/Five_Tone_Block_Codec.h"
 #include "signalling/core/Signalling_Item_Lists.h"
 #include "signalling/core/Signalling_Text.h"
 #include "signalling/core/Two_Tone_Block_Codec.h"
@@ -78,6 +79,8 @@ void Tst_Signalling_Codecs::codeText()
     QCOMPARE(Dtmf_Code_From_Hex(hex), code);
     QCOMPARE(Code_Text_From_Hex(hex), code);
     QCOMPARE(Two_Tone_Name_From_Hex(hex), name);
+    QCOMPARE(Ram_Hex_To_Code_String(hex), code);
+    QCOMPARE(Ram_Hex_To_Ascii_String(hex), name);
 }
 
 void Tst_Signalling_Codecs::textEncoderKeepsItsWidth_data()
@@ -103,6 +106,7 @@ void Tst_Signalling_Codecs::textEncoderKeepsItsWidth()
     QCOMPARE(Text_To_Padded_Hex(text, width), hex);
     QCOMPARE(Dtmf_Code_To_Hex(text, width), hex);
     QCOMPARE(Two_Tone_Name_To_Hex(text, width), hex);
+    QCOMPARE(Text_To_Padded_Ram_Hex(text, width), hex);
 }
 
 void Tst_Signalling_Codecs::dtmfNormalisation_data()
@@ -255,7 +259,7 @@ void Tst_Signalling_Codecs::wordListsTranslatedInEveryPageContext()
     QVERIFY(english.load(Test_Run_Folder::Run_Dir() + "/Config/English.qm"));
     QCoreApplication::installTranslator(&english);
     QStringList missing;
-    for (const char *context : {"DTMF_FORM", "TWO_TONE_FORM"})
+    for (const char *context : {"DTMF_FORM", "TWO_TONE_FORM", "FIVE_TONE_FORM"})
         for (Signalling_List list : Signalling_Word_Lists()) {
             const QStringList chinese = Signalling_Items(list, "");
             const QStringList shown = Signalling_Items(list, context);
@@ -275,6 +279,16 @@ void Tst_Signalling_Codecs::ownedBytes()
              Ranges({{8, 9}, {13, 19}, {27, 29}, {33, 39}, {424, 449}, {842, 899}, {972, 1023}}));
     QCOMPARE(Complement(Two_Tone_Owned_Bytes(), Memory_Map::Two_Tone_Block.Len),
              Ranges({{6, 9}, {202, 255}, {480, 511}}));
+    QCOMPARE(Complement(Five_Tone_Owned_Bytes(), Memory_Map::Five_Tone_Block.Len),
+             Ranges({{8, 9}, {18, 29}, {35, 255}, {800, 831}, {1232, 1343}, {1744, 2047}}));
+    // The standards' reference table: one list of 19 texts per standard.
+    const QList<QStringList> &table = Five_Tone_Tone_Table();
+    QCOMPARE(table.size(), Five_Tone_Layout::Standard_Count);
+    for (const QStringList &texts : table)
+        QCOMPARE(texts.size(), Five_Tone_Layout::Tone_Table_Texts);
+    QCOMPARE(table.at(13).at(6), QString("1335"));
+    QCOMPARE(table.at(11).at(8), QString("1336"));
+    QCOMPARE(table.at(14).at(16), QString("33"));
 }
 
 QTEST_GUILESS_MAIN(Tst_Signalling_Codecs)

@@ -63,6 +63,18 @@ void Fill_Demo_Values(DATA_FILE_READ_WRITE *image)
     entry(256, 28800, 31060, "BASE", 5);
     two[256 + 4] = 2;
     image->Write_String_To_Ram_File(Memory_Map::Two_Tone_Block.Addr, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(two));
+
+    QByteArray five(Memory_Map::Five_Tone_Block.Len, '\0');
+    five.replace(0, 5, "54321");
+    five[30] = 6;  // CCIR1
+    five[31] = char(0x1F);
+    for (int k = 0; k < 4; ++k) {
+        five[256 + 34 * k] = char(k);
+        five.replace(256 + 34 * k + 1, 5, QByteArray::number(12340 + k));
+        five.replace(256 + 34 * k + 25, 6, "UNIT-" + QByteArray::number(k));
+    }
+    five.replace(1344 + 1, 4, "E1F2");
+    image->Write_String_To_Ram_File(Memory_Map::Five_Tone_Block.Addr, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(five));
 }
 
 void Settle(int ms)
