@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>信息码选呼</source>
-        <translation>Selective Call</translation>
+        <translation>Sel. Call</translation>
     </message>
     <message>
         <source>信息码组呼</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>信息码选呼</source>
-        <translation>Selective Call</translation>
+        <translation>Sel. Call</translation>
     </message>
     <message>
         <source>信息码组呼</source>
@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>信息码选呼</source>
-        <translation>Selective Call</translation>
+        <translation>Sel. Call</translation>
     </message>
     <message>
         <source>信息码组呼</source>
