@@ -17,6 +17,9 @@
 #include "settings/DISPLAY_SETTING_FORM.h"
 #include "settings/OTHER_SETTING_FORM.h"
 #include "settings/SOUNDS_SETTING_FORM.h"
+#include "signalling/DTMF_FORM.h"
+#include "signalling/FIVE_TONE_FORM.h"
+#include "signalling/TWO_TONE_FORM.h"
 
 #include <QObject>
 
@@ -124,6 +127,9 @@ const QList<Page_Kind> &Page_Kinds()
         ScanList_Set_Kind(),
         ScanList_Table_Kind(),
         Page_Of<SCAN_EDGE_SET_FORM>(Page_Id::Scan_Edge_Set, "Scan_Edge_Set", Create_Steps::Load),
+        Page_Of<DTMF_FORM>(Page_Id::Dtmf, "Dtmf", Create_Steps::Load),
+        Page_Of<TWO_TONE_FORM>(Page_Id::Two_Tone, "Two_Tone", Create_Steps::Load),
+        Page_Of<FIVE_TONE_FORM>(Page_Id::Five_Tone, "Five_Tone", Create_Steps::Load),
         Option_Select_Kind(),
         Aprs_Kind(),
     };

@@ -1,5 +1,10 @@
 #include "image/Field_Table.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+#include <set>
+#include <string>
+
 quint32 Field::Full_Mask() const
 {
     if (Mask)
@@ -82,6 +87,38 @@ Field Name_Field(const char *widget, int offset, int width, quint8 pad)
     return f;
 }
 
+Field Text_Field(const char *widget, int offset, int width, const Text_Codec *codec)
+{
+    Field f;
+    f.Widget = widget;
+    f.Offset = offset;
+    f.Width = width;
+    f.Kind = Field_Kind::Text;
+    f.Codec = codec;
+    return f;
+}
+
+const char *Lasting_Name(const QByteArray &name)
+{
+    static QMutex lock;
+    static std::set<std::string> names;  // nodes never move, so c_str() stays valid
+    QMutexLocker hold(&lock);
+    return names.insert(name.toStdString()).first->c_str();
+}
+
+QList<Field> Repeat_Fields(const Entry_Template &entries, const QList<Entry_Sub_Field> &sub_fields)
+{
+    QList<Field> rows;
+    for (int k = 0; k < entries.Count; ++k)
+        for (const Entry_Sub_Field &sub : sub_fields) {
+            Field f = sub.Row;
+            f.Offset = entries.At(k) + sub.Row.Offset;
+            f.Widget = Lasting_Name(QByteArray(sub.Prefix) + QByteArray::number(sub.First + sub.Step * k));
+            rows.append(f);
+        }
+    return rows;
+}
+
 quint32 Field_Value(const Block_View &view, const Field &field)
 {
     return view.Bits(field.Offset, field.Width, field.Full_Mask(), field.Order);
@@ -99,7 +136,7 @@ QSet<int> Owned_Bytes(const QList<Field> &fields)
         const quint32 mask = f.Full_Mask();
         for (int i = 0; i < f.Width; ++i) {
             const int shift = 8 * (f.Order == Byte_Order::Lsb_First ? i : f.Width - 1 - i);
-            if (f.Kind == Field_Kind::Name || ((mask >> shift) & 0xFF))
+            if (f.Kind == Field_Kind::Name || f.Kind == Field_Kind::Text || ((mask >> shift) & 0xFF))
                 owned.insert(f.Offset + i);
         }
     }

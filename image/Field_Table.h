@@ -24,6 +24,19 @@ enum class Field_Kind {
     Check,   // check box: checked when stored == On; store writes On or Off
     Number,  // spin box: value = stored - Bias
     Name,    // line edit: fixed-width UTF-8 name, padded with Pad
+    Text,    // line edit: fixed-width text with its own codec (Codec)
+};
+
+// How a Text field's bytes become the text a line edit shows, and back. Encode must return
+// exactly `width` bytes (cut or padded), so no text can shift the fields after it. Normalize,
+// when given, turns what the user typed into what the field may hold; it runs on a text that
+// changed since the load, or on every store when Normalize_Always is set.
+struct Text_Codec
+{
+    QString (*Decode)(const QByteArray &bytes) = nullptr;
+    QByteArray (*Encode)(const QString &text, int width) = nullptr;
+    QString (*Normalize)(const QString &text) = nullptr;
+    bool Normalize_Always = false;
 };
 
 struct Field
@@ -42,6 +55,7 @@ struct Field
     quint32 Off = 0;          // Check
     quint8 Pad = 0x00;        // Name: fill byte after the text
     bool Any_On = false;      // Check: every stored value other than Off loads as checked
+    const Text_Codec *Codec = nullptr;  // Text
 
     quint32 Full_Mask() const;  // the field's bits, Mask or every bit of Width bytes
 };
@@ -58,6 +72,29 @@ Field Flag_Field(const char *widget, int offset);          // any byte but 0 che
 Field Number_Field(const char *widget, int offset, int width, int min, int max, int fallback, int bias = 0,
                    Byte_Order order = Byte_Order::Msb_First);
 Field Name_Field(const char *widget, int offset, int width, quint8 pad = 0x00);
+Field Text_Field(const char *widget, int offset, int width, const Text_Codec *codec);
+
+// Repeated entries (a list of codes, a table of tone pairs): entry k starts at Base + Stride * k.
+struct Entry_Template
+{
+    int Base = 0;
+    int Stride = 0;
+    int Count = 0;
+    constexpr int At(int k) const { return Base + Stride * k; }
+};
+// One sub-field of an entry: the row for entry 0 (Offset counted from the entry's start) and how
+// its control's object name runs: Prefix + (First + Step * k), e.g. "lineEdit_" 56, 2.
+struct Entry_Sub_Field
+{
+    Field Row;
+    const char *Prefix = "";
+    int First = 0;
+    int Step = 1;
+};
+// The rows of every entry, entry by entry, sub-fields in the given order.
+QList<Field> Repeat_Fields(const Entry_Template &entries, const QList<Entry_Sub_Field> &sub_fields);
+// A widget name that lives as long as the program (field rows keep plain pointers).
+const char *Lasting_Name(const QByteArray &name);
 
 // The stored value of a field (masked and shifted down) and its replacement.
 quint32 Field_Value(const Block_View &view, const Field &field);

@@ -79,6 +79,12 @@ void Load_Field(QWidget *page, const Block_View &view, const Field &f)
             edit->setProperty(kLoadedText, edit->text());
         }
         break;
+    case Field_Kind::Text:
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && f.Codec) {
+            edit->setText(f.Codec->Decode(view.Bytes(f.Offset, f.Width)));
+            edit->setProperty(kLoadedText, edit->text());
+        }
+        break;
     }
 }
 
@@ -118,6 +124,18 @@ void Store_Field(QWidget *page, Block_View &view, const Field &f)
                 view.Set_Name(f.Offset, f.Width, text, f.Pad);
         }
         break;
+    case Field_Kind::Text:
+        // Taken as it stands now, also while an edit is still open, so a store started from a
+        // shortcut or a write to the radio never writes a text the codec would not read back.
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && f.Codec) {
+            QString text = edit->text();
+            const QVariant loaded = edit->property(kLoadedText);
+            const bool edited = !loaded.isValid() || loaded.toString() != text;
+            if (f.Codec->Normalize && (edited || f.Codec->Normalize_Always))
+                text = f.Codec->Normalize(text);
+            view.Set_Bytes(f.Offset, f.Codec->Encode(text, f.Width));
+        }
+        break;
     }
 }
 
@@ -140,4 +158,41 @@ QStringList Missing_Field_Widgets(QWidget *page, const QList<Field> &fields)
         if (!page->findChild<QWidget *>(QLatin1String(f.Widget)))
             missing << QLatin1String(f.Widget);
     return missing;
+}
+
+Field_Snapshot Take_Field_Snapshot(QWidget *page, const QList<Field> &fields)
+{
+    Field_Snapshot shot;
+    for (const Field &f : fields) {
+        QWidget *w = page->findChild<QWidget *>(QLatin1String(f.Widget));
+        QVariant value;
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            value = box->currentIndex();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            value = button->isChecked();
+        else if (auto *spin = qobject_cast<QSpinBox *>(w))
+            value = spin->value();
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            value = edit->text();
+        shot.append(value);
+    }
+    return shot;
+}
+
+void Restore_Field_Snapshot(QWidget *page, const QList<Field> &fields, const Field_Snapshot &shot)
+{
+    for (int i = 0; i < fields.size() && i < shot.size(); ++i) {
+        QWidget *w = page->findChild<QWidget *>(QLatin1String(fields.at(i).Widget));
+        const QVariant &value = shot.at(i);
+        if (!value.isValid())
+            continue;
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            box->setCurrentIndex(value.toInt() < box->count() ? value.toInt() : -1);
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            button->setChecked(value.toBool());
+        else if (auto *spin = qobject_cast<QSpinBox *>(w))
+            spin->setValue(value.toInt());
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            edit->setText(value.toString());
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QVariant>
 
 class QWidget;
 
@@ -15,6 +16,14 @@ void Load_Fields(QWidget *page, const Block_View &view, const QList<Field> &fiel
 void Store_Fields(QWidget *page, Block_View &view, const QList<Field> &fields);
 void Load_Field(QWidget *page, const Block_View &view, const Field &field);
 void Store_Field(QWidget *page, Block_View &view, const Field &field);
+
+// What the controls of a table show (current index, check, value, text), taken before a
+// retranslation that rebuilds their lists or resets their texts and put back after it, so a
+// language change loses nothing even without the main window's store and reload around it.
+// A line edit keeps its load mark, so an unedited text stays unedited.
+using Field_Snapshot = QList<QVariant>;
+Field_Snapshot Take_Field_Snapshot(QWidget *page, const QList<Field> &fields);
+void Restore_Field_Snapshot(QWidget *page, const QList<Field> &fields, const Field_Snapshot &shot);
 
 QStringList Missing_Field_Widgets(QWidget *page, const QList<Field> &fields);
 
