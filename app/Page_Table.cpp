@@ -12,6 +12,9 @@
 #include "lists/Scanlist_Table_Form.h"
 #include "lists/Zone_Set_Form.h"
 #include "lists/Zone_Table_Form.h"
+#include "settings/OPTION_MENU_FORM.h"
+#include "settings/PASSWORD_MANAGE_DIALOG.h"
+#include "settings/SHORTCUTS_SETTING_FORM.h"
 
 #include <QObject>
 
@@ -24,6 +27,19 @@ Page_Kind Option_Select_Kind()
     kind.Wire = [](MainWindow *window, QWidget *page) {
         QObject::connect(static_cast<Option_Select_Dialog *>(page), &Option_Select_Dialog::Option_Select_Complete,
                          window, &MainWindow::Option_Select_Complete, Qt::UniqueConnection);
+    };
+    return kind;
+}
+
+// Shown as a dialog by the protection action; its OK asks the window to store it at once.
+Page_Kind Password_Manage_Kind()
+{
+    Page_Kind kind = Page_Of<PASSWORD_MANAGE_DIALOG>(Page_Id::Password_Manage, "Password_Manage", Create_Steps::Load);
+    kind.In_Stack = false;
+    kind.Create = [](QWidget *window, int) -> QWidget * { return new PASSWORD_MANAGE_DIALOG(window, false); };
+    kind.Wire = [](MainWindow *window, QWidget *page) {
+        QObject::connect(static_cast<PASSWORD_MANAGE_DIALOG *>(page), &PASSWORD_MANAGE_DIALOG::Save_Windows_Data,
+                         window, &MainWindow::Save_Password_Data, Qt::UniqueConnection);
     };
     return kind;
 }
@@ -124,6 +140,9 @@ const QList<Page_Kind> &Page_Kinds()
         ScanList_Table_Kind(),
         Page_Of<SCAN_EDGE_SET_FORM>(Page_Id::Scan_Edge_Set, "Scan_Edge_Set", Create_Steps::Load),
         Option_Select_Kind(),
+        Page_Of<SHORTCUTS_SETTING_FORM>(Page_Id::Shortcuts_Setting, "Shortcuts_Setting", Create_Steps::Load),
+        Page_Of<OPTION_MENU_FORM>(Page_Id::Option_Menu, "Option_Menu", Create_Steps::Load),
+        Password_Manage_Kind(),
     };
     return kinds;
 }
