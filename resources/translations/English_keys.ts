@@ -1107,23 +1107,23 @@
     <name>PASSWORD_MANAGE_DIALOG</name>
     <message>
         <source>|编程保护|</source>
-        <translation>|Programming Protection|</translation>
+        <translation>|Protection|</translation>
     </message>
     <message>
         <source>读频保护</source>
-        <translation>Read Protection</translation>
+        <translation>Read Protect</translation>
     </message>
     <message>
         <source>读频密码</source>
-        <translation>Read Password</translation>
+        <translation>Read PW</translation>
     </message>
     <message>
         <source>写频保护</source>
-        <translation>Write Protection</translation>
+        <translation>Write Protect</translation>
     </message>
     <message>
         <source>写频密码</source>
-        <translation>Write Password</translation>
+        <translation>Write PW</translation>
     </message>
     <message>
         <source>确定</source>

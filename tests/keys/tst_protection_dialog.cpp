@@ -246,7 +246,7 @@ void Tst_Protection_Dialog::language_change_keeps_passwords()
     English_Texts english;
     QVERIFY(english.Loaded);
     dialog.Language_Change();
-    QCOMPARE(Child<QLabel>(dialog, "label_3")->text(), QStringLiteral("|Programming Protection|"));
+    QCOMPARE(Child<QLabel>(dialog, "label_3")->text(), QStringLiteral("|Protection|"));
     QCOMPARE(Child<QLineEdit>(dialog, "lineEdit_3")->text(), QStringLiteral("ab12"));
     QCOMPARE(Child<QLineEdit>(dialog, "lineEdit_4")->text(), QStringLiteral("Zy09KLmn"));
 }
