@@ -2,7 +2,6 @@
 #include "ui_SHORTCUTS_SETTING_FORM.h"
 
 #include "image/Image_Blocks.h"
-#include "image/Sys_Config.h"
 #include "widgets/Field_Binder.h"
 #include "widgets/Settings_Frame.h"
 
@@ -16,19 +15,6 @@ void Fill_Box(QComboBox *box, const QList<const char *> &sources)
 {
     for (const char *source : sources)
         box->addItem(Tr(source));
-}
-
-Function_Flags Flags_From_Settings()
-{
-    Function_Flags f;
-    f.GPS = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS"));
-    f.BT = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_BT"));
-    f.WX = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_WX"));
-    f.FM_RADIO = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_FM_RADIO"));
-    f.SCRAMBLE = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_SCRAMBLE"));
-    f.VFO = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_VFO"));
-    f.NOISE_CANCEL = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_NOISE_CANCEL"));
-    return f;
 }
 }
 
@@ -46,7 +32,7 @@ SHORTCUTS_SETTING_FORM::SHORTCUTS_SETTING_FORM(QWidget *parent)
         // A choice the user makes replaces whatever code was kept for the row.
         connect(box, &QComboBox::activated, this, [this, index] { Kept_Codes[index] = -1; });
     }
-    Flags = Flags_From_Settings();
+    Flags = Function_Flags_From_Settings();
     Apply_Band_Mode_Availability();
     Language_Change();
 }
@@ -151,15 +137,7 @@ void SHORTCUTS_SETTING_FORM::Language_Change()
 void SHORTCUTS_SETTING_FORM::Apply_Function_Flags(bool GPS, bool BT, bool WX, bool FM_RADIO, bool SCRAMBLE, bool VFO,
                                                   bool NOISE_CANCEL)
 {
-    Function_Flags flags;
-    flags.GPS = GPS;
-    flags.BT = BT;
-    flags.WX = WX;
-    flags.FM_RADIO = FM_RADIO;
-    flags.SCRAMBLE = SCRAMBLE;
-    flags.VFO = VFO;
-    flags.NOISE_CANCEL = NOISE_CANCEL;
-    Apply_Function_Flags(flags);
+    Apply_Function_Flags(Function_Flags{GPS, BT, WX, FM_RADIO, SCRAMBLE, VFO, NOISE_CANCEL});
 }
 
 void SHORTCUTS_SETTING_FORM::Apply_Function_Flags(const Function_Flags &flags)
