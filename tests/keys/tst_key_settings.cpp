@@ -380,6 +380,21 @@ void Tst_Key_Settings::form_names()
     for (const char *mode : {"memory", "vfo", "call", "wx"})
         QVERIFY(Check(page, QByteArray("checkBox_band_mode_") + mode));
     QVERIFY(page.findChild<QScrollArea *>(QStringLiteral("scrollArea")));
+    QStringList names = {"verticalLayout_5", "verticalLayout_2", "label_3", "line_17", "label_4", "scrollAreaWidgetContents",
+                         "horizontalLayout_7", "verticalLayout", "verticalLayout_4", "verticalLayout_3", "label", "line_6",
+                         "label_2", "line_12", "label_band_mode_section", "line_band_mode_section",
+                         "line_band_mode_before_section", "horizontalLayout"};
+    for (int i = 2; i <= 22; ++i)
+        names << QStringLiteral("horizontalLayout_%1").arg(i);
+    for (int i = 5; i <= 25; ++i)
+        names << QStringLiteral("label_%1").arg(i);
+    for (int i : {5, 7, 8, 9, 10, 11, 14, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
+        names << QStringLiteral("line_%1").arg(i);
+    for (const char *mode : {"memory", "vfo", "call", "wx"})
+        names << QStringLiteral("label_band_mode_%1").arg(mode) << QStringLiteral("line_band_mode_%1").arg(mode)
+              << QStringLiteral("horizontalLayout_band_mode_%1").arg(mode);
+    for (const QString &name : std::as_const(names))
+        QVERIFY2(page.findChild<QObject *>(name), qPrintable(name));
     // Rows in their on-screen order: menu and back keys between the top key and digit 0, and
     // the lock rows 7, 9, 8.
     const auto y = [&](const char *name) { return Box(page, name)->mapTo(&page, QPoint()).y(); };

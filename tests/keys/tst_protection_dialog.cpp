@@ -156,6 +156,16 @@ void Tst_Protection_Dialog::new_dialog()
     QVERIFY(Child<QPushButton>(dialog, "pushButton_5")->isHidden() && Child<QPushButton>(dialog, "pushButton_6")->isHidden());
     QCOMPARE(Child<QStackedWidget>(dialog, "stackedWidget")->currentIndex(), 0);
     QCOMPARE(dialog.height(), 180);
+    for (const char *name : {"verticalLayout", "stackedWidget", "widget", "verticalLayout_2", "label_3", "line_22",
+                             "horizontalLayout_8", "label_12", "checkBox", "line_25", "horizontalLayout_10", "label_14",
+                             "lineEdit_3", "pushButton_6", "line_26", "horizontalLayout_9", "label_13", "checkBox_2",
+                             "line_20", "horizontalLayout_11", "label_15", "lineEdit_4", "pushButton_5", "line_21",
+                             "horizontalLayout_3", "pushButton", "pushButton_2", "page_5", "verticalLayout_4", "label_4",
+                             "line_23", "horizontalLayout", "label_5", "comboBox_1", "line_7", "horizontalLayout_12",
+                             "label_16", "lineEdit_5", "line_24", "horizontalLayout_14", "label_18", "lineEdit_7", "line_9",
+                             "horizontalLayout_15", "label_19", "lineEdit_8", "line_8", "horizontalLayout_4", "pushButton_3",
+                             "pushButton_4"})
+        QVERIFY2(dialog.findChild<QObject *>(QLatin1String(name)), name);
 }
 
 void Tst_Protection_Dialog::entry_rules()
