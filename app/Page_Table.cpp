@@ -20,6 +20,9 @@
 #include "signalling/DTMF_FORM.h"
 #include "signalling/FIVE_TONE_FORM.h"
 #include "signalling/TWO_TONE_FORM.h"
+#include "settings/OPTION_MENU_FORM.h"
+#include "settings/PASSWORD_MANAGE_DIALOG.h"
+#include "settings/SHORTCUTS_SETTING_FORM.h"
 
 #include <QObject>
 
@@ -32,6 +35,19 @@ Page_Kind Option_Select_Kind()
     kind.Wire = [](MainWindow *window, QWidget *page) {
         QObject::connect(static_cast<Option_Select_Dialog *>(page), &Option_Select_Dialog::Option_Select_Complete,
                          window, &MainWindow::Option_Select_Complete, Qt::UniqueConnection);
+    };
+    return kind;
+}
+
+// Shown as a dialog by the protection action; its OK asks the window to store it at once.
+Page_Kind Password_Manage_Kind()
+{
+    Page_Kind kind = Page_Of<PASSWORD_MANAGE_DIALOG>(Page_Id::Password_Manage, "Password_Manage", Create_Steps::Load);
+    kind.In_Stack = false;
+    kind.Create = [](QWidget *window, int) -> QWidget * { return new PASSWORD_MANAGE_DIALOG(window, false); };
+    kind.Wire = [](MainWindow *window, QWidget *page) {
+        QObject::connect(static_cast<PASSWORD_MANAGE_DIALOG *>(page), &PASSWORD_MANAGE_DIALOG::Save_Windows_Data,
+                         window, &MainWindow::Save_Password_Data, Qt::UniqueConnection);
     };
     return kind;
 }
@@ -132,6 +148,9 @@ const QList<Page_Kind> &Page_Kinds()
         Page_Of<FIVE_TONE_FORM>(Page_Id::Five_Tone, "Five_Tone", Create_Steps::Load),
         Option_Select_Kind(),
         Aprs_Kind(),
+        Page_Of<SHORTCUTS_SETTING_FORM>(Page_Id::Shortcuts_Setting, "Shortcuts_Setting", Create_Steps::Load),
+        Page_Of<OPTION_MENU_FORM>(Page_Id::Option_Menu, "Option_Menu", Create_Steps::Load),
+        Password_Manage_Kind(),
     };
     return kinds;
 }
