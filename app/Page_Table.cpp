@@ -6,6 +6,10 @@
 #include "app/Page_Host.h"
 
 #include "channels/CHANNEL_INFO_FORM.h"
+#include "features/BLUETOOTH_FORM.h"
+#include "features/FM_RADIO_FORM.h"
+#include "features/GPS_FORM.h"
+#include "features/SPECTRUM_FORM.h"
 #include "link/RADIO_INFO_FORM.h"
 #include "lists/Scan_Edge_Set_Form.h"
 #include "lists/Scanlist_Set_Form.h"
@@ -123,6 +127,10 @@ const QList<Page_Kind> &Page_Kinds()
         ScanList_Set_Kind(),
         ScanList_Table_Kind(),
         Page_Of<SCAN_EDGE_SET_FORM>(Page_Id::Scan_Edge_Set, "Scan_Edge_Set", Create_Steps::Load),
+        Page_Of<GPS_FORM>(Page_Id::Gps, "Gps", Create_Steps::Load),
+        Page_Of<FM_RADIO_FORM>(Page_Id::Fm_Radio, "Fm_Radio", Create_Steps::Load),
+        Page_Of<BLUETOOTH_FORM>(Page_Id::Bluetooth, "Bluetooth", Create_Steps::Load),
+        Page_Of<SPECTRUM_FORM>(Page_Id::Spectrum, "Spectrum", Create_Steps::Load),
         Option_Select_Kind(),
     };
     return kinds;
