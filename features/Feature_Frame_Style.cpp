@@ -1,54 +1,69 @@
 #include "features/Feature_Frame_Style.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
+#include "widgets/Settings_Frame.h"
+
+#include <QFont>
 #include <QWidget>
 
 namespace
 {
-const char kFrame_Style[] =
-    "QLabel[frameRole=\"title\"] {font: bold 14pt \"微软雅黑\"; color: rgb(255, 255, 255);"
-    " background-color: qlineargradient(spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, stop:0.0113636 rgba(248, 255, 255, 255),"
-    " stop:0.5 rgba(85, 0, 180, 255), stop:1 rgba(255, 255, 255, 255));}"
-    "QLabel[frameRole=\"section\"] {font-size: 12pt; padding: 2px; color: rgb(255, 255, 255);"
-    " background-color: qlineargradient(spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, stop:0 rgba(85, 0, 180, 255),"
-    " stop:1 rgba(255, 255, 255, 255));}"
-    "QLabel[frameRole=\"subsection\"] {font-size: 11pt; padding: 2px; color: rgb(255, 255, 255);"
-    " background-color: qlineargradient(spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, stop:0 rgba(85, 0, 180, 180),"
-    " stop:1 rgba(255, 255, 255, 180));}"
-    "QLabel[frameRole=\"row\"] {font: 11pt \"Microsoft YaHei\"; color: rgb(56, 245, 250);"
-    " background-color: rgba(76, 76, 76, 255);}"
-    "QLabel[frameRole=\"blank\"] {background: transparent;}"
-    "QComboBox[frameRole=\"field\"], QLineEdit[frameRole=\"field\"] {font: 11pt \"Microsoft YaHei\";"
-    " color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); border: none;}"
-    "QComboBox[frameRole=\"field\"]:disabled, QLineEdit[frameRole=\"field\"]:disabled {color: rgb(150, 150, 150);"
-    " background-color: rgb(235, 235, 235);}"
-    "QLineEdit[frameRole=\"preset\"] {font: bold 10pt \"Segoe UI\"; color: rgb(0, 0, 0);"
-    " background-color: rgb(255, 255, 255); border: none;}"
-    "QCheckBox[frameRole=\"check\"] {font-size: 9pt;}";
+const char kEditor_Style[] = "QLineEdit { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); border: none; }";
+// Editors the page turns off must look off: the frame's sheets give every state one colour.
+const char kDisabled_Style[] =
+    "QLineEdit:disabled, QComboBox:disabled { color: rgb(150, 150, 150); background-color: rgb(235, 235, 235); }";
 
-const char kScroll_Style[] =
-    "QScrollBar:vertical {width: 12px; background: transparent; margin: 0px;}"
-    "QScrollBar:horizontal {height: 12px; background: transparent; margin: 0px;}"
-    "QScrollBar::handle:vertical {background: rgba(200, 200, 200, 255); width: 8px; min-height: 60px;"
-    " border-radius: 4px; margin: 0px 2px;}"
-    "QScrollBar::handle:horizontal {background: rgba(200, 200, 200, 255); height: 8px; min-width: 60px;"
-    " border-radius: 4px; margin: 2px 0px;}"
-    "QScrollBar::handle:hover, QScrollBar::handle:pressed {background: rgb(0, 0, 0);}"
-    "QScrollBar::add-line, QScrollBar::sub-line {width: 0px; height: 0px; border: none; background: none;}"
-    "QScrollBar::add-page, QScrollBar::sub-page {background: transparent;}";
+QString Sub_Header_Style()
+{
+    return Settings_Frame::Group_Header_Style()
+        .replace(QStringLiteral("rgba(85, 0, 180, 255)"), QStringLiteral("rgba(85, 0, 180, 180)"))
+        .replace(QStringLiteral("rgba(255, 255, 255, 255)"), QStringLiteral("rgba(255, 255, 255, 180)"));
+}
+
+void Dress(QWidget *w, const QString &sheet, const QFont &font)
+{
+    w->setStyleSheet(sheet);
+    w->setFont(font);
+}
 }  // namespace
 
 void Apply_Feature_Frame_Style(QWidget *page)
 {
-    if (page)
-        page->setStyleSheet(QString::fromUtf8(kFrame_Style));
+    if (!page)
+        return;
+    const QFont yahei(QStringLiteral("Microsoft YaHei"), 11);
+    QFont title(QStringLiteral("微软雅黑"), 14);
+    title.setBold(true);
+    QFont preset(QStringLiteral("Segoe UI"), 10);
+    preset.setBold(true);
+    QFont section = page->font();
+    section.setPointSize(12);
+    QFont sub_section = page->font();
+    sub_section.setPointSize(11);
+    QFont check = page->font();
+    check.setPointSize(9);
+    const QString editor = QString::fromLatin1(kEditor_Style) + QString::fromLatin1(kDisabled_Style);
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        const QString role = w->property("frameRole").toString();
+        if (role == QLatin1String("title"))
+            Dress(w, Settings_Frame::Title_Label_Style(), title);
+        else if (role == QLatin1String("section"))
+            Dress(w, Settings_Frame::Group_Header_Style(), section);
+        else if (role == QLatin1String("subsection"))
+            Dress(w, Sub_Header_Style(), sub_section);
+        else if (role == QLatin1String("row"))
+            Dress(w, Settings_Frame::Row_Label_Style(), yahei);
+        else if (role == QLatin1String("field"))
+            Dress(w, Settings_Frame::Combo_Box_Style() + editor, yahei);
+        else if (role == QLatin1String("preset"))
+            Dress(w, editor, preset);
+        else if (role == QLatin1String("check"))
+            w->setFont(check);
+        else if (role == QLatin1String("blank"))
+            w->setStyleSheet(QStringLiteral("background: transparent;"));
+    }
 }
 
 void Style_Feature_Scroll_Bars(QScrollArea *area)
 {
-    if (!area)
-        return;
-    area->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kScroll_Style));
-    area->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(kScroll_Style));
+    Settings_Frame::Apply_Scroll_Bar_Styles(area);
 }
