@@ -251,30 +251,28 @@ void SPECTRUM_FORM::Fill_Scan_Edge_Picker(const Spectrum::Sources &sources, quin
 
 void SPECTRUM_FORM::Fill_Zone_Picker(const Spectrum::Sources &sources, quint32 mask)
 {
-    Zone_Menu->List->clear();
-    for (int i = 0; i < Spectrum::List_Count; ++i) {
-        if (!Spectrum::Is_Usable_Zone(sources, i, Config))
-            continue;
-        QString name = Spectrum::Zone_Name(sources, i);
-        if (name.isEmpty())
-            name = tr("区域%1").arg(i);
-        Add_Check_List_Item(Zone_Menu, name, i, (mask >> i) & 1u);
-    }
+    Fill_List_Picker(Zone_Menu, mask, [&](int i) { return Spectrum::Is_Usable_Zone(sources, i, Config); },
+                     [&](int i) { return Spectrum::Zone_Name(sources, i); }, tr("区域%1"));
     Update_Zone_Button_Text();
 }
 
 void SPECTRUM_FORM::Fill_ScanList_Picker(const Spectrum::Sources &sources, quint32 mask)
 {
-    ScanList_Menu->List->clear();
-    for (int i = 0; i < Spectrum::List_Count; ++i) {
-        if (!Spectrum::Is_Usable_ScanList(sources, i, Config))
-            continue;
-        QString name = Spectrum::ScanList_Name(sources, i);
-        if (name.isEmpty())
-            name = tr("扫描列表%1").arg(i);
-        Add_Check_List_Item(ScanList_Menu, name, i, (mask >> i) & 1u);
-    }
+    Fill_List_Picker(ScanList_Menu, mask, [&](int i) { return Spectrum::Is_Usable_ScanList(sources, i, Config); },
+                     [&](int i) { return Spectrum::ScanList_Name(sources, i); }, tr("扫描列表%1"));
     Update_ScanList_Button_Text();
+}
+
+void SPECTRUM_FORM::Fill_List_Picker(BandCheckMenu *menu, quint32 mask, const std::function<bool(int)> &usable,
+                                     const std::function<QString(int)> &name, const QString &fallback)
+{
+    menu->List->clear();
+    for (int i = 0; i < Spectrum::List_Count; ++i) {
+        if (!usable(i))
+            continue;
+        const QString text = name(i);
+        Add_Check_List_Item(menu, text.isEmpty() ? fallback.arg(i) : text, i, (mask >> i) & 1u);
+    }
 }
 
 QString SPECTRUM_FORM::Selected_Text(int count) const

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class BandCheckMenu;
 
 namespace Ui
@@ -63,6 +65,9 @@ private slots:
 
 private:
     void Setup_Spectrum_Pickers();
+    // The zones or scan lists that hold a usable channel, by name (fallback "%1" = index).
+    void Fill_List_Picker(BandCheckMenu *menu, quint32 mask, const std::function<bool(int)> &usable,
+                          const std::function<QString(int)> &name, const QString &fallback);
     QString Selected_Text(int count) const;
 
     Ui::SPECTRUM_FORM *ui;

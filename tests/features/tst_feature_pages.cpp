@@ -493,6 +493,18 @@ void Fill_Spectrum_Image(Feature_Test_Image &image)
     image.Set_Edge(5, QByteArray(), 430000000, 440000000, 4, 2);
     image.Set_Edge(7, "Tiny", 146000000, 146002000, 0, 0);
 }
+
+// The same channels, lists and edges in a main window's image.
+void Put_Spectrum_Parts(MainWindow &w)
+{
+    Feature_Test_Image parts;
+    Fill_Spectrum_Image(parts);
+    for (const Memory_Block &block : {Memory_Map::Channel_Present_Bitmap, Memory_Map::Zone_CH_List_Table,
+                                      Memory_Map::Scan_CH_List_Table, Memory_Map::Zone_Name_Table,
+                                      Memory_Map::ScanList_Name_Table, Memory_Map::Scan_Edge_Block,
+                                      Memory_Map::Channel_Records_Default})
+        QVERIFY(w.Image()->Write_String_To_Ram_File(block.Addr, parts.Hex(block)));
+}
 }  // namespace
 
 void Tst_Feature_Pages::spectrumPickersAndSummaries()
@@ -590,15 +602,7 @@ void Tst_Feature_Pages::spectrumLanguageSwitchKeepsChoices()
 {
     Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
     MainWindow &w = *f.Window;
-    Feature_Test_Image parts;
-    Fill_Spectrum_Image(parts);
-    // The same channels, lists and edges in the window's image.
-    for (const Memory_Block &block : {Memory_Map::Channel_Present_Bitmap, Memory_Map::Zone_CH_List_Table,
-                                      Memory_Map::Scan_CH_List_Table, Memory_Map::Zone_Name_Table,
-                                      Memory_Map::ScanList_Name_Table, Memory_Map::Scan_Edge_Block})
-        QVERIFY(w.Image()->Write_String_To_Ram_File(block.Addr, parts.Hex(block)));
-    QVERIFY(w.Image()->Write_String_To_Ram_File(Memory_Map::Channel_Records_Default.Addr,
-                                                parts.Hex(Memory_Map::Channel_Records_Default)));
+    Put_Spectrum_Parts(w);
     auto *page = static_cast<SPECTRUM_FORM *>(w.Ensure_Page(Page_Id::Spectrum));
     QVERIFY(page);
     Combo(page, "comboBox_mode")->setCurrentIndex(1);
@@ -629,13 +633,7 @@ void Tst_Feature_Pages::screenshots()
     for (const char *language : {"CHINESE", "ENGLISH"}) {
         Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", language}});
         MainWindow &w = *f.Window;
-        Feature_Test_Image parts;
-        Fill_Spectrum_Image(parts);
-        for (const Memory_Block &block : {Memory_Map::Channel_Present_Bitmap, Memory_Map::Zone_CH_List_Table,
-                                          Memory_Map::Scan_CH_List_Table, Memory_Map::Zone_Name_Table,
-                                          Memory_Map::ScanList_Name_Table, Memory_Map::Scan_Edge_Block,
-                                          Memory_Map::Channel_Records_Default})
-            w.Image()->Write_String_To_Ram_File(block.Addr, parts.Hex(block));
+        Put_Spectrum_Parts(w);
         w.resize(1366, 768);
         w.show();
         for (Page_Id id : kFeature_Pages) {
