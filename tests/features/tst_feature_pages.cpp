@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -603,8 +604,13 @@ void Tst_Feature_Pages::spectrumLanguageSwitchKeepsChoices()
     Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
     MainWindow &w = *f.Window;
     Put_Spectrum_Parts(w);
-    auto *page = static_cast<SPECTRUM_FORM *>(w.Ensure_Page(Page_Id::Spectrum));
+    // The tree item builds the page, which loads at once.
+    QTreeWidget *tree = w.Form()->treeWidget;
+    tree->setCurrentItem(tree->topLevelItem(11));
+    auto *page = static_cast<SPECTRUM_FORM *>(w.Page(Page_Id::Spectrum));
     QVERIFY(page);
+    QCOMPARE(w.Form()->stackedWidget->currentWidget(), page);
+    QCOMPARE(Picker_Items(page->Zone_Menu), (QStringList{"Home:1:1", "区域3:3:0"}));
     Combo(page, "comboBox_mode")->setCurrentIndex(1);
     Combo(page, "comboBox_speed")->setCurrentIndex(3);
     Click_Item(page->Edge_Menu, 1);  // Edge 5 as well as the first usable edge
