@@ -7,6 +7,10 @@
 
 #include "aprs/APRS_FORM.h"
 #include "channels/CHANNEL_INFO_FORM.h"
+#include "features/BLUETOOTH_FORM.h"
+#include "features/FM_RADIO_FORM.h"
+#include "features/GPS_FORM.h"
+#include "features/SPECTRUM_FORM.h"
 #include "link/RADIO_INFO_FORM.h"
 #include "lists/Scan_Edge_Set_Form.h"
 #include "lists/Scanlist_Set_Form.h"
@@ -146,6 +150,10 @@ const QList<Page_Kind> &Page_Kinds()
         Page_Of<DTMF_FORM>(Page_Id::Dtmf, "Dtmf", Create_Steps::Load),
         Page_Of<TWO_TONE_FORM>(Page_Id::Two_Tone, "Two_Tone", Create_Steps::Load),
         Page_Of<FIVE_TONE_FORM>(Page_Id::Five_Tone, "Five_Tone", Create_Steps::Load),
+        Page_Of<GPS_FORM>(Page_Id::Gps, "Gps", Create_Steps::Load),
+        Page_Of<FM_RADIO_FORM>(Page_Id::Fm_Radio, "Fm_Radio", Create_Steps::Load),
+        Page_Of<BLUETOOTH_FORM>(Page_Id::Bluetooth, "Bluetooth", Create_Steps::Load),
+        Page_Of<SPECTRUM_FORM>(Page_Id::Spectrum, "Spectrum", Create_Steps::Load),
         Option_Select_Kind(),
         Aprs_Kind(),
         Page_Of<SHORTCUTS_SETTING_FORM>(Page_Id::Shortcuts_Setting, "Shortcuts_Setting", Create_Steps::Load),

@@ -119,9 +119,12 @@ bool Parse_Mhz_Text_To_Hz(const QString &text, quint32 &hz)
         hz = quint32(value);
         return true;
     }
-    // Other number forms (an exponent, say) go through the C locale.
+    // Other number forms (an exponent, say) go through the C locale, which would otherwise
+    // read a comma as a group separator and take "146,5" for 1465 MHz.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double mhz = QLocale::c().toDouble(t, &ok);
+    const double mhz = c.toDouble(t, &ok);
     if (!ok || std::isnan(mhz) || mhz < 0)
         return false;
     const double value = std::round(mhz * 1000000.0);

@@ -149,9 +149,9 @@ void Tst_Main_Window::tree_follows_flags()
     QCOMPARE(Top(w, 3)->childCount(), 33);
     QVERIFY(!w.Form()->menu_5->actions().contains(w.Form()->action_Option));
 
-    // An item without a page shows nothing; a top-level node never changes the page.
+    // A node that only groups pages never changes the page.
     QWidget *before = w.Form()->stackedWidget->currentWidget();
-    w.Form()->treeWidget->setCurrentItem(Top(w, 11));
+    w.Form()->treeWidget->setCurrentItem(Top(w, 1));
     w.Form()->treeWidget->setCurrentItem(Top(w, 3));
     QCOMPARE(w.Form()->stackedWidget->currentWidget(), before);
 }

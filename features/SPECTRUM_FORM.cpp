@@ -1,0 +1,328 @@
+#include "features/SPECTRUM_FORM.h"
+
+#include "features/Feature_Frame_Style.h"
+#include "image/Field_Table.h"
+#include "image/Image_Blocks.h"
+#include "lists/core/Scan_Edge_Codec.h"
+#include "ui_SPECTRUM_FORM.h"
+#include "widgets/Band_Check_Menu.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace
+{
+int Data_Of_Current(const QComboBox *box)
+{
+    return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
+}
+
+void Select_Data(QComboBox *box, int data)
+{
+    const int index = box->findData(data);
+    box->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+int Checked_List_Count(const BandCheckMenu *menu)
+{
+    return qPopulationCount(Get_List_Check_Mask(menu, Spectrum::List_Count));
+}
+}  // namespace
+
+SPECTRUM_FORM::SPECTRUM_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::SPECTRUM_FORM)
+{
+    ui->setupUi(this);
+    Apply_Feature_Frame_Style(this);
+    Load_Spectrum_Config();
+    Setup_Spectrum_Pickers();
+    Language_Change();
+    Show_Custom_Range(Spectrum::Range());
+    Apply_Spectrum_Mode(ui->comboBox_mode->currentIndex());
+}
+
+SPECTRUM_FORM::~SPECTRUM_FORM()
+{
+    delete ui;
+}
+
+Owned_Byte_Map SPECTRUM_FORM::Owned_Shared_Bytes()
+{
+    QSet<int> owned{Spectrum::Mode_Offset};
+    Add_Owned_Range(owned, Spectrum::Low_Offset, Spectrum::Last_Owned);
+    return {{Memory_Map::Radio_State_Block.Addr, owned}};
+}
+
+void SPECTRUM_FORM::Load_Spectrum_Config()
+{
+    Config = Spectrum::Load_Spectrum_Config();
+}
+
+// ---------------------------------------------------------------- load and store
+
+void SPECTRUM_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)
+{
+    if (!image)
+        return;
+    Is_Loading = true;
+    Block_View block = Read_Block_View(image, Memory_Map::Radio_State_Block);
+    const Spectrum::Sources sources = Spectrum::Read_Sources(image, Config);
+    const Spectrum::Selection sel = Spectrum::Settle_Loaded_Selection(block, sources, Config);
+    Write_Block_View(image, Memory_Map::Radio_State_Block, block);
+    {
+        const QSignalBlocker mode(ui->comboBox_mode);
+        const QSignalBlocker speed(ui->comboBox_speed);
+        ui->comboBox_mode->setCurrentIndex(sel.Mode);
+        ui->comboBox_speed->setCurrentIndex(sel.Speed);
+    }
+    Show_Custom_Range(sel.Custom);
+    Fill_Scan_Edge_Picker(sources, sel.Edge_Mask, sel.Custom_Flag);
+    Fill_Zone_Picker(sources, sel.Zone_Mask);
+    Fill_ScanList_Picker(sources, sel.ScanList_Mask);
+    Apply_Spectrum_Mode(sel.Mode);
+    Is_Loading = false;
+}
+
+void SPECTRUM_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
+{
+    if (!image)
+        return;
+    Block_View block = Read_Block_View(image, Memory_Map::Radio_State_Block);
+    Spectrum::Choice choice;
+    choice.Mode = ui->comboBox_mode->currentIndex();
+    choice.Speed = ui->comboBox_speed->currentIndex();
+    choice.Checked_Edges = Get_List_Check_Mask(Edge_Menu, Spectrum::List_Count);
+    choice.Custom_Checked = Is_Custom_Edge_Checked();
+    choice.Typed = Read_Custom_Range_From_Widgets();
+    choice.Checked_Zones = Get_List_Check_Mask(Zone_Menu, Spectrum::List_Count);
+    choice.Checked_ScanLists = Get_List_Check_Mask(ScanList_Menu, Spectrum::List_Count);
+    Spectrum::Store_Selection(block, Spectrum::Read_Sources(image, Config), Config, choice);
+    Write_Block_View(image, Memory_Map::Radio_State_Block, block);
+    // A typed range the store could not keep was replaced; the editors show what the image holds.
+    if (block.Holds(Spectrum::Low_Offset, Spectrum::Modulation_Offset - Spectrum::Low_Offset + 1))
+        Show_Custom_Range(Spectrum::Read_Range(block));
+}
+
+Spectrum::Range SPECTRUM_FORM::Read_Custom_Range_From_Widgets() const
+{
+    Spectrum::Range range;  // low and high fall back to the default range's edges
+    quint32 hz = 0;
+    if (Spectrum::Parse_MHz_Text(ui->lineEdit_custom_lo->text(), hz))
+        range.Low = hz;
+    if (Spectrum::Parse_MHz_Text(ui->lineEdit_custom_hi->text(), hz))
+        range.High = hz;
+    range.Step = quint8(Data_Of_Current(ui->comboBox_custom_ts));
+    range.Modulation = quint8(Data_Of_Current(ui->comboBox_custom_mode));
+    return range;
+}
+
+void SPECTRUM_FORM::Show_Custom_Range(const Spectrum::Range &range)
+{
+    ui->lineEdit_custom_lo->setText(Spectrum::MHz_Text(range.Low));
+    ui->lineEdit_custom_hi->setText(Spectrum::MHz_Text(range.High));
+    {
+        const QSignalBlocker block(ui->comboBox_custom_mode);
+        Select_Data(ui->comboBox_custom_mode, range.Modulation);
+    }
+    Fill_Step_Combo(range.Step);
+}
+
+// ---------------------------------------------------------------- item lists and modes
+
+void SPECTRUM_FORM::Fill_Combo_Lists()
+{
+    Mode_List = QStringList{tr("中心频率"), tr("扫描边界"), tr("区域"), tr("扫描列表")};
+    Speed_List = QStringList{tr("慢速"), tr("中速"), tr("快速"), tr("高速"), tr("极速")};
+    Step_List_AM = Scan_Edge_Codec::Step_Texts();
+    Step_List_FM = Step_List_AM;
+    Step_List_FM.removeAt(Spectrum::Step_833);
+    Modulation_List = QStringList{QStringLiteral("FM"), QStringLiteral("FM-N"), QStringLiteral("AM"), QStringLiteral("AM-N")};
+    {
+        const QSignalBlocker mode(ui->comboBox_mode);
+        const QSignalBlocker speed(ui->comboBox_speed);
+        const QSignalBlocker modulation(ui->comboBox_custom_mode);
+        ui->comboBox_mode->clear();
+        ui->comboBox_mode->addItems(Mode_List);
+        ui->comboBox_speed->clear();
+        ui->comboBox_speed->addItems(Speed_List);
+        ui->comboBox_custom_mode->clear();
+        for (int m = 0; m < Modulation_List.size(); ++m)
+            ui->comboBox_custom_mode->addItem(Modulation_List.at(m), m);
+    }
+    Fill_Step_Combo(9);
+}
+
+void SPECTRUM_FORM::Fill_Step_Combo(quint8 step)
+{
+    const QSignalBlocker block(ui->comboBox_custom_ts);
+    ui->comboBox_custom_ts->clear();
+    const bool am = Spectrum::Is_Am_Modulation(Data_Of_Current(ui->comboBox_custom_mode));
+    for (int s = 0; s < Spectrum::Step_Count; ++s)
+        if (am || s != Spectrum::Step_833)
+            ui->comboBox_custom_ts->addItem(Step_List_AM.value(s), s);
+    Select_Data(ui->comboBox_custom_ts, step);
+}
+
+void SPECTRUM_FORM::Apply_Spectrum_Mode(int mode)
+{
+    ui->widget_edge_row->setVisible(mode == Spectrum::Edge_Mode);
+    ui->widget_custom_group->setVisible(mode == Spectrum::Edge_Mode);
+    ui->widget_zone_row->setVisible(mode == Spectrum::Zone_Mode);
+    ui->widget_scanlist_row->setVisible(mode == Spectrum::ScanList_Mode);
+    ui->line_101->setVisible(true);
+    Update_Custom_Edge_Enabled();
+}
+
+void SPECTRUM_FORM::Update_Custom_Edge_Enabled()
+{
+    const bool on = ui->comboBox_mode->currentIndex() == Spectrum::Edge_Mode && Is_Custom_Edge_Checked();
+    for (QWidget *editor : std::initializer_list<QWidget *>{ui->lineEdit_custom_lo, ui->lineEdit_custom_hi,
+                                                            ui->comboBox_custom_ts, ui->comboBox_custom_mode})
+        editor->setEnabled(on);
+}
+
+bool SPECTRUM_FORM::Is_Custom_Edge_Checked() const
+{
+    if (!Edge_Menu || !Edge_Menu->List)
+        return false;
+    for (int i = 0; i < Edge_Menu->List->count(); ++i) {
+        const QListWidgetItem *item = Edge_Menu->List->item(i);
+        if (item->data(Check_Item_Bit_Role).toInt() == Spectrum::Custom_Bit)
+            return item->data(Check_Item_Checked_Role).toBool();
+    }
+    return false;
+}
+
+void SPECTRUM_FORM::on_comboBox_mode_currentIndexChanged(int index)
+{
+    if (!Is_Loading)
+        Apply_Spectrum_Mode(index);
+}
+
+void SPECTRUM_FORM::on_comboBox_custom_mode_currentIndexChanged(int)
+{
+    // The chosen step stays when the new modulation offers it (8.33 kHz is AM only).
+    if (!Is_Loading)
+        Fill_Step_Combo(quint8(Data_Of_Current(ui->comboBox_custom_ts)));
+}
+
+// ---------------------------------------------------------------- pickers
+
+void SPECTRUM_FORM::Setup_Spectrum_Pickers()
+{
+    for (QToolButton *button : {ui->btn_edge, ui->btn_zone, ui->btn_scanlist})
+        Style_Check_Popup_Button(button);
+    Edge_Menu = new BandCheckMenu(ui->btn_edge);
+    Zone_Menu = new BandCheckMenu(ui->btn_zone);
+    ScanList_Menu = new BandCheckMenu(ui->btn_scanlist);
+    Bind_Check_Popup(Edge_Menu, ui->btn_edge, this, nullptr, [this] {
+        if (Is_Loading)
+            return;
+        Update_Edge_Button_Text();
+        Update_Custom_Edge_Enabled();
+    }, tr("无可用的扫描边界"));
+    Bind_Check_Popup(Zone_Menu, ui->btn_zone, this, nullptr, [this] {
+        if (!Is_Loading)
+            Update_Zone_Button_Text();
+    }, tr("无可用的区域"));
+    Bind_Check_Popup(ScanList_Menu, ui->btn_scanlist, this, nullptr, [this] {
+        if (!Is_Loading)
+            Update_ScanList_Button_Text();
+    }, tr("无可用的扫描列表"));
+}
+
+void SPECTRUM_FORM::Fill_Scan_Edge_Picker(const Spectrum::Sources &sources, quint32 mask, quint8 custom_flag)
+{
+    Edge_Menu->List->clear();
+    for (int i = 0; i < Spectrum::List_Count; ++i) {
+        Spectrum::Range range;
+        QString name;
+        if (!Spectrum::Read_Scan_Edge_Record(sources.Edge_Block, i, range, &name)
+            || !Spectrum::Check_Spectrum_Range(range, Config))
+            continue;
+        if (name.isEmpty())
+            name = tr("Edge %1").arg(i);
+        Add_Check_List_Item(Edge_Menu, name, i, (mask >> i) & 1u);
+    }
+    if (Spectrum::Check_Spectrum_Range(Read_Custom_Range_From_Widgets(), Config))
+        Add_Check_List_Item(Edge_Menu, tr("自定义"), Spectrum::Custom_Bit, custom_flag != 0);
+    Update_Edge_Button_Text();
+    Update_Custom_Edge_Enabled();
+}
+
+void SPECTRUM_FORM::Fill_Zone_Picker(const Spectrum::Sources &sources, quint32 mask)
+{
+    Fill_List_Picker(Zone_Menu, mask, [&](int i) { return Spectrum::Is_Usable_Zone(sources, i, Config); },
+                     [&](int i) { return Spectrum::Zone_Name(sources, i); }, tr("区域%1"));
+    Update_Zone_Button_Text();
+}
+
+void SPECTRUM_FORM::Fill_ScanList_Picker(const Spectrum::Sources &sources, quint32 mask)
+{
+    Fill_List_Picker(ScanList_Menu, mask, [&](int i) { return Spectrum::Is_Usable_ScanList(sources, i, Config); },
+                     [&](int i) { return Spectrum::ScanList_Name(sources, i); }, tr("扫描列表%1"));
+    Update_ScanList_Button_Text();
+}
+
+void SPECTRUM_FORM::Fill_List_Picker(BandCheckMenu *menu, quint32 mask, const std::function<bool(int)> &usable,
+                                     const std::function<QString(int)> &name, const QString &fallback)
+{
+    menu->List->clear();
+    for (int i = 0; i < Spectrum::List_Count; ++i) {
+        if (!usable(i))
+            continue;
+        const QString text = name(i);
+        Add_Check_List_Item(menu, text.isEmpty() ? fallback.arg(i) : text, i, (mask >> i) & 1u);
+    }
+}
+
+QString SPECTRUM_FORM::Selected_Text(int count) const
+{
+    return count > 0 ? tr("已选%1项").arg(count) : tr("未选择");
+}
+
+void SPECTRUM_FORM::Update_Edge_Button_Text()
+{
+    const int count = Checked_List_Count(Edge_Menu);
+    const bool custom = Is_Custom_Edge_Checked();
+    QString text = count > 0 ? Selected_Text(count) : QString();
+    if (custom)
+        text += (text.isEmpty() ? QString() : QStringLiteral(" + ")) + tr("自定义");
+    ui->btn_edge->setText(text.isEmpty() ? tr("未选择") : text);
+}
+
+void SPECTRUM_FORM::Update_Zone_Button_Text()
+{
+    ui->btn_zone->setText(Selected_Text(Checked_List_Count(Zone_Menu)));
+}
+
+void SPECTRUM_FORM::Update_ScanList_Button_Text()
+{
+    ui->btn_scanlist->setText(Selected_Text(Checked_List_Count(ScanList_Menu)));
+}
+
+// ---------------------------------------------------------------- language
+
+void SPECTRUM_FORM::Language_Change()
+{
+    const int mode = ui->comboBox_mode->currentIndex();
+    const int speed = ui->comboBox_speed->currentIndex();
+    const int modulation = Data_Of_Current(ui->comboBox_custom_mode);
+    const int step = ui->comboBox_custom_ts->currentIndex() < 0 ? 9 : Data_Of_Current(ui->comboBox_custom_ts);
+    ui->retranslateUi(this);
+    Fill_Combo_Lists();
+    {
+        const QSignalBlocker block_mode(ui->comboBox_mode);
+        const QSignalBlocker block_speed(ui->comboBox_speed);
+        const QSignalBlocker block_modulation(ui->comboBox_custom_mode);
+        if (mode >= 0 && mode < ui->comboBox_mode->count())
+            ui->comboBox_mode->setCurrentIndex(mode);
+        if (speed >= 0 && speed < ui->comboBox_speed->count())
+            ui->comboBox_speed->setCurrentIndex(speed);
+        Select_Data(ui->comboBox_custom_mode, modulation);
+    }
+    Fill_Step_Combo(quint8(step));
+    Apply_Spectrum_Mode(ui->comboBox_mode->currentIndex());
+    Update_Edge_Button_Text();
+    Update_Zone_Button_Text();
+    Update_ScanList_Button_Text();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The spectrum scan page: scan speed, spectrum mode, and what the mode sweeps: scan edges
+// (plus an optional custom range), zones or scan lists, each chosen in a check-list popup.
+// A load checks the stored choice against the channels, lists and edges in the image, repairs
+// it and writes it back at once; a store checks the choice again.
+
+#include "app/Hosted_Page.h"
+#include "app/Page_Host.h"
+#include "features/core/Spectrum_Rules.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class BandCheckMenu;
+
+namespace Ui
+{
+class SPECTRUM_FORM;
+}
+
+class SPECTRUM_FORM : public QWidget, public Hosted_Page
+{
+    Q_OBJECT
+public:
+    explicit SPECTRUM_FORM(QWidget *parent = nullptr);
+    ~SPECTRUM_FORM() override;
+
+    void Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image) override;
+    void Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image) override;
+    void Language_Change() override;
+
+    static Owned_Byte_Map Owned_Shared_Bytes();
+
+    void Load_Spectrum_Config();
+    void Fill_Combo_Lists();
+    void Fill_Step_Combo(quint8 step);
+    void Apply_Spectrum_Mode(int mode);
+    void Update_Custom_Edge_Enabled();
+    bool Is_Custom_Edge_Checked() const;
+    void Fill_Scan_Edge_Picker(const Spectrum::Sources &sources, quint32 mask, quint8 custom_flag);
+    void Fill_Zone_Picker(const Spectrum::Sources &sources, quint32 mask);
+    void Fill_ScanList_Picker(const Spectrum::Sources &sources, quint32 mask);
+    void Update_Edge_Button_Text();
+    void Update_Zone_Button_Text();
+    void Update_ScanList_Button_Text();
+    Spectrum::Range Read_Custom_Range_From_Widgets() const;
+    void Show_Custom_Range(const Spectrum::Range &range);
+
+    BandCheckMenu *Edge_Menu = nullptr;
+    BandCheckMenu *Zone_Menu = nullptr;
+    BandCheckMenu *ScanList_Menu = nullptr;
+    QStringList Mode_List;
+    QStringList Speed_List;
+    QStringList Step_List_AM;
+    QStringList Step_List_FM;
+    QStringList Modulation_List;
+    Spectrum::Config Config;  // frequency limits and channel layout, read once
+    bool Is_Loading = false;
+
+private slots:
+    void on_comboBox_mode_currentIndexChanged(int index);
+    void on_comboBox_custom_mode_currentIndexChanged(int index);
+
+private:
+    void Setup_Spectrum_Pickers();
+    // The zones or scan lists that hold a usable channel, by name (fallback "%1" = index).
+    void Fill_List_Picker(BandCheckMenu *menu, quint32 mask, const std::function<bool(int)> &usable,
+                          const std::function<QString(int)> &name, const QString &fallback);
+    QString Selected_Text(int count) const;
+
+    Ui::SPECTRUM_FORM *ui;
+};

@@ -1,0 +1,105 @@
+#include "features/core/Fm_Radio_Codec.h"
+
+#include <cmath>
+
+namespace Fm_Radio
+{
+QString Freq_Text(quint32 hz)
+{
+    const quint32 steps = hz / Step_Hz;
+    if (steps < quint32(Min_Steps) || steps > quint32(Max_Steps))
+        return QString();
+    QString text = QString::number(steps);
+    text.insert(text.size() - 1, QLatin1Char('.'));
+    return text;
+}
+
+quint32 Freq_Text_To_Hz(const QString &text)
+{
+    QString digits = text;
+    digits.remove(QLatin1Char('.'));
+    bool ok = false;
+    const qulonglong steps = digits.toULongLong(&ok, 10);
+    if (!ok || steps > 0xFFFFFFFFull / Step_Hz)
+        return 0;
+    return quint32(steps * Step_Hz);
+}
+
+QString Normalise_Freq_Text(const QString &text)
+{
+    bool ok = false;
+    double mhz = text.toDouble(&ok);
+    if (!ok || std::isnan(mhz))
+        mhz = 0;
+    if (mhz < Min_Steps / 10.0)
+        return QStringLiteral("64.0");
+    if (mhz >= Max_Steps / 10.0)
+        return QStringLiteral("108.0");
+    return QString::number(mhz, 'f', 1);
+}
+
+QString Vfo_Freq_Rule(const QString &text)
+{
+    return text.isEmpty() ? QString::fromLatin1(Vfo_Default_Text()) : Normalise_Freq_Text(text);
+}
+
+QString Vfo_Freq_Text(quint32 hz)
+{
+    const QString text = Freq_Text(hz);
+    return text.isEmpty() ? QString::fromLatin1(Vfo_Default_Text()) : text;
+}
+
+quint32 Read_Freq_Hz(const Block_View &view, int offset)
+{
+    for (int i = 0; i < 4; ++i)
+        if (!view.Is_Hex_Byte(offset + i))
+            return 0;
+    const quint32 hz = view.Uint(offset, 4);
+    return hz > 0x7FFFFFFFu ? 0 : hz;
+}
+
+QString Default_Preset_Name(int preset)
+{
+    return QStringLiteral("FM-%1").arg(preset, 2, 10, QLatin1Char('0'));
+}
+
+Preset Decode_Preset(const Block_View &records, const Block_View &bitmap, int preset)
+{
+    if (preset < 0 || preset >= Preset_Count || !bitmap.Bit(preset / 8, preset % 8))
+        return {};
+    const int base = preset * Record_Bytes;
+    const QString freq = Freq_Text(Read_Freq_Hz(records, base));
+    if (freq.isEmpty())
+        return {};
+    return {freq, records.Name(base + Name_Offset, Name_Bytes).left(Name_Chars)};
+}
+
+Preset Complete_Preset(const Preset &shown, int preset)
+{
+    if (shown.Freq.isEmpty())
+        return {QString(), shown.Name};
+    Preset done{Normalise_Freq_Text(shown.Freq), shown.Name};
+    if (done.Name.isEmpty())
+        done.Name = Default_Preset_Name(preset);
+    return done;
+}
+
+void Encode_Preset(Block_View &records, Block_View &bitmap, int preset, const Preset &value)
+{
+    if (preset < 0 || preset >= Preset_Count)
+        return;
+    const bool present = !value.Freq.isEmpty();
+    bitmap.Set_Bit(preset / 8, preset % 8, present);
+    const int base = preset * Record_Bytes;
+    QByteArray record(Record_Bytes, char(0xFF));
+    if (present) {
+        const quint32 hz = Freq_Text_To_Hz(value.Freq);
+        for (int i = 0; i < 4; ++i)
+            record[i] = char(hz >> (8 * (3 - i)));
+        QByteArray name = Block_View::Utf8_Cut(value.Name, Name_Bytes);
+        name.append(Name_Bytes - name.size(), '\0');
+        record.replace(Name_Offset, Name_Bytes, name);
+    }
+    records.Set_Bytes(base, record);
+}
+}

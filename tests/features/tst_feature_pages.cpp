@@ -1,0 +1,657 @@
+// The GPS, Bluetooth, FM radio and spectrum pages on a small image: every page stores only
+// its own bytes of the shared blocks and settles after one store, the examples of each page,
+// the editing rules, the spectrum pickers, and a language switch in the main window.
+
+#include "Feature_Test_Image.h"
+
+#include "app/Page_Host.h"
+#include "features/BLUETOOTH_FORM.h"
+#include "features/FM_RADIO_FORM.h"
+#include "features/GPS_FORM.h"
+#include "features/SPECTRUM_FORM.h"
+#include "features/core/Fm_Radio_Codec.h"
+#include "tests/app/Main_Window_Fixture.h"
+#include "ui_MainWindow.h"
+#include "widgets/Band_Check_Menu.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+const Page_Id kFeature_Pages[] = {Page_Id::Gps, Page_Id::Fm_Radio, Page_Id::Bluetooth, Page_Id::Spectrum};
+const Memory_Block kShared[] = {Memory_Map::General_Settings_Block, Memory_Map::Radio_State_Block};
+
+std::unique_ptr<QWidget> Make(Page_Id id)
+{
+    const Page_Kind *kind = Find_Page_Kind(id);
+    return std::unique_ptr<QWidget>(kind && kind->Create ? kind->Create(nullptr, kind->Mode) : nullptr);
+}
+
+void Load(Page_Id id, QWidget *page, DATA_FILE_READ_WRITE *image) { Find_Page_Kind(id)->Load(page, image, true); }
+void Store(Page_Id id, QWidget *page, DATA_FILE_READ_WRITE *image) { Find_Page_Kind(id)->Store(page, image); }
+
+template <class T> T *Child(QWidget *page, const char *name)
+{
+    T *child = page->findChild<T *>(QLatin1String(name));
+    if (!child)
+        qWarning() << "no" << name;
+    return child;
+}
+QComboBox *Combo(QWidget *page, const char *name) { return Child<QComboBox>(page, name); }
+QLineEdit *Edit(QWidget *page, const char *name) { return Child<QLineEdit>(page, name); }
+QCheckBox *Check(QWidget *page, const char *name) { return Child<QCheckBox>(page, name); }
+
+QByteArray Hex_Bytes(const char *hex) { return QByteArray::fromHex(hex); }
+
+// Every item of a picker: text, bit index and check state.
+QStringList Picker_Items(const BandCheckMenu *menu)
+{
+    QStringList items;
+    for (int i = 0; i < menu->List->count(); ++i) {
+        const QListWidgetItem *item = menu->List->item(i);
+        items << QStringLiteral("%1:%2:%3")
+                     .arg(item->text())
+                     .arg(item->data(Check_Item_Bit_Role).toInt())
+                     .arg(item->data(Check_Item_Checked_Role).toBool() ? 1 : 0);
+    }
+    return items;
+}
+
+void Click_Item(BandCheckMenu *menu, int row) { emit menu->List->itemClicked(menu->List->item(row)); }
+void Finish(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+}  // namespace
+
+class Tst_Feature_Pages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formsCarryTheirObjectNames();
+    void pagesStoreOnlyTheirBytesAndSettle();
+    void validValuesRoundTripByteExact();
+
+    void gpsExample();
+    void gpsLoadShowsExactlyTheStoredSystems();
+    void gpsValuesWithoutItemKeepTheirBytes();
+    void gpsLastSystemStaysTicked();
+
+    void bluetoothExample();
+    void bluetoothOddBytes();
+
+    void fmLoadAndStore();
+    void fmEditingRules_data();
+    void fmEditingRules();
+    void fmStoreShapesTextsStillBeingTyped();
+    void fmModeWithoutItemKeepsItsByte();
+
+    void spectrumPickersAndSummaries();
+    void spectrumStepFollowsModulation();
+    void spectrumStoreShowsWhatWasStored();
+    void spectrumLanguageSwitchKeepsChoices();
+
+    void screenshots();
+};
+
+void Tst_Feature_Pages::formsCarryTheirObjectNames()
+{
+    QStringList fm = {"label_2", "label_4", "label_3", "scrollArea", "scrollAreaWidgetContents", "label_16",
+                      "label_17", "label_18", "label", "label_5", "label_6", "label_7", "comboBox_1",
+                      "comboBox_2", "lineEdit_65", "lineEdit"};
+    for (int n = 1; n <= 64; ++n)
+        fm << QStringLiteral("lineEdit_%1").arg(n + 1);
+    fm.removeAll(QStringLiteral("lineEdit_65"));
+    fm << "lineEdit_65";
+    for (int label : {9, 14, 10, 15, 33, 32})
+        fm << QStringLiteral("label_%1").arg(label);
+    for (int n = 4; n <= 31; ++n)
+        if (n != 17 && n != 18)
+            fm << QStringLiteral("label_%1").arg(n + 15);
+    const QMap<Page_Id, QStringList> names = {
+        {Page_Id::Fm_Radio, fm},
+        {Page_Id::Gps, {"comboBox_1", "comboBox_3", "checkBox", "checkBox_2", "checkBox_3"}},
+        {Page_Id::Bluetooth, {"comboBox_0", "comboBox_1", "comboBox_2", "comboBox_3", "comboBox_4", "comboBox_5"}},
+        {Page_Id::Spectrum,
+         {"label_title", "label_title_gap", "label_basic_hdr", "label_speed", "comboBox_speed", "label_mode",
+          "comboBox_mode", "line_101", "widget_edge_row", "label_edge", "btn_edge", "widget_zone_row", "label_zone",
+          "btn_zone", "widget_scanlist_row", "label_scanlist", "btn_scanlist", "widget_custom_group",
+          "label_custom_hdr", "label_clo", "lineEdit_custom_lo", "label_chi", "lineEdit_custom_hi", "label_cts",
+          "comboBox_custom_ts", "label_cmode", "comboBox_custom_mode"}},
+    };
+    for (auto it = names.begin(); it != names.end(); ++it) {
+        const auto page = Make(it.key());
+        QVERIFY(page);
+        for (const QString &name : it.value())
+            QVERIFY2(page->findChild<QWidget *>(name), qPrintable(name));
+    }
+    // Row n of the FM page: number label n, its name edit and its frequency edit.
+    const auto page = Make(Page_Id::Fm_Radio);
+    QCOMPARE(Child<QLabel>(page.get(), "label_33")->text(), QStringLiteral("17"));
+    QCOMPARE(Child<QLabel>(page.get(), "label_46")->text(), QStringLiteral("31"));
+    QCOMPARE(Edit(page.get(), "lineEdit")->maxLength(), 8);
+    QCOMPARE(Edit(page.get(), "lineEdit_64")->maxLength(), 5);
+}
+
+// Random bytes in the shared blocks and the FM presets: a load and a store change no byte
+// outside the page's own set (letter case aside), no two pages own a byte, and a second load
+// and store leave the image as the first store left it.
+void Tst_Feature_Pages::pagesStoreOnlyTheirBytesAndSettle()
+{
+    QMap<int, QMap<int, Page_Id>> owners;
+    for (Page_Id id : kFeature_Pages) {
+        const Page_Kind *kind = Find_Page_Kind(id);
+        QVERIFY(kind && kind->Owned);
+        const Owned_Byte_Map owned = kind->Owned();
+        for (auto it = owned.begin(); it != owned.end(); ++it)
+            for (int offset : it.value()) {
+                QVERIFY2(!owners[it.key()].contains(offset), qPrintable(QString("byte %1 owned twice").arg(offset)));
+                owners[it.key()].insert(offset, id);
+            }
+    }
+    QRandomGenerator random(1811);
+    for (Page_Id id : kFeature_Pages) {
+        for (int round = 0; round < 8; ++round) {
+            Feature_Test_Image image;
+            for (const Memory_Block &block : {Memory_Map::General_Settings_Block, Memory_Map::Radio_State_Block,
+                                              Memory_Map::FM_Radio_CH_Records, Memory_Map::FM_Radio_CH_Present_Bitmap})
+                image.Randomise(block, random);
+            if (round % 2)
+                image.Add_Channel(round, 146000000 + round * 25000, "CH");
+            const auto page = Make(id);
+            QMap<int, QString> before;
+            for (const Memory_Block &block : kShared)
+                before[block.Addr] = image.Hex(block).toUpper();
+            Load(id, page.get(), &image);
+            Store(id, page.get(), &image);
+            for (const Memory_Block &block : kShared) {
+                const QString after = image.Hex(block);
+                QCOMPARE(after.size(), block.Len * 2);
+                for (int b = 0; b < block.Len; ++b)
+                    if (owners[block.Addr].value(b, Page_Id::Count) != id)
+                        QVERIFY2(after.mid(2 * b, 2).toUpper() == before[block.Addr].mid(2 * b, 2),
+                                 qPrintable(QString("page %1 moved byte %2 of block %3")
+                                                .arg(int(id)).arg(b).arg(block.Addr, 0, 16)));
+            }
+            const QString settled = image.Image.Ram_Data;
+            const auto fresh = Make(id);
+            Load(id, fresh.get(), &image);
+            Store(id, fresh.get(), &image);
+            QCOMPARE(image.Image.Ram_Data, settled);
+        }
+    }
+}
+
+// Values each page can show go back byte for byte.
+void Tst_Feature_Pages::validValuesRoundTripByteExact()
+{
+    QRandomGenerator random(99);
+    for (int round = 0; round < 10; ++round) {
+        Feature_Test_Image image;
+        image.Randomise(Memory_Map::General_Settings_Block, random);
+        image.Randomise(Memory_Map::Radio_State_Block, random);
+        const auto put = [&](const Memory_Block &block, int offset, int value) {
+            image.Patch_In(block, offset, QByteArray(1, char(value)));
+        };
+        put(Memory_Map::General_Settings_Block, 1, random.bounded(2));
+        put(Memory_Map::General_Settings_Block, 2, random.bounded(7));
+        put(Memory_Map::General_Settings_Block, 3, random.bounded(37));
+        put(Memory_Map::General_Settings_Block, 4, random.bounded(2));
+        for (int b = 64; b <= 69; ++b)
+            put(Memory_Map::General_Settings_Block, b, random.bounded(b == 67 || b == 68 ? 8 : 2));
+        put(Memory_Map::Radio_State_Block, 9, 5 + random.bounded(2));
+        QByteArray vfo(4, '\0');
+        qToBigEndian<quint32>(quint32(640 + random.bounded(441)) * 100000, vfo.data());
+        image.Patch_In(Memory_Map::Radio_State_Block, 18, vfo);
+        // Presets as the page writes them, bitmap bytes 4..7 random.
+        Block_View records(image.Hex(Memory_Map::FM_Radio_CH_Records));
+        QByteArray bitmap_bytes(8, '\0');
+        for (int b = 4; b < 8; ++b)
+            bitmap_bytes[b] = char(random.bounded(256));
+        Block_View bitmap(DATA_FILE_READ_WRITE::Bytes_To_Hex_String(bitmap_bytes));
+        for (int n = 0; n < 32; ++n)
+            if (random.bounded(3))
+                Fm_Radio::Encode_Preset(records, bitmap, n,
+                                        {Fm_Radio::Freq_Text(quint32(640 + random.bounded(441)) * 100000),
+                                         random.bounded(2) ? QStringLiteral("电台%1").arg(n) : Fm_Radio::Default_Preset_Name(n)});
+        image.Image.Write_String_To_Ram_File(Memory_Map::FM_Radio_CH_Records.Addr, records.Hex());
+        image.Image.Write_String_To_Ram_File(Memory_Map::FM_Radio_CH_Present_Bitmap.Addr, bitmap.Hex());
+
+        const QString before = image.Image.Ram_Data.toUpper();  // a store writes its blocks in upper case
+        for (Page_Id id : {Page_Id::Gps, Page_Id::Fm_Radio, Page_Id::Bluetooth}) {
+            const auto page = Make(id);
+            Load(id, page.get(), &image);
+            Store(id, page.get(), &image);
+        }
+        const QString after = image.Image.Ram_Data.toUpper();
+        int first = 0;
+        while (first < after.size() && after.at(first) == before.at(first))
+            ++first;
+        QVERIFY2(after == before, qPrintable(QString("round %1: first change at %2: %3 / %4").arg(round).arg(first)
+                                                  .arg(before.mid(first - 20, 40), after.mid(first - 20, 40))));
+    }
+}
+
+// ---------------------------------------------------------------- GPS
+
+void Tst_Feature_Pages::gpsExample()
+{
+    Feature_Test_Image image;
+    image.Patch_In(Memory_Map::General_Settings_Block, 1, Hex_Bytes("01041B"));
+    GPS_FORM page;
+    page.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(Combo(&page, "comboBox_1")->currentText(), QStringLiteral("打开"));
+    QVERIFY(Check(&page, "checkBox")->isChecked());
+    QVERIFY(!Check(&page, "checkBox_2")->isChecked());
+    QVERIFY(Check(&page, "checkBox_3")->isChecked());
+    QCOMPARE(Combo(&page, "comboBox_3")->currentText(), QStringLiteral("UTC+08:00"));
+    image.Patch_In(Memory_Map::General_Settings_Block, 1, Hex_Bytes("000000"));
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::General_Settings_Block).mid(1, 3), Hex_Bytes("01041B"));
+
+    page.Language_Change();
+    QCOMPARE(Combo(&page, "comboBox_1")->currentText(), QStringLiteral("关闭"));
+    QCOMPARE(Combo(&page, "comboBox_3")->currentText(), QStringLiteral("UTC-12:00"));
+    QVERIFY(Check(&page, "checkBox_3")->isChecked());
+}
+
+void Tst_Feature_Pages::gpsLoadShowsExactlyTheStoredSystems()
+{
+    Feature_Test_Image image;
+    GPS_FORM page;
+    image.Patch_In(Memory_Map::General_Settings_Block, 2, Hex_Bytes("00"));  // GPS alone
+    page.Set_Windows_Data_From_SP_Read(&image);
+    image.Patch_In(Memory_Map::General_Settings_Block, 2, Hex_Bytes("01"));  // BeiDou alone
+    page.Set_Windows_Data_From_SP_Read(&image);
+    QVERIFY(!Check(&page, "checkBox")->isChecked());
+    QVERIFY(Check(&page, "checkBox_2")->isChecked());
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::General_Settings_Block).at(2), char(0x01));
+}
+
+// A byte the page cannot show keeps its stored value: two digits in its own place, never -1.
+void Tst_Feature_Pages::gpsValuesWithoutItemKeepTheirBytes()
+{
+    Feature_Test_Image image;
+    image.Patch_In(Memory_Map::General_Settings_Block, 0, Hex_Bytes("AA020725BB"));
+    GPS_FORM page;
+    page.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(Combo(&page, "comboBox_1")->currentIndex(), -1);
+    QCOMPARE(Combo(&page, "comboBox_3")->currentIndex(), -1);
+    for (const char *box : {"checkBox", "checkBox_2", "checkBox_3"})
+        QVERIFY(!Check(&page, box)->isChecked());
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::General_Settings_Block).left(5), Hex_Bytes("AA020725BB"));
+    QCOMPARE(image.Hex(Memory_Map::General_Settings_Block).size(), 512);
+}
+
+void Tst_Feature_Pages::gpsLastSystemStaysTicked()
+{
+    Feature_Test_Image image;
+    image.Patch_In(Memory_Map::General_Settings_Block, 2, Hex_Bytes("02"));  // GPS and BeiDou
+    GPS_FORM page;
+    page.Set_Windows_Data_From_SP_Read(&image);
+    Check(&page, "checkBox_2")->click();
+    QVERIFY(!Check(&page, "checkBox_2")->isChecked());
+    Check(&page, "checkBox")->click();
+    QVERIFY(Check(&page, "checkBox")->isChecked());
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::General_Settings_Block).at(2), char(0x00));
+    Check(&page, "checkBox_2")->click();
+    Check(&page, "checkBox_3")->click();
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::General_Settings_Block).at(2), char(0x06));
+}
+
+// ---------------------------------------------------------------- Bluetooth
+
+void Tst_Feature_Pages::bluetoothExample()
+{
+    Feature_Test_Image image;
+    image.Patch_In(Memory_Map::General_Settings_Block, 64, Hex_Bytes("010001070001"));
+    BLUETOOTH_FORM page;
+    page.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(Combo(&page, "comboBox_0")->currentText(), QStringLiteral("打开"));
+    QCOMPARE(Combo(&page, "comboBox_2")->currentText(), QStringLiteral("关闭"));
+    QCOMPARE(Combo(&page, "comboBox_1")->currentText(), QStringLiteral("打开"));
+    QCOMPARE(Combo(&page, "comboBox_4")->currentText(), QStringLiteral("8级"));
+    QCOMPARE(Combo(&page, "comboBox_3")->currentText(), QStringLiteral("1级"));
+    QCOMPARE(Combo(&page, "comboBox_5")->currentText(), QStringLiteral("从机模式"));
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::General_Settings_Block).mid(64, 6), Hex_Bytes("010001070001"));
+
+    Combo(&page, "comboBox_3")->setCurrentIndex(2);  // speaker gain "3级"
+    Combo(&page, "comboBox_2")->setCurrentIndex(1);  // local microphone on
+    Combo(&page, "comboBox_0")->setCurrentIndex(0);  // switch off: the rest stays as chosen
+    QVERIFY(Combo(&page, "comboBox_5")->isEnabled());
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::General_Settings_Block).mid(64, 6), Hex_Bytes("000101070201"));
+}
+
+void Tst_Feature_Pages::bluetoothOddBytes()
+{
+    Feature_Test_Image image;
+    image.Patch_In(Memory_Map::General_Settings_Block, 64, Hex_Bytes("05000000FFFF"));
+    BLUETOOTH_FORM page;
+    page.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(Combo(&page, "comboBox_0")->currentIndex(), -1);
+    QCOMPARE(Combo(&page, "comboBox_3")->currentIndex(), -1);
+    QCOMPARE(Combo(&page, "comboBox_5")->currentText(), QStringLiteral("主机模式"));
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::General_Settings_Block).mid(64, 6), Hex_Bytes("05000000FF00"));
+    page.Language_Change();
+    QCOMPARE(Combo(&page, "comboBox_0")->currentIndex(), 0);
+    QCOMPARE(Combo(&page, "comboBox_4")->currentText(), QStringLiteral("1级"));
+}
+
+// ---------------------------------------------------------------- FM radio
+
+void Tst_Feature_Pages::fmLoadAndStore()
+{
+    Feature_Test_Image image;
+    QByteArray records(32 * 32, char(0xFF));
+    const QByteArray preset7 = Hex_Bytes("05636500") + "FM-07" + QByteArray(19, '\0') + QByteArray(4, char(0xFF));
+    for (int n : {0, 1, 2, 3})
+        records.replace(32 * n, 32, preset7);
+    records.replace(32 * 7, 32, preset7);
+    records.replace(32 * 12, 32, Hex_Bytes("05636500") + QByteArray(24, '\0') + QByteArray(4, char(0xFF)));
+    image.Set_Block(Memory_Map::FM_Radio_CH_Records, records);
+    image.Set_Block(Memory_Map::FM_Radio_CH_Present_Bitmap, Hex_Bytes("8510000012345678"));
+    image.Patch_In(Memory_Map::Radio_State_Block, 18, Hex_Bytes("0671799F"));
+    image.Patch_In(Memory_Map::General_Settings_Block, 4, Hex_Bytes("01"));
+
+    FM_RADIO_FORM page;
+    page.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(page.Freq_Edit(7)->text(), QStringLiteral("90.4"));
+    QCOMPARE(page.Name_Edit(7)->text(), QStringLiteral("FM-07"));
+    QCOMPARE(page.Freq_Edit(0)->text(), QStringLiteral("90.4"));
+    QVERIFY(page.Freq_Edit(1)->text().isEmpty());  // bit clear
+    QCOMPARE(page.Freq_Edit(2)->text(), QStringLiteral("90.4"));
+    QVERIFY(page.Freq_Edit(3)->text().isEmpty());
+    QVERIFY(page.Name_Edit(12)->text().isEmpty());
+    QCOMPARE(Edit(&page, "lineEdit_65")->text(), QStringLiteral("108.0"));
+    QCOMPARE(Combo(&page, "comboBox_1")->currentText(), QStringLiteral("打开"));
+    QCOMPARE(Combo(&page, "comboBox_2")->currentIndex(), -1);  // mode byte FF
+
+    page.Set_Ram_Data_From_Windows(&image);
+    const QByteArray stored = image.Block(Memory_Map::FM_Radio_CH_Records);
+    QCOMPARE(stored.mid(32 * 7, 32), preset7);
+    QCOMPARE(stored.mid(32 * 1, 32), QByteArray(32, char(0xFF)));
+    QCOMPARE(stored.mid(32 * 3, 32), QByteArray(32, char(0xFF)));
+    QCOMPARE(stored.mid(32 * 12 + 4, 5), QByteArray("FM-12"));
+    QCOMPARE(page.Name_Edit(12)->text(), QStringLiteral("FM-12"));
+    QCOMPARE(image.Block(Memory_Map::FM_Radio_CH_Present_Bitmap), Hex_Bytes("8510000012345678"));
+    QCOMPARE(image.Block(Memory_Map::Radio_State_Block).mid(18, 4), Hex_Bytes("066FF300"));  // 108.0 MHz
+    QCOMPARE(image.Block(Memory_Map::Radio_State_Block).at(9), char(0xFF));
+
+    image.Patch_In(Memory_Map::Radio_State_Block, 18, Hex_Bytes("03D08FFF"));
+    page.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(Edit(&page, "lineEdit_65")->text(), QStringLiteral("90.4"));
+    page.Language_Change();
+    QCOMPARE(Combo(&page, "comboBox_1")->currentIndex(), 0);
+    QCOMPARE(Combo(&page, "comboBox_2")->currentIndex(), 0);
+}
+
+void Tst_Feature_Pages::fmEditingRules_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<bool>("freqEdit");  // which edit is finished
+    QTest::addColumn<QString>("freqBefore");
+    QTest::addColumn<QString>("nameBefore");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("freqAfter");
+    QTest::addColumn<QString>("nameAfter");
+    QTest::newRow("frequency gives the default name") << 3 << true << "" << "" << "95" << "95.0" << "FM-03";
+    QTest::newRow("an existing name stays") << 3 << true << "" << "Mine" << "95" << "95.0" << "Mine";
+    QTest::newRow("too low") << 31 << true << "" << "" << "50" << "64.0" << "FM-31";
+    QTest::newRow("too high") << 0 << true << "" << "" << "200" << "108.0" << "FM-00";
+    QTest::newRow("letters") << 18 << true << "" << "" << "abc" << "64.0" << "FM-18";
+    QTest::newRow("emptied frequency empties the name") << 5 << true << "90.0" << "Mine" << "" << "" << "";
+    QTest::newRow("name without frequency") << 5 << false << "" << "" << "Mine" << "90.4" << "Mine";
+    QTest::newRow("name emptied clears the preset") << 5 << false << "99.9" << "Mine" << "" << "" << "";
+    QTest::newRow("empty name on an empty preset") << 5 << false << "" << "" << "" << "" << "";
+}
+
+void Tst_Feature_Pages::fmEditingRules()
+{
+    QFETCH(int, preset);
+    QFETCH(bool, freqEdit);
+    QFETCH(QString, freqBefore);
+    QFETCH(QString, nameBefore);
+    QFETCH(QString, typed);
+    QFETCH(QString, freqAfter);
+    QFETCH(QString, nameAfter);
+    FM_RADIO_FORM page;
+    page.Freq_Edit(preset)->setText(freqBefore);
+    page.Name_Edit(preset)->setText(nameBefore);
+    Finish(freqEdit ? page.Freq_Edit(preset) : page.Name_Edit(preset), typed);
+    QCOMPARE(page.Freq_Edit(preset)->text(), freqAfter);
+    QCOMPARE(page.Name_Edit(preset)->text(), nameAfter);
+
+    Finish(Edit(&page, "lineEdit_65"), QString());
+    QCOMPARE(Edit(&page, "lineEdit_65")->text(), QStringLiteral("90.4"));
+}
+
+void Tst_Feature_Pages::fmStoreShapesTextsStillBeingTyped()
+{
+    Feature_Test_Image image;
+    FM_RADIO_FORM page;
+    page.Freq_Edit(3)->setText(QStringLiteral("95"));  // no editing-finished yet
+    Edit(&page, "lineEdit_65")->setText(QStringLiteral("88.77"));
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::FM_Radio_CH_Records).mid(3 * 32, 9), Hex_Bytes("05A995C0") + "FM-03");
+    QCOMPARE(page.Freq_Edit(3)->text(), QStringLiteral("95.0"));
+    QCOMPARE(page.Name_Edit(3)->text(), QStringLiteral("FM-03"));
+    QCOMPARE(Edit(&page, "lineEdit_65")->text(), QStringLiteral("88.8"));
+    QCOMPARE(image.Block(Memory_Map::Radio_State_Block).mid(18, 4), Hex_Bytes("054AFB00"));
+    QCOMPARE(image.Block(Memory_Map::FM_Radio_CH_Present_Bitmap).at(0), char(0x08));  // preset 0 has a name only
+}
+
+void Tst_Feature_Pages::fmModeWithoutItemKeepsItsByte()
+{
+    for (const char *stored : {"00", "06", "05", "07"}) {
+        Feature_Test_Image image;
+        image.Patch_In(Memory_Map::Radio_State_Block, 9, Hex_Bytes(stored));
+        image.Patch_In(Memory_Map::General_Settings_Block, 4, Hex_Bytes("02"));
+        FM_RADIO_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        page.Set_Ram_Data_From_Windows(&image);
+        QCOMPARE(image.Block(Memory_Map::Radio_State_Block).mid(9, 1), Hex_Bytes(stored));
+        QCOMPARE(image.Block(Memory_Map::General_Settings_Block).at(4), char(0x02));
+    }
+}
+
+// ---------------------------------------------------------------- spectrum
+
+namespace
+{
+// Zones 1 and 3 and scan list 2 hold a usable channel, zone 5 only one outside the limits;
+// scan edges 2 (named) and 5 (unnamed) are usable, edge 7 spans less than its step.
+void Fill_Spectrum_Image(Feature_Test_Image &image)
+{
+    image.Add_Channel(10, 146520000, "in");
+    image.Add_Channel(11, 90000000, "out");
+    image.Set_List(Memory_Map::Zone_CH_List_Table.Addr, 1, {10});
+    image.Set_List(Memory_Map::Zone_CH_List_Table.Addr, 3, {0xFFFF, 11, 10});
+    image.Set_List(Memory_Map::Zone_CH_List_Table.Addr, 5, {11});
+    image.Set_List(Memory_Map::Scan_CH_List_Table.Addr, 2, {10});
+    image.Set_List_Name(Memory_Map::Zone_Name_Table, 1, "Home");
+    image.Set_List_Name(Memory_Map::Zone_Name_Table, 3, QByteArray(), char(0xFF));
+    image.Set_List_Name(Memory_Map::Zone_Name_Table, 5, "Away");
+    image.Set_List_Name(Memory_Map::ScanList_Name_Table, 2, "Air", char(0xFF));
+    image.Set_Edge(2, "Named", 144000000, 148000000, 9, 0);
+    image.Set_Edge(5, QByteArray(), 430000000, 440000000, 4, 2);
+    image.Set_Edge(7, "Tiny", 146000000, 146002000, 0, 0);
+}
+
+// The same channels, lists and edges in a main window's image.
+void Put_Spectrum_Parts(MainWindow &w)
+{
+    Feature_Test_Image parts;
+    Fill_Spectrum_Image(parts);
+    for (const Memory_Block &block : {Memory_Map::Channel_Present_Bitmap, Memory_Map::Zone_CH_List_Table,
+                                      Memory_Map::Scan_CH_List_Table, Memory_Map::Zone_Name_Table,
+                                      Memory_Map::ScanList_Name_Table, Memory_Map::Scan_Edge_Block,
+                                      Memory_Map::Channel_Records_Default})
+        QVERIFY(w.Image()->Write_String_To_Ram_File(block.Addr, parts.Hex(block)));
+}
+}  // namespace
+
+void Tst_Feature_Pages::spectrumPickersAndSummaries()
+{
+    Feature_Test_Image image;
+    Fill_Spectrum_Image(image);
+    SPECTRUM_FORM page;
+    QCOMPARE(page.findChild<QToolButton *>("btn_zone")->text(), QStringLiteral("未选择"));
+    page.Set_Windows_Data_From_SP_Read(&image);  // erased block: first usable entries
+    QCOMPARE(Picker_Items(page.Zone_Menu), (QStringList{"Home:1:1", "区域3:3:0"}));
+    QCOMPARE(Picker_Items(page.ScanList_Menu), (QStringList{"Air:2:1"}));
+    QCOMPARE(Picker_Items(page.Edge_Menu), (QStringList{"Named:2:1", "Edge 5:5:0", "自定义:32:0"}));
+    QCOMPARE(page.findChild<QToolButton *>("btn_zone")->text(), QStringLiteral("已选1项"));
+
+    Click_Item(page.Zone_Menu, 1);
+    QCOMPARE(page.findChild<QToolButton *>("btn_zone")->text(), QStringLiteral("已选2项"));
+    Click_Item(page.ScanList_Menu, 0);
+    QCOMPARE(page.findChild<QToolButton *>("btn_scanlist")->text(), QStringLiteral("未选择"));
+
+    // Custom editors: only in scan-edge mode with the custom entry ticked.
+    QComboBox *mode = Combo(&page, "comboBox_mode");
+    QLineEdit *low = Edit(&page, "lineEdit_custom_lo");
+    QVERIFY(!low->isEnabled());
+    mode->setCurrentIndex(1);
+    QVERIFY(page.findChild<QWidget *>("widget_edge_row")->isVisibleTo(&page));
+    QVERIFY(!page.findChild<QWidget *>("widget_zone_row")->isVisibleTo(&page));
+    QVERIFY(!low->isEnabled());
+    Click_Item(page.Edge_Menu, 1);
+    Click_Item(page.Edge_Menu, 2);
+    QVERIFY(low->isEnabled());
+    QCOMPARE(page.findChild<QToolButton *>("btn_edge")->text(), QStringLiteral("已选2项 + 自定义"));
+    Click_Item(page.Edge_Menu, 0);
+    Click_Item(page.Edge_Menu, 1);
+    QCOMPARE(page.findChild<QToolButton *>("btn_edge")->text(), QStringLiteral("自定义"));
+    Click_Item(page.Edge_Menu, 2);
+    QCOMPARE(page.findChild<QToolButton *>("btn_edge")->text(), QStringLiteral("未选择"));
+    QVERIFY(!low->isEnabled());
+
+    // The choice of the current mode reaches the image at a store and comes back at a load.
+    Click_Item(page.Edge_Menu, 1);
+    page.Set_Ram_Data_From_Windows(&image);
+    mode->setCurrentIndex(2);
+    page.Set_Ram_Data_From_Windows(&image);
+    const QByteArray block = image.Block(Memory_Map::Radio_State_Block);
+    QCOMPARE(block.mid(39, 5), Hex_Bytes("0000002000"));  // edge 5, no custom range
+    QCOMPARE(block.mid(44, 4), Hex_Bytes("0000000A"));    // zones 1 and 3
+    SPECTRUM_FORM again;
+    again.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(Combo(&again, "comboBox_mode")->currentIndex(), 2);
+    QCOMPARE(Picker_Items(again.Zone_Menu), (QStringList{"Home:1:1", "区域3:3:1"}));
+    QCOMPARE(Picker_Items(again.Edge_Menu), (QStringList{"Named:2:0", "Edge 5:5:1", "自定义:32:0"}));
+}
+
+void Tst_Feature_Pages::spectrumStepFollowsModulation()
+{
+    SPECTRUM_FORM page;
+    QComboBox *modulation = Combo(&page, "comboBox_custom_mode");
+    QComboBox *step = Combo(&page, "comboBox_custom_ts");
+    QCOMPARE(step->currentText(), QStringLiteral("25k"));
+    QCOMPARE(step->count(), 11);
+    modulation->setCurrentIndex(2);  // AM
+    QCOMPARE(step->count(), 12);
+    QCOMPARE(step->currentText(), QStringLiteral("25k"));
+    step->setCurrentIndex(step->findData(4));
+    modulation->setCurrentIndex(0);  // FM: no 8.33k
+    QCOMPARE(step->currentText(), QStringLiteral("2.5k"));
+    step->setCurrentIndex(step->findData(9));
+    modulation->setCurrentIndex(3);
+    QCOMPARE(step->currentText(), QStringLiteral("25k"));
+}
+
+void Tst_Feature_Pages::spectrumStoreShowsWhatWasStored()
+{
+    Feature_Test_Image image;  // no usable scan edge: the custom entry is all there is
+    SPECTRUM_FORM page;
+    page.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(Picker_Items(page.Edge_Menu), (QStringList{"自定义:32:1"}));
+    Combo(&page, "comboBox_mode")->setCurrentIndex(1);
+    Edit(&page, "lineEdit_custom_lo")->setText(QStringLiteral("abc"));
+    Edit(&page, "lineEdit_custom_hi")->setText(QStringLiteral("140"));
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::Radio_State_Block).mid(28, 10), Hex_Bytes("08B3C880" "08D24D00" "0900"));
+    QCOMPARE(Edit(&page, "lineEdit_custom_lo")->text(), QStringLiteral("146.000000"));
+    QCOMPARE(Edit(&page, "lineEdit_custom_hi")->text(), QStringLiteral("148.000000"));
+
+    Edit(&page, "lineEdit_custom_hi")->setText(QStringLiteral(" 146.5 "));
+    Combo(&page, "comboBox_custom_mode")->setCurrentIndex(2);
+    Combo(&page, "comboBox_custom_ts")->setCurrentIndex(4);  // 8.33k under AM
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::Radio_State_Block).mid(28, 10), Hex_Bytes("08B3C880" "08BB69A0" "0402"));
+    QCOMPARE(Edit(&page, "lineEdit_custom_hi")->text(), QStringLiteral("146.500000"));
+}
+
+void Tst_Feature_Pages::spectrumLanguageSwitchKeepsChoices()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    MainWindow &w = *f.Window;
+    Put_Spectrum_Parts(w);
+    // The tree item builds the page, which loads at once.
+    QTreeWidget *tree = w.Form()->treeWidget;
+    tree->setCurrentItem(tree->topLevelItem(11));
+    auto *page = static_cast<SPECTRUM_FORM *>(w.Page(Page_Id::Spectrum));
+    QVERIFY(page);
+    QCOMPARE(w.Form()->stackedWidget->currentWidget(), page);
+    QCOMPARE(Picker_Items(page->Zone_Menu), (QStringList{"Home:1:1", "区域3:3:0"}));
+    Combo(page, "comboBox_mode")->setCurrentIndex(1);
+    Combo(page, "comboBox_speed")->setCurrentIndex(3);
+    Click_Item(page->Edge_Menu, 1);  // Edge 5 as well as the first usable edge
+    Click_Item(page->Edge_Menu, 2);  // and the custom range
+    Combo(page, "comboBox_custom_mode")->setCurrentIndex(3);
+    Combo(page, "comboBox_custom_ts")->setCurrentIndex(4);
+
+    w.Form()->action_10->trigger();
+    QCOMPARE(w.Language(), QStringLiteral("ENGLISH"));
+    QCOMPARE(Combo(page, "comboBox_mode")->currentText(), QStringLiteral("Scan Edges"));
+    QCOMPARE(Combo(page, "comboBox_speed")->currentText(), QStringLiteral("High"));
+    QCOMPARE(Combo(page, "comboBox_custom_mode")->currentText(), QStringLiteral("AM-N"));
+    QCOMPARE(Combo(page, "comboBox_custom_ts")->currentText(), QStringLiteral("8.33k"));
+    QCOMPARE(Picker_Items(page->Edge_Menu), (QStringList{"Named:2:1", "Edge 5:5:1", "Custom:32:1"}));
+    QCOMPARE(page->findChild<QToolButton *>("btn_edge")->text(), QStringLiteral("2 selected + Custom"));
+    QCOMPARE(Picker_Items(page->Zone_Menu), (QStringList{"Home:1:1", "Zone 3:3:0"}));
+}
+
+// Pictures of the four pages in the main window at 1366 x 768, in both languages, when
+// CPS_FEATURE_SHOTS names a folder.
+void Tst_Feature_Pages::screenshots()
+{
+    const QString folder = qEnvironmentVariable("CPS_FEATURE_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("set CPS_FEATURE_SHOTS to a folder to take pictures");
+    for (const char *language : {"CHINESE", "ENGLISH"}) {
+        Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", language}});
+        MainWindow &w = *f.Window;
+        Put_Spectrum_Parts(w);
+        w.resize(1366, 768);
+        w.show();
+        for (Page_Id id : kFeature_Pages) {
+            QWidget *page = w.Ensure_Page(id);
+            w.Form()->stackedWidget->setCurrentWidget(page);
+            if (id == Page_Id::Spectrum)
+                Combo(page, "comboBox_mode")->setCurrentIndex(1);
+            QTest::qWait(50);
+            w.grab().save(QStringLiteral("%1/%2_%3.png").arg(folder, Find_Page_Kind(id)->Step_Name, language));
+        }
+    }
+}
+
+QTEST_MAIN(Tst_Feature_Pages)
+#include "tst_feature_pages.moc"
