@@ -200,11 +200,11 @@ Background: as in the preview</translation>
     </message>
     <message>
         <source>自动序列号</source>
-        <translation>Automatic serial</translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>自定义序列号</source>
-        <translation>Custom serial</translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>自动加1</source>
