@@ -7,6 +7,7 @@
 #include "service/core/Boot_Picture_Transfer.h"
 #include "tools/sim_radio/Sim_Port_Source.h"
 #include "tools/sim_radio/Sim_Radio.h"
+#include "tools/sim_radio/Sim_Radio_Thread.h"
 #include "tools/sim_radio/Sim_Service_Peer.h"
 
 #include <QCoreApplication>
@@ -57,16 +58,12 @@ int main(int argc, char *argv[])
         pixel = rng.generate();
     const QByteArray bitmap = Boot_Picture_To_Bmp(picture);
 
-    QThread radio_thread;
     SimRadio radio;
     Sim_Service_Peer peer;
     radio.Peers.append(&peer);
     radio.Baud = Baud;
-    radio.moveToThread(&radio_thread);
-    radio_thread.start();
-    bool opened = false;
-    QMetaObject::invokeMethod(&radio, &SimRadio::Open, Qt::BlockingQueuedConnection, &opened);
-    if (!opened) {
+    Sim_Radio_Thread radio_thread(radio);
+    if (!radio_thread.Opened) {
         std::fprintf(stderr, "cannot create a pseudo-terminal\n");
         return 1;
     }
@@ -98,18 +95,15 @@ int main(int argc, char *argv[])
     const double wire_s = double(radio.Bytes_In + radio.Bytes_Out) * 10.0 / Baud;
 
     bool same = false;
-    QMetaObject::invokeMethod(&radio, [&] {
+    radio_thread.In_Radio_Thread([&] {
         same = peer.Picture.left(bitmap.size()) == bitmap && peer.Picture_Complete && peer.Picture_Packets == 301;
-    }, Qt::BlockingQueuedConnection);
+    });
     std::printf("picture  status %d  bytes %lld  wall %.3f s  wire %.3f s  wall/wire %.3f  cpu %.3f s  "
                 "longest event-loop pause %lld ms, pauses over 50 ms %d\n",
                 status, qint64(radio.Bytes_In + radio.Bytes_Out), wall_s, wire_s, wall_s / wire_s, cpu_s,
                 longest_pause_ms, long_pauses);
     std::printf("radio's picture area %s the bitmap\n", same ? "holds" : "DOES NOT HOLD");
 
-    QMetaObject::invokeMethod(&radio, [&] { radio.moveToThread(app.thread()); }, Qt::BlockingQueuedConnection);
-    radio_thread.quit();
-    radio_thread.wait();
     QDir::setCurrent(QDir::tempPath());
     return status == Boot_Picture_Done && same ? 0 : 1;
 }
