@@ -52,10 +52,8 @@ MainWindow::MainWindow(QWidget *parent)
     Clear_Busy_Effects();
     Option_Select_Running = false;
     Init_Data_And_Tree();
-    ui->menu_6->removeAction(ui->action_15);
-    // The service dialogs are not part of this build: their entries stay visible but disabled.
+    // The firmware updater is not part of this build: its entry stays visible but disabled.
     ui->action_16->setEnabled(false);
-    ui->action12->setEnabled(false);
     ui->action_13->setEnabled(Find_Page_Kind(Page_Id::Password_Manage) != nullptr);
     Ensure_Radio_Info_Page();
     Load_Language_And_Default_File();

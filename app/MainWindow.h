@@ -12,6 +12,7 @@
 namespace Ui { class MainWindow; }
 class DATA_FILE_READ_WRITE;
 class SP_READ_WRITE_PROCESS_FORM;
+class Boot_Picture_Set_Dialog;
 class QDropEvent;
 class QLabel;
 class QTimer;
@@ -135,6 +136,9 @@ private slots:
     // CHIRP CSV import and export (MainWindow_Chirp_Csv.cpp).
     void on_action_CHIRP_CSV_triggered();
     void on_action_CHIRP_CSV_Export_triggered();
+    // Power-on picture and factory information (MainWindow_Service_Tools.cpp).
+    void on_action12_triggered();
+    void on_action_15_triggered();
 
 private:
     void Load_Translation(const QString &language);
@@ -167,4 +171,5 @@ private:
     bool Flag_Noise_Cancel = false;
     bool Flag_Option_Select_Display = false;
     SP_READ_WRITE_PROCESS_FORM *Progress_Window = nullptr;
+    Boot_Picture_Set_Dialog *Boot_Picture_Dialog = nullptr;  // while the power-on picture editor runs
 };

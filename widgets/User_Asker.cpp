@@ -1,5 +1,6 @@
 #include "widgets/User_Asker.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 
 namespace
@@ -33,6 +34,11 @@ QString User_Asker::Save_File_Name(QWidget *parent, const QString &caption, cons
                                    const QString &filter)
 {
     return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QColor User_Asker::Color(QWidget *parent, const QColor &initial, const QString &title)
+{
+    return QColorDialog::getColor(initial, parent, title);
 }
 
 User_Asker *User_Asker::Current() { return Installed_Asker ? Installed_Asker : Default_Asker(); }

@@ -2,6 +2,7 @@
 // The one place where the program asks the user something or tells a result: message boxes,
 // file dialogs and yes/no questions. Tests install their own asker to answer them headless.
 
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 
@@ -22,6 +23,8 @@ public:
                                    const QString &filter);
     virtual QString Save_File_Name(QWidget *parent, const QString &caption, const QString &dir,
                                    const QString &filter);
+    // A colour dialog without the alpha option; an invalid colour when cancelled.
+    virtual QColor Color(QWidget *parent, const QColor &initial, const QString &title);
 
     // The asker in use; the default shows real dialogs. Install(nullptr) restores the default.
     static User_Asker *Current();

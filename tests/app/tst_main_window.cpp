@@ -9,6 +9,8 @@
 #include "ui_MainWindow.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QTimer>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -57,6 +59,7 @@ private slots:
     void start_up_language_data();
     void start_up_language();
     void menus_and_shortcuts();
+    void service_entries_open_their_dialogs();
     void tree_follows_flags();
     void list_names_in_tree();
     void port_menu();
@@ -114,7 +117,7 @@ void Tst_Main_Window::menus_and_shortcuts()
 {
     Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
     Ui::MainWindow *ui = f.Window->Form();
-    QVERIFY(!ui->menu_6->actions().contains(ui->action_15));
+    QVERIFY(ui->menu_6->actions().contains(ui->action_15));
     QVERIFY(ui->action_7->associatedObjects().size() == 0 || !ui->menu_4->actions().contains(ui->action_7));
     QCOMPARE(ui->toolBar->actions(), QList<QAction *>({ui->action_11, ui->action_12, ui->action, ui->action_2}));
     QCOMPARE(ui->toolBar_2->actions(), QList<QAction *>({ui->action_5, ui->action_8}));
@@ -123,9 +126,36 @@ void Tst_Main_Window::menus_and_shortcuts()
                                                    {ui->action_13, "F7"}};
     for (const auto &key : keys)
         QCOMPARE(key.first->shortcut(), QKeySequence(key.second));
-    // Service dialogs of a later build: present but disabled.
+    // The firmware updater belongs to a later build: present but disabled.
     QVERIFY(!ui->action_16->isEnabled());
-    QVERIFY(!ui->action12->isEnabled());
+    QVERIFY(ui->action12->isEnabled());
+    QVERIFY(ui->action_15->isEnabled());
+}
+
+void Tst_Main_Window::service_entries_open_their_dialogs()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    Ui::MainWindow *ui = f.Window->Form();
+    const QList<QPair<QAction *, QString>> entries = {{ui->action12, "Boot_Picture_Set_Dialog"},
+                                                      {ui->action_15, "Option_Info_Write_Dialog"}};
+    for (const auto &entry : entries) {
+        QString seen;
+        QTimer::singleShot(0, f.Window.get(), [&] {
+            QDialog *dialog = nullptr;
+            for (QDialog *shown : f.Window->findChildren<QDialog *>())
+                if (shown->isVisible())
+                    dialog = shown;
+            if (!dialog)
+                return;
+            if (dialog->parentWidget() == f.Window.get() && dialog->windowModality() == Qt::WindowModal)
+                seen = dialog->objectName();
+            dialog->reject();
+        });
+        entry.first->trigger();
+        QCOMPARE(seen, entry.second);
+        // Made per use and deleted when it closes.
+        QVERIFY(f.Window->findChildren<QDialog *>(entry.second).isEmpty());
+    }
 }
 
 void Tst_Main_Window::tree_follows_flags()

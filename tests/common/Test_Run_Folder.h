@@ -44,6 +44,7 @@ public:
     QStringList File_Names;                      // taken in order by the file dialogs; empty: ""
     QList<Asked> Messages;                       // every message box shown
     QStringList File_Captions;                   // every file dialog shown
+    QList<QColor> Colors;                        // taken in order by the colour dialog; empty: cancelled
 
     Scripted_Asker() { User_Asker::Install(this); }
     ~Scripted_Asker() override { User_Asker::Install(nullptr); }
@@ -53,4 +54,8 @@ public:
                                         QMessageBox::StandardButton defaultButton) override;
     QString Open_File_Name(QWidget *, const QString &caption, const QString &, const QString &) override;
     QString Save_File_Name(QWidget *, const QString &caption, const QString &, const QString &) override;
+    QColor Color(QWidget *, const QColor &, const QString &) override
+    {
+        return Colors.isEmpty() ? QColor() : Colors.takeFirst();
+    }
 };

@@ -6,6 +6,7 @@
 #include "link/core/Clone_Transfer.h"
 #include "tools/sim_radio/Sim_Port_Source.h"
 #include "tools/sim_radio/Sim_Radio.h"
+#include "tools/sim_radio/Sim_Radio_Thread.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,7 +82,6 @@ int main(int argc, char *argv[])
     }
     QDir::setCurrent(folder.path());
 
-    QThread radio_thread;
     SimRadio radio;
     QByteArray memory(int(Stop - Start + 1), Qt::Uninitialized);
     QRandomGenerator rng(2026);
@@ -89,11 +89,8 @@ int main(int argc, char *argv[])
         c = char(rng.bounded(256));
     radio.Set_Memory(Start, memory);
     radio.Baud = Baud;
-    radio.moveToThread(&radio_thread);
-    radio_thread.start();
-    bool opened = false;
-    QMetaObject::invokeMethod(&radio, &SimRadio::Open, Qt::BlockingQueuedConnection, &opened);
-    if (!opened) {
+    Sim_Radio_Thread radio_thread(radio);
+    if (!radio_thread.Opened) {
         std::fprintf(stderr, "cannot create a pseudo-terminal\n");
         return 1;
     }
@@ -104,16 +101,13 @@ int main(int argc, char *argv[])
     Print("read", read);
 
     // Write the file just read back into a radio whose memory has been erased.
-    QMetaObject::invokeMethod(&radio, [&] { radio.Memory.fill(char(0xFF)); }, Qt::BlockingQueuedConnection);
+    radio_thread.In_Radio_Thread([&] { radio.Memory.fill(char(0xFF)); });
     const Figures write = Run(radio, 1);
     Print("write", write);
     bool same = false;
-    QMetaObject::invokeMethod(&radio, [&] { same = radio.Memory == memory; }, Qt::BlockingQueuedConnection);
+    radio_thread.In_Radio_Thread([&] { same = radio.Memory == memory; });
     std::printf("radio memory after write %s the memory read\n", same ? "equals" : "DIFFERS FROM");
 
-    QMetaObject::invokeMethod(&radio, [&] { radio.moveToThread(app.thread()); }, Qt::BlockingQueuedConnection);
-    radio_thread.quit();
-    radio_thread.wait();
     QDir::setCurrent(QDir::tempPath());
     return read.Status == 1 && write.Status == 1 && same ? 0 : 1;
 }

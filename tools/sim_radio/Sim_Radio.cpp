@@ -367,7 +367,11 @@ QByteArray SimRadio::Answer(quint8 command, const QByteArray &payload, const Fau
 {
     quint8 reply = 0xEE;
     QByteArray out;
-    switch (command) {
+    bool answered = false;
+    for (Peer *peer : qAsConst(Peers))
+        if (!answered)
+            answered = peer->Answer(command, payload, fault, reply, out);
+    if (!answered) switch (command) {
     case 0xE0:
         reply = 0xE1;
         out = Build_Identification_Payload(Id);

@@ -62,6 +62,17 @@ public:
         int Frame_Length = 0;
     };
 
+    // A further side of the radio (service protocols), asked before the radio itself for every
+    // request that passed the checks. It returns true when it answers: reply is then the reply's
+    // command byte and out its payload; the request's fault still applies to that answer.
+    struct Peer
+    {
+        virtual ~Peer() = default;
+        virtual bool Answer(quint8 command, const QByteArray &payload, const Fault *fault, quint8 &reply,
+                            QByteArray &out) = 0;
+    };
+    QList<Peer *> Peers;
+
     explicit SimRadio(QObject *parent = nullptr);
     ~SimRadio() override;
 

@@ -2,6 +2,7 @@
 // on it until it is stopped. Its port is not a recognised cable port by itself; a tool build used
 // against it must put the port into its port list.
 #include "tools/sim_radio/Sim_Radio.h"
+#include "tools/sim_radio/Sim_Service_Peer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,10 +22,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption baud("baud", "Pace replies at this baud rate (0: no pacing).", "rate", "0");
     const QCommandLineOption read_pw("read-password", "Protect reading with this password.", "text");
     const QCommandLineOption write_pw("write-password", "Protect writing with this password.", "text");
-    parser.addOptions({data, start, stop, baud, read_pw, write_pw});
+    const QCommandLineOption guard("write-guard-prefix", "Accept factory writes behind this 6-byte prefix.", "hex");
+    parser.addOptions({data, start, stop, baud, read_pw, write_pw, guard});
     parser.process(app);
 
     SimRadio radio;
+    Sim_Service_Peer service;
+    service.Write_Guard_Prefix = QByteArray::fromHex(parser.value(guard).toLatin1());
+    radio.Peers.append(&service);
     const quint32 first = parser.value(start).toUInt(nullptr, 0);
     const quint32 last = parser.value(stop).toUInt(nullptr, 0);
     if (last < first) {
