@@ -382,9 +382,10 @@ void Tst_Aprs_Pages::mainWindowHostsTheContainer()
     QCOMPARE(form->Current_Page(), 1);
 
     Edit(form->Basic_Page(), "lineEdit_1")->setText(QStringLiteral("BH4XYZ"));
-    const Page_Kind *kind = Find_Page_Kind(Page_Id::Aprs);
-    QVERIFY(kind && kind->Store && kind->Load && kind->Language);
-    kind->Store(form, w.Image());
+    QVERIFY(Find_Page_Kind(Page_Id::Aprs));
+    Hosted_Page *hosted = Hosted(form);
+    QVERIFY(hosted);
+    hosted->Set_Ram_Data_From_Windows(w.Image());
     QCOMPARE(Read_Bytes_From_Ram_File(w.Image(), Memory_Map::Aprs_Block.Addr, 6), QByteArray("BH4XYZ"));
 }
 

@@ -37,8 +37,8 @@ std::unique_ptr<QWidget> Make(Page_Id id)
     return std::unique_ptr<QWidget>(kind && kind->Create ? kind->Create(nullptr, kind->Mode) : nullptr);
 }
 
-void Load(Page_Id id, QWidget *page, DATA_FILE_READ_WRITE *image) { Find_Page_Kind(id)->Load(page, image, true); }
-void Store(Page_Id id, QWidget *page, DATA_FILE_READ_WRITE *image) { Find_Page_Kind(id)->Store(page, image); }
+void Load(Page_Id, QWidget *page, DATA_FILE_READ_WRITE *image) { Hosted(page)->Host_Load(image, true); }
+void Store(Page_Id, QWidget *page, DATA_FILE_READ_WRITE *image) { Hosted(page)->Set_Ram_Data_From_Windows(image); }
 
 template <class T> T *Child(QWidget *page, const char *name)
 {

@@ -34,8 +34,8 @@ std::unique_ptr<QWidget> Make_Page(Page_Id id)
     return std::unique_ptr<QWidget>(kind ? kind->Create(nullptr, 0) : nullptr);
 }
 
-void Load(Page_Id id, QWidget *page, Settings_Test_Image &image) { Find_Page_Kind(id)->Load(page, &image, false); }
-void Store(Page_Id id, QWidget *page, Settings_Test_Image &image) { Find_Page_Kind(id)->Store(page, &image); }
+void Load(Page_Id, QWidget *page, Settings_Test_Image &image) { Hosted(page)->Host_Load(&image, false); }
+void Store(Page_Id, QWidget *page, Settings_Test_Image &image) { Hosted(page)->Set_Ram_Data_From_Windows(&image); }
 
 QComboBox *Combo(QWidget *page, const char *name) { return page->findChild<QComboBox *>(QLatin1String(name)); }
 QCheckBox *Check(QWidget *page, const char *name) { return page->findChild<QCheckBox *>(QLatin1String(name)); }
@@ -408,8 +408,8 @@ void Tst_Settings_Pages::store_without_load_and_unloaded_image()
     DATA_FILE_READ_WRITE empty{QString()};
     for (Page_Id id : {Page_Id::Basic_Setting, Page_Id::Display_Setting, Page_Id::Sounds_Setting, Page_Id::Other_Setting}) {
         auto page = Make_Page(id);
-        Find_Page_Kind(id)->Load(page.get(), &empty, false);
-        Find_Page_Kind(id)->Store(page.get(), &empty);
+        Hosted(page.get())->Host_Load(&empty, false);
+        Hosted(page.get())->Set_Ram_Data_From_Windows(&empty);
         QVERIFY(Read_String_From_Ram_File(&empty, General.Addr, 1).isEmpty());
     }
 }
@@ -453,8 +453,8 @@ void Tst_Settings_Pages::default_file_goes_back_byte_exact()
         const QString state = Read_String_From_Ram_File(&image, State.Addr, State.Len).toUpper();
         for (Page_Id id : {Page_Id::Basic_Setting, Page_Id::Display_Setting, Page_Id::Sounds_Setting}) {
             auto page = Make_Page(id);
-            Find_Page_Kind(id)->Load(page.get(), &image, false);
-            Find_Page_Kind(id)->Store(page.get(), &image);
+            Hosted(page.get())->Host_Load(&image, false);
+            Hosted(page.get())->Set_Ram_Data_From_Windows(&image);
         }
         QCOMPARE(Read_String_From_Ram_File(&image, General.Addr, General.Len), general);
         QCOMPARE(Read_String_From_Ram_File(&image, State.Addr, State.Len), state);

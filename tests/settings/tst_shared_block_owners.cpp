@@ -78,15 +78,15 @@ void Tst_Shared_Block_Owners::load_store_moves_only_owned_bytes()
     QWidget window;
     for (const Owner &owner : Owners()) {
         std::unique_ptr<QWidget> page(owner.Kind->Create(&window, 0));
-        QVERIFY(page && owner.Kind->Load && owner.Kind->Store);
+        QVERIFY(page && Hosted(page.get()));
         for (quint32 seed = 1; seed <= 8; ++seed) {
             Settings_Test_Image image;
             image.Randomise(seed * 7919u + quint32(owner.Kind->Id));
             QMap<int, QString> before;
             for (const Memory_Block &block : kShared)
                 before[block.Addr] = image.Hex(block);
-            owner.Kind->Load(page.get(), &image, false);
-            owner.Kind->Store(page.get(), &image);
+            Hosted(page.get())->Host_Load(&image, false);
+            Hosted(page.get())->Set_Ram_Data_From_Windows(&image);
             for (const Memory_Block &block : kShared) {
                 const QString after = image.Hex(block);
                 QCOMPARE(after.size(), before[block.Addr].size());
