@@ -367,7 +367,8 @@ QByteArray SimRadio::Answer(quint8 command, const QByteArray &payload, const Fau
 {
     quint8 reply = 0xEE;
     QByteArray out;
-    switch (command) {
+    const bool answered = Extra_Answer && Extra_Answer(command, payload, fault, reply, out);
+    if (!answered) switch (command) {
     case 0xE0:
         reply = 0xE1;
         out = Build_Identification_Payload(Id);

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QSocketNotifier;
@@ -80,6 +81,11 @@ public:
     Identity Id;
     bool Echo_Write_Ack = true;  // E6 acknowledgement carries the block's address and length
     int Baud = 0;                // pacing of replies; 0 none
+
+    // Answers of another side of the radio (its bootloader): fills the reply command and payload
+    // and returns true, or returns false to leave the request to the answers here.
+    std::function<bool(quint8 command, const QByteArray &payload, const Fault *fault, quint8 &reply, QByteArray &out)>
+        Extra_Answer;
 
     void Add_Fault(const Fault &fault) { Faults.append(fault); }
     void Clear_Faults() { Faults.clear(); Dead = false; }
