@@ -8,6 +8,7 @@
 #include "image/Sys_Config.h"
 #include "link/SP_READ_WRITE_PROCESS_FORM.h"
 #include "link/core/Serial.h"
+#include "service/Batch_Update_Dialog.h"
 #include "ui_MainWindow.h"
 #include "widgets/Table_Helpers.h"
 
@@ -53,8 +54,7 @@ MainWindow::MainWindow(QWidget *parent)
     Option_Select_Running = false;
     Init_Data_And_Tree();
     ui->menu_6->removeAction(ui->action_15);
-    // The service dialogs are not part of this build: their entries stay visible but disabled.
-    ui->action_16->setEnabled(false);
+    // The power-on picture editor is not part of this build: its entry stays visible but disabled.
     ui->action12->setEnabled(false);
     ui->action_13->setEnabled(Find_Page_Kind(Page_Id::Password_Manage) != nullptr);
     Ensure_Radio_Info_Page();
@@ -162,6 +162,14 @@ void MainWindow::on_action_6_triggered()
 }
 
 void MainWindow::on_action_17_triggered() { QMessageBox::aboutQt(this, tr("关于QT")); }
+
+void MainWindow::on_action_16_triggered()
+{
+    auto *dialog = new Batch_Update_Dialog(this);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->exec();
+    delete dialog;
+}
 
 // ---------------------------------------------------------------- progress window
 

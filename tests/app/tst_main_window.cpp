@@ -122,8 +122,8 @@ void Tst_Main_Window::menus_and_shortcuts()
                                                    {ui->action_13, "F7"}};
     for (const auto &key : keys)
         QCOMPARE(key.first->shortcut(), QKeySequence(key.second));
-    // Service dialogs of a later build: present but disabled.
-    QVERIFY(!ui->action_16->isEnabled());
+    // The firmware updater is there; the power-on picture editor belongs to a later build.
+    QVERIFY(ui->action_16->isEnabled());
     QVERIFY(!ui->action12->isEnabled());
 }
 
