@@ -453,22 +453,18 @@ void Batch_Update_Dialog::Device_Info_Stop_Device(int index, bool release)
         return;
     Device_Info &slot = Device_Info_List[index];
     slot.Release_When_Done = release;
-    const bool finished = slot.Worker && slot.Worker->Phase() == Batch_Update_Process::Finished;
-    if (slot.Stop_Requested) {
-        if (finished)
-            Device_Info_Thread_End(index);
+    if (!slot.Worker) {
+        Device_Info_Thread_End(index);
         return;
     }
-    if (slot.Worker) {
-        slot.Stop_Requested = true;
-        Batch_Update_Process *worker = slot.Worker;
-        const QString port = slot.Com_Port;
-        QMetaObject::invokeMethod(worker, [worker, port] { worker->Thread_Stop(port); }, Qt::QueuedConnection);
-        if (finished)
-            Device_Info_Thread_End(index);
+    // A worker's end always arrives as Batch_Update_Finished, queued behind its last reports; the
+    // slot ends there, so that no report of the run is lost and no slot is freed too early.
+    if (slot.Stop_Requested)
         return;
-    }
-    Device_Info_Thread_End(index);
+    slot.Stop_Requested = true;
+    Batch_Update_Process *worker = slot.Worker;
+    const QString port = slot.Com_Port;
+    QMetaObject::invokeMethod(worker, [worker, port] { worker->Thread_Stop(port); }, Qt::QueuedConnection);
 }
 
 void Batch_Update_Dialog::Device_Info_Thread_End(int index)
