@@ -39,15 +39,15 @@ Flash_Data_Plan Plan(const QByteArray &text)
         if (line.isEmpty())
             continue;
         if (line.size() < 14 || !All_Hex(line))
-            return Refused(Tr("数据文件第 %1 行格式错误！").arg(line_no));
+            return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件第 %1 行格式错误！")).arg(line_no));
         const qint64 address = line.left(8).toLongLong(nullptr, 16);
         const int count = line.mid(8, 4).toInt(nullptr, 16);
         if (count < 1 || count > Packet_Bytes || line.size() != 12 + 2 * count)
-            return Refused(Tr("数据文件第 %1 行长度与字节数不符！").arg(line_no));
+            return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件第 %1 行长度与字节数不符！")).arg(line_no));
         if (address + count > 0xFFFFFFFFLL)
-            return Refused(Tr("数据文件第 %1 行超出地址范围！").arg(line_no));
+            return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件第 %1 行超出地址范围！")).arg(line_no));
         if (address < next)
-            return Refused(Tr("数据文件第 %1 行地址未按升序排列！").arg(line_no));
+            return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件第 %1 行地址未按升序排列！")).arg(line_no));
 
         const QByteArray data = QByteArray::fromHex(line.mid(12));
         if (plan.Packets.isEmpty() || address != next
@@ -58,7 +58,7 @@ Flash_Data_Plan Plan(const QByteArray &text)
         next = address + count;
     }
     if (plan.Packets.isEmpty())
-        return Refused(Tr("数据文件中没有数据！"));
+        return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件中没有数据！")));
     plan.Start = plan.Packets.first().Address;
     plan.End = quint32(next);
     return plan;
@@ -68,7 +68,7 @@ Flash_Data_Plan Load(const QString &path)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return Refused(Tr("数据文件无法打开！"));
+        return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件无法打开！")));
     return Plan(file.readAll());
 }
 
