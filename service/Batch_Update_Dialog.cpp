@@ -121,11 +121,8 @@ void Batch_Update_Dialog::Stop_And_Join_All_Workers()
 {
     for (int i = 0; i < Slot_Count; ++i) {
         Device_Info &slot = Device_Info_List[i];
-        if (slot.Worker) {
-            Batch_Update_Process *worker = slot.Worker;
-            const QString port = slot.Com_Port;
-            QMetaObject::invokeMethod(worker, [worker, port] { worker->Thread_Stop(port); }, Qt::QueuedConnection);
-        }
+        if (slot.Worker)
+            emit slot.Line->Thread_Stop(slot.Com_Port);
     }
     QDeadlineTimer deadline(Close_Wait_Ms);
     for (int i = 0; i < Slot_Count; ++i) {
@@ -142,8 +139,7 @@ void Batch_Update_Dialog::Stop_And_Join_All_Workers()
         }
         slot.Thread->quit();
         slot.Thread->wait(deadline);
-        slot.Thread = nullptr;
-        slot.Worker = nullptr;
+        Drop_Worker(slot);
     }
 }
 
@@ -408,6 +404,11 @@ void Batch_Update_Dialog::Device_Info_Add_Device(QString NewCom)
     worker->moveToThread(thread);
     slot.Thread = thread;
     slot.Worker = worker;
+    slot.Line = new Worker_Line(this);
+    connect(slot.Line, &Worker_Line::NewCom_Update_Start, worker, &Batch_Update_Process::Batch_Update_Start);
+    connect(slot.Line, &Worker_Line::Thread_Stop, worker, &Batch_Update_Process::Thread_Stop);
+    connect(slot.Line, &Worker_Line::Batch_Update_MsgBox_Request_Result, worker,
+            &Batch_Update_Process::Batch_Update_MsgBox_Request_Result_Slot);
     connect(worker, &Batch_Update_Process::Batch_Update_Report_Signal, this,
             &Batch_Update_Dialog::Batch_Update_Report_Slot);
     connect(worker, &Batch_Update_Process::Batch_Update_MsgBox_Request, this,
@@ -428,10 +429,7 @@ void Batch_Update_Dialog::Device_Info_Add_Device(QString NewCom)
     const bool write_option = ui->checkBox_2->isChecked();
     const bool reboot = ui->checkBox->isChecked();
     const bool version_check = ui->checkBox_3->isChecked();
-    QMetaObject::invokeMethod(
-        worker,
-        [=] { worker->Batch_Update_Start(NewCom, firmware, flash, write_option, reboot, version_check, hardware); },
-        Qt::QueuedConnection);
+    emit slot.Line->NewCom_Update_Start(NewCom, firmware, flash, write_option, reboot, version_check, hardware);
     Table_Dirty = true;
 }
 
@@ -462,9 +460,7 @@ void Batch_Update_Dialog::Device_Info_Stop_Device(int index, bool release)
     if (slot.Stop_Requested)
         return;
     slot.Stop_Requested = true;
-    Batch_Update_Process *worker = slot.Worker;
-    const QString port = slot.Com_Port;
-    QMetaObject::invokeMethod(worker, [worker, port] { worker->Thread_Stop(port); }, Qt::QueuedConnection);
+    emit slot.Line->Thread_Stop(slot.Com_Port);
 }
 
 void Batch_Update_Dialog::Device_Info_Thread_End(int index)
@@ -475,8 +471,7 @@ void Batch_Update_Dialog::Device_Info_Thread_End(int index)
     if (slot.Release_When_Done) {
         Device_Info_Clear(index);
     } else {
-        slot.Thread = nullptr;
-        slot.Worker = nullptr;
+        Drop_Worker(slot);
         slot.Stop_Requested = false;
         slot.Release_When_Done = false;
     }
@@ -485,7 +480,17 @@ void Batch_Update_Dialog::Device_Info_Thread_End(int index)
 
 void Batch_Update_Dialog::Device_Info_Clear(int index)
 {
+    Drop_Worker(Device_Info_List[index]);
     Device_Info_List[index] = Device_Info();
+}
+
+// The slot lets go of a worker whose run has ended; the thread's end deletes thread and worker.
+void Batch_Update_Dialog::Drop_Worker(Device_Info &slot)
+{
+    delete slot.Line;
+    slot.Line = nullptr;
+    slot.Thread = nullptr;
+    slot.Worker = nullptr;
 }
 
 void Batch_Update_Dialog::Batch_Update_Process_Finished_Slot(QString ComPort)
@@ -631,27 +636,25 @@ void Batch_Update_Dialog::Batch_Update_MsgBox_Request_Slot(QString ComName, ucha
                                                            int button0, int button1)
 {
     // The answer goes to the worker that asked, and to no other, even one on the same port.
-    QPointer<Batch_Update_Process> asker = qobject_cast<Batch_Update_Process *>(sender());
-    auto answer = [asker, ComName](int button) {
-        if (asker)
-            QMetaObject::invokeMethod(
-                asker.data(), [worker = asker.data(), ComName, button] {
-                    worker->Batch_Update_MsgBox_Request_Result_Slot(ComName, button);
-                },
-                Qt::QueuedConnection);
-    };
-    const int index = Slot_Of(asker.data(), ComName);
-    if (index < 0 || Device_Info_List[index].Stop_Requested || !Device_Info_List[index].Worker) {
-        answer(QMessageBox::No);
+    const int index = Slot_Of(sender(), ComName);
+    if (index < 0)
+        return;  // a worker no slot holds has already ended
+    Device_Info &slot = Device_Info_List[index];
+    if (slot.Stop_Requested || !slot.Worker) {
+        if (slot.Line)
+            emit slot.Line->Batch_Update_MsgBox_Request_Result(ComName, QMessageBox::No);
         return;
     }
+    QPointer<Worker_Line> line = slot.Line;
     if (Type != 0)
         return;
     const QMessageBox::StandardButton chosen = User_Asker::Current()->Message(
         this, QMessageBox::Warning, title, text,
         QMessageBox::StandardButtons(QMessageBox::StandardButton(button0) | QMessageBox::StandardButton(button1)),
         QMessageBox::NoButton);
-    answer(int(chosen));
+    // The box runs its own event loop: the worker may have ended meanwhile.
+    if (line)
+        emit line->Batch_Update_MsgBox_Request_Result(ComName, int(chosen));
 }
 
 // ---------------------------------------------------------------- the table

@@ -28,6 +28,19 @@ namespace Ui
 class Batch_Update_Dialog;
 }
 
+// The dialog's line to one worker: its signals reach that worker alone (queued into its thread).
+class Worker_Line : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+signals:
+    void NewCom_Update_Start(QString ComPort, QString MCU_File_Name, QString Flash_File_Name, bool Write_Option,
+                             bool Reboot, bool MCU_Version_Check, QString Hardware_Version);
+    void Thread_Stop(QString ComName);
+    void Batch_Update_MsgBox_Request_Result(QString ComName, int Button);
+};
+
 struct Device_Info
 {
     QString Com_Port;
@@ -38,6 +51,7 @@ struct Device_Info
     int Elapsed_Ms = 0;
     QThread *Thread = nullptr;
     Batch_Update_Process *Worker = nullptr;
+    Worker_Line *Line = nullptr;
     bool Stop_Requested = false;
     bool Release_When_Done = false;
 };
@@ -118,6 +132,7 @@ private:
     void Set_Slot_Number(const QString &port, int Device_Info::*field, const QString &text);
     void Set_Slot_Text(const QString &port, QString Device_Info::*field, const QString &text);
     void Draw_Row(int row);
+    void Drop_Worker(Device_Info &slot);
 
     QTimer *Port_Timer = nullptr;
     Serial *Port_Scanner = nullptr;
