@@ -74,8 +74,7 @@ Batch_Update_Dialog::Batch_Update_Dialog(QWidget *parent)
 {
     ui->setupUi(this);
     ui->textBrowser->setHtml(
-        QStringLiteral("<div style=\"font-family:'Segoe UI'; font-size:9pt; font-weight:700;\"><p>%1</p><p>%2</p>"
-                       "<p>%3</p><p>%4</p></div>")
+        QStringLiteral("<div style=\"font-family:'Segoe UI'; font-size:9pt; font-weight:700;\">%1<br>%2<br>%3<br>%4</div>")
             .arg(tr("1.选择目标固件。"), tr("2.按下启动按键等待设备自动连接。"),
                  tr("3.按住设备的PTT+顶键开机，自动开始升级。"), tr("4.等待升级完成。")));
     setAcceptDrops(true);

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTranslator>
 
 #include "service/Batch_Update_Dialog.h"
 #include "tests/service/Firmware_Test_Rig.h"
@@ -108,6 +109,10 @@ private slots:
 void TestFirmwareDialog::sixteenAtOnceAndASeventeenthCable()
 {
     const bool screenshot = !qEnvironmentVariableIsEmpty("CPS_SCREENSHOT");
+    QTranslator english;
+    if (screenshot && qEnvironmentVariable("CPS_SCREENSHOT_LANGUAGE") == QLatin1String("ENGLISH")
+        && english.load(Test_Run_Folder::Run_Dir() + QStringLiteral("/Config/English.qm")))
+        QCoreApplication::installTranslator(&english);
     Dialog_Rig rig(17, screenshot ? 65536 : 3000, 1600, screenshot ? 115200 : 0);
     rig.Choose_Files();
     rig.Start();
