@@ -5,6 +5,7 @@
 #include "service/core/Firmware_File.h"
 #include "service/core/Firmware_Secrets.h"
 #include "service/core/Flash_Data_File.h"
+#include "widgets/Drop_Action.h"
 #include "widgets/User_Asker.h"
 
 #include "ui_Batch_Update_Dialog.h"
@@ -273,16 +274,7 @@ bool Batch_Update_Dialog::Can_Accept_Drop(const QMimeData *mime) const
     return false;
 }
 
-template <typename Event> void Batch_Update_Dialog::Accept_Drop_Action(Event *event)
-{
-    if (event->possibleActions() & Qt::LinkAction)
-        event->setDropAction(Qt::LinkAction);
-    else if (event->possibleActions() & Qt::CopyAction)
-        event->setDropAction(Qt::CopyAction);
-    else
-        event->setDropAction(event->proposedAction());
-    event->accept();
-}
+void Batch_Update_Dialog::Accept_Drop_Action(QDropEvent *event) { Accept_Link_Or_Copy_Drop(event); }
 
 void Batch_Update_Dialog::dragEnterEvent(QDragEnterEvent *event)
 {

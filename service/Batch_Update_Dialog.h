@@ -124,7 +124,7 @@ private:
     bool Can_Accept_Drop(const QMimeData *mime) const;
     static bool Is_Firmware_File(const QString &path);
     static bool Is_Data_File(const QString &path);
-    template <typename Event> void Accept_Drop_Action(Event *event);
+    void Accept_Drop_Action(QDropEvent *event);
     bool Update_In_Progress() const;
     void Stop_And_Join_All_Workers();
     // The slot that holds the worker a report came from (or, for a call without one, the port).

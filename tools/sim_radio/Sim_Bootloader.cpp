@@ -12,27 +12,6 @@
 
 namespace
 {
-quint8 Lrc(const QByteArray &payload)
-{
-    quint8 sum = 0;
-    for (char c : payload)
-        sum += quint8(c);
-    return quint8(-sum);
-}
-
-QByteArray Unstuff(const QByteArray &body)
-{
-    QByteArray out;
-    for (int i = 0; i < body.size(); ++i) {
-        const quint8 b = quint8(body.at(i));
-        if (b == 0xFF && i + 1 < body.size())
-            out.append(char(quint8(body.at(++i)) + 0x70));
-        else
-            out.append(char(b - 0x80));
-    }
-    return out;
-}
-
 quint32 Big_Endian(const QByteArray &data, int pos, int bytes)
 {
     quint32 value = 0;
@@ -51,7 +30,7 @@ QByteArray Big_Endian_Bytes(quint32 value, int bytes)
 
 QByteArray Reply_Frame(quint8 command, const QByteArray &payload)
 {
-    return QByteArray::fromHex("FEEFEE") + char(command) + SimRadio::Stuff(payload + char(Lrc(payload))) + char(0xFD);
+    return QByteArray::fromHex("FEEFEE") + char(command) + SimRadio::Stuff(payload + char(SimRadio::Lrc(payload))) + char(0xFD);
 }
 }
 
@@ -188,8 +167,8 @@ QByteArray SimBootloader::Answer_Frame(const QByteArray &request)
 {
     if (request.size() < 7 || !request.startsWith(QByteArray::fromHex("FEFEEEEF")) || quint8(request.back()) != 0xFD)
         return Reply_Frame(0xEE, QByteArray());
-    const QByteArray body = Unstuff(request.mid(5, request.size() - 6));
-    if (body.isEmpty() || Lrc(body.left(body.size() - 1)) != quint8(body.back()))
+    const QByteArray body = SimRadio::Unstuff(request.mid(5, request.size() - 6));
+    if (body.isEmpty() || SimRadio::Lrc(body.left(body.size() - 1)) != quint8(body.back()))
         return Reply_Frame(0xEE, QByteArray());
     quint8 reply = 0xEE;
     QByteArray out;

@@ -101,6 +101,8 @@ public:
     void Send_Raw(const QByteArray &bytes, int delay_ms = 0);
 
     static QByteArray Stuff(const QByteArray &payload_with_lrc);
+    static QByteArray Unstuff(const QByteArray &body);
+    static quint8 Lrc(const QByteArray &payload);
     static QByteArray Build_Identification_Payload(const Identity &id);
 
 signals:
