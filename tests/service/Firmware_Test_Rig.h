@@ -16,6 +16,7 @@
 #include "service/core/Firmware_File.h"
 #include "service/core/Service_Secrets.h"
 #include "tests/common/Test_Run_Folder.h"
+#include "tests/link/Link_Test_Rig.h"
 #include "tools/sim_radio/Sim_Bootloader.h"
 
 namespace Firmware_Test
@@ -40,14 +41,7 @@ inline void Write_Settings(int frame_wait_ms = 300, int byte_wait_ms = 50)
 inline Block_Cipher_Constants Cipher() { return {0x9E3779B9u, quint8(Extra_Rounds)}; }
 inline QByteArray Auth_Key() { return QByteArray::fromHex(QByteArray(Auth_Key_Hex).left(32)); }
 
-inline QByteArray Random_Bytes(int n, quint32 seed)
-{
-    QRandomGenerator rng(seed);
-    QByteArray bytes(n, Qt::Uninitialized);
-    for (char &c : bytes)
-        c = char(rng.bounded(256));
-    return bytes;
-}
+inline QByteArray Random_Bytes(int n, quint32 seed) { return Link_Test_Rig::Random_Bytes(n, seed); }
 
 // A firmware body of `bytes` bytes with its version and model fields.
 inline QByteArray Firmware_Body(int bytes, const QByteArray &version = "1.03.00 ", const QByteArray &model = "ZQ-37KD",
@@ -73,17 +67,10 @@ inline QString Write_File(const QString &path, const QByteArray &bytes)
     return path;
 }
 
-// Data-file lines of line_len bytes for bytes starting at start.
+// Data-file lines of line_len bytes for bytes starting at start, each ended by eol.
 inline QByteArray Data_File_Text(const QByteArray &bytes, quint32 start, int line_len = 32, const char *eol = "\n")
 {
-    QByteArray text;
-    for (int offset = 0; offset < bytes.size(); offset += line_len) {
-        const QByteArray line = bytes.mid(offset, line_len);
-        text += QByteArray::number(start + offset, 16).rightJustified(8, '0').toUpper();
-        text += QByteArray::number(line.size(), 16).rightJustified(4, '0').toUpper();
-        text += line.toHex().toUpper() + eol;
-    }
-    return text;
+    return Link_Test_Rig::Data_File_Text(bytes, start, line_len).replace("\n", eol);
 }
 
 // Every report of one worker, in order.
