@@ -8,6 +8,7 @@
 #include "image/Sys_Config.h"
 #include "link/SP_READ_WRITE_PROCESS_FORM.h"
 #include "link/core/Serial.h"
+#include "service/Batch_Update_Dialog.h"
 #include "ui_MainWindow.h"
 #include "widgets/Table_Helpers.h"
 
@@ -52,8 +53,9 @@ MainWindow::MainWindow(QWidget *parent)
     Clear_Busy_Effects();
     Option_Select_Running = false;
     Init_Data_And_Tree();
-    // The firmware updater is not part of this build: its entry stays visible but disabled.
-    ui->action_16->setEnabled(false);
+    // The factory-information writer is a service tool of the factory: its only entry is taken
+    // out of the menu at start-up.
+    ui->menu_6->removeAction(ui->action_15);
     ui->action_13->setEnabled(Find_Page_Kind(Page_Id::Password_Manage) != nullptr);
     Ensure_Radio_Info_Page();
     Load_Language_And_Default_File();
@@ -160,6 +162,14 @@ void MainWindow::on_action_6_triggered()
 }
 
 void MainWindow::on_action_17_triggered() { QMessageBox::aboutQt(this, tr("关于QT")); }
+
+void MainWindow::on_action_16_triggered()
+{
+    auto *dialog = new Batch_Update_Dialog(this);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->exec();
+    delete dialog;
+}
 
 // ---------------------------------------------------------------- progress window
 

@@ -131,6 +131,7 @@ private slots:
     void on_action_6_triggered();
     void on_action_13_triggered();
     void on_action_17_triggered();
+    void on_action_16_triggered();
     void on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
     void on_action_Option_triggered();
     // CHIRP CSV import and export (MainWindow_Chirp_Csv.cpp).

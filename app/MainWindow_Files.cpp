@@ -1,5 +1,6 @@
 // Data-file commands, drag and drop, and the read and write commands of the main window.
 
+#include "widgets/Drop_Action.h"
 #include "app/MainWindow.h"
 
 #include "app/core/Image_Fixups.h"
@@ -236,16 +237,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void MainWindow::Accept_Data_File_Drop(QDropEvent *event)
-{
-    if (event->possibleActions() & Qt::LinkAction)
-        event->setDropAction(Qt::LinkAction);
-    else if (event->possibleActions() & Qt::CopyAction)
-        event->setDropAction(Qt::CopyAction);
-    else
-        event->setDropAction(event->proposedAction());
-    event->accept();
-}
+void MainWindow::Accept_Data_File_Drop(QDropEvent *event) { Accept_Link_Or_Copy_Drop(event); }
 
 // ---------------------------------------------------------------- read and write
 

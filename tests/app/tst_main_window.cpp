@@ -117,7 +117,6 @@ void Tst_Main_Window::menus_and_shortcuts()
 {
     Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
     Ui::MainWindow *ui = f.Window->Form();
-    QVERIFY(ui->menu_6->actions().contains(ui->action_15));
     QVERIFY(ui->action_7->associatedObjects().size() == 0 || !ui->menu_4->actions().contains(ui->action_7));
     QCOMPARE(ui->toolBar->actions(), QList<QAction *>({ui->action_11, ui->action_12, ui->action, ui->action_2}));
     QCOMPARE(ui->toolBar_2->actions(), QList<QAction *>({ui->action_5, ui->action_8}));
@@ -126,10 +125,10 @@ void Tst_Main_Window::menus_and_shortcuts()
                                                    {ui->action_13, "F7"}};
     for (const auto &key : keys)
         QCOMPARE(key.first->shortcut(), QKeySequence(key.second));
-    // The firmware updater belongs to a later build: present but disabled.
-    QVERIFY(!ui->action_16->isEnabled());
+    // Every service tool is there; the factory-information writer is taken out of the menu.
+    QVERIFY(ui->action_16->isEnabled());
     QVERIFY(ui->action12->isEnabled());
-    QVERIFY(ui->action_15->isEnabled());
+    QVERIFY(!ui->menu_6->actions().contains(ui->action_15));
 }
 
 void Tst_Main_Window::service_entries_open_their_dialogs()

@@ -38,6 +38,8 @@ const Badge kBadges[] = {
     {"option.png", 0xFF6A1B9A, "\xE2\x9A\x99"},
     {"regression-testing.png", 0xFF455A64, "i"},
     {"drivers (1).png", 0xFF37474F, "F"},
+    {"Play.png", 0xFF2E7D32, "\xE2\x96\xB6"},
+    {"Stop.png", 0xFFC62828, "\xE2\x96\xA0"},
     {"gallery.png", 0xFF00897B, "\xE2\x96\xA3"},
     {"check-list.png", 0xFF558B2F, "CSV"},
     {"about.png", 0xFF5500B4, "?"},

@@ -39,7 +39,9 @@ void Sleep_Until_Ns(qint64 when)
 // Nanoseconds that n bytes take on an 8N1 line.
 qint64 Wire_Ns(qint64 bytes, int baud) { return baud > 0 ? bytes * 10 * 1000000000LL / baud : 0; }
 
-quint8 Lrc(const QByteArray &payload)
+}  // namespace
+
+quint8 SimRadio::Lrc(const QByteArray &payload)
 {
     quint8 sum = 0;
     for (char c : payload)
@@ -47,7 +49,7 @@ quint8 Lrc(const QByteArray &payload)
     return quint8(-sum);
 }
 
-QByteArray Unstuff(const QByteArray &body)
+QByteArray SimRadio::Unstuff(const QByteArray &body)
 {
     QByteArray out;
     for (int i = 0; i < body.size(); ++i) {
@@ -59,6 +61,9 @@ QByteArray Unstuff(const QByteArray &body)
     }
     return out;
 }
+
+namespace
+{
 
 QByteArray Big_Endian(quint32 value, int bytes)
 {
@@ -367,7 +372,7 @@ QByteArray SimRadio::Answer(quint8 command, const QByteArray &payload, const Fau
 {
     quint8 reply = 0xEE;
     QByteArray out;
-    bool answered = false;
+    bool answered = Extra_Answer && Extra_Answer(command, payload, fault, reply, out);
     for (Peer *peer : qAsConst(Peers))
         if (!answered)
             answered = peer->Answer(command, payload, fault, reply, out);

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QSocketNotifier;
@@ -92,6 +93,11 @@ public:
     bool Echo_Write_Ack = true;  // E6 acknowledgement carries the block's address and length
     int Baud = 0;                // pacing of replies; 0 none
 
+    // Answers of another side of the radio (its bootloader): fills the reply command and payload
+    // and returns true, or returns false to leave the request to the answers here.
+    std::function<bool(quint8 command, const QByteArray &payload, const Fault *fault, quint8 &reply, QByteArray &out)>
+        Extra_Answer;
+
     void Add_Fault(const Fault &fault) { Faults.append(fault); }
     void Clear_Faults() { Faults.clear(); Dead = false; }
 
@@ -106,6 +112,8 @@ public:
     void Send_Raw(const QByteArray &bytes, int delay_ms = 0);
 
     static QByteArray Stuff(const QByteArray &payload_with_lrc);
+    static QByteArray Unstuff(const QByteArray &body);
+    static quint8 Lrc(const QByteArray &payload);
     static QByteArray Build_Identification_Payload(const Identity &id);
 
 signals:

@@ -4,7 +4,8 @@
 if(NOT UNIX)
   return()
 endif()
-add_library(sim_radio_lib STATIC ${CMAKE_CURRENT_LIST_DIR}/Sim_Radio.cpp ${CMAKE_CURRENT_LIST_DIR}/Sim_Service_Peer.cpp)
+add_library(sim_radio_lib STATIC ${CMAKE_CURRENT_LIST_DIR}/Sim_Radio.cpp ${CMAKE_CURRENT_LIST_DIR}/Sim_Service_Peer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Sim_Bootloader.cpp)
 target_include_directories(sim_radio_lib PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(sim_radio_lib PUBLIC cps_core)
 set_target_properties(sim_radio_lib PROPERTIES AUTOMOC ON)
