@@ -12,6 +12,7 @@
 #include "widgets/Table_Helpers.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QGraphicsColorizeEffect>
@@ -118,7 +119,22 @@ void MainWindow::StatusBar_Show_Time()
 
 void MainWindow::on_treeWidget_itemClicked(QTreeWidgetItem *, int) {}
 
-void MainWindow::on_action_4_triggered() { QApplication::quit(); }
+void MainWindow::on_action_4_triggered()
+{
+    if (!Ask_To_Keep_Unsaved_Work())
+        return;
+    Quit_Confirmed = true;
+    QApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!Quit_Confirmed && !Ask_To_Keep_Unsaved_Work()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
 
 // ---------------------------------------------------------------- busy state
 

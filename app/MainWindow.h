@@ -12,6 +12,7 @@
 namespace Ui { class MainWindow; }
 class DATA_FILE_READ_WRITE;
 class SP_READ_WRITE_PROCESS_FORM;
+class QCloseEvent;
 class QDropEvent;
 class QLabel;
 class QTimer;
@@ -80,6 +81,12 @@ public:
     static void Accept_Data_File_Drop(QDropEvent *event);
     QString Suggested_File_Name() const;
     static QString Working_Path();
+    // True when the working data differs from what was last loaded or saved (stores every
+    // page first, as a save would).
+    bool Working_Data_Changed();
+    // Before the working data is replaced: when it holds unsaved changes, asks to save, discard
+    // or cancel. True when the caller may go on (saved or discarded, or nothing to lose).
+    bool Ask_To_Keep_Unsaved_Work();
 
     // ---- window ----
     void Update_Window_Title();
@@ -134,8 +141,14 @@ private slots:
     void on_action_CHIRP_CSV_triggered();
     void on_action_CHIRP_CSV_Export_triggered();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void Load_Translation(const QString &language);
+    bool Save_Command();
+    void Remember_Saved_Data();
+    void Report_Data_File_Damage();
     void Set_Status(const QString &text, int value);
     SP_READ_WRITE_PROCESS_FORM *Make_Progress_Window(int direction, const QString &text, int value);
     void Close_Progress_Window();
@@ -155,6 +168,8 @@ private:
     QLabel *Status_Clock_Label = nullptr;
     QTimer *ComList_Timer = nullptr;
     QString Data_File_Path;
+    QString Saved_Ram_Data;        // the image as last loaded or saved
+    bool Quit_Confirmed = false;   // the quit command has asked already
     QString Current_Language;
     bool Flag_GPS = false;
     bool Flag_BT = false;

@@ -8,6 +8,7 @@
 #include "ui_MainWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -69,6 +70,11 @@ private slots:
     void optional_functions_rebuild();
     void read_and_write_report();
     void fixups_only_touch_covered_bytes();
+    void saved_files_get_the_suffix_data();
+    void saved_files_get_the_suffix();
+    void open_tells_missing_and_damaged_files();
+    void unsaved_work_is_asked_for_data();
+    void unsaved_work_is_asked_for();
 };
 
 void Tst_Main_Window::start_up_language_data()
@@ -435,6 +441,126 @@ void Tst_Main_Window::fixups_only_touch_covered_bytes()
              QStringLiteral("9999999999" "0000" "999999" "000000000000"));
     QVERIFY(Read_String_From_Ram_File(&image, 0x13C40, 48).isEmpty());
     QVERIFY(Read_String_From_Ram_File(&image, 0x20000, 1).isEmpty());
+}
+
+void Tst_Main_Window::saved_files_get_the_suffix_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("save, no suffix") << "on_action_triggered" << "trip" << "trip.PF";
+    QTest::newRow("save as, no suffix") << "on_action_2_triggered" << "2024-05-01 Wednesday 10_00_00"
+                                        << "2024-05-01 Wednesday 10_00_00.PF";
+    QTest::newRow("lower case kept") << "on_action_2_triggered" << "trip.pf" << "trip.pf";
+    QTest::newRow("other suffix") << "on_action_2_triggered" << "trip.v2" << "trip.v2.PF";
+}
+
+void Tst_Main_Window::saved_files_get_the_suffix()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    f.Asker.File_Names << f.Folder.File("Data Files/" + chosen);
+    QVERIFY(QMetaObject::invokeMethod(&w, command.toLatin1().constData()));
+    const QString path = f.Folder.File("Data Files/" + written);
+    QCOMPARE(w.Data_File(), path);
+    QVERIFY(QFileInfo::exists(path));
+    // What was saved opens again, by the dialog and by a drop.
+    f.Asker.Messages.clear();
+    QVERIFY(w.Open_Data_File(path));
+    QVERIFY(Send_Drop(w, w.Form()->treeWidget, {QUrl::fromLocalFile(path)}));
+    QVERIFY(f.Asker.Messages.isEmpty());
+}
+
+void Tst_Main_Window::open_tells_missing_and_damaged_files()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    MainWindow &w = *f.Window;
+    QVERIFY(!w.Open_Data_File(f.Folder.File("Data Files/missing.PF")));
+    QCOMPARE(f.Asker.Messages.size(), 1);
+    QVERIFY2(f.Asker.Messages.at(0).Text.startsWith(QString::fromUtf8("找不到数据文件。")), qPrintable(f.Asker.Messages.at(0).Text));
+
+    // Cut short, and with lines of other digits: opened, and the user is told what is missing.
+    const QByteArray whole = f.Read(f.Folder.File("Default/Default_CN.PF"));
+    const QString cut = f.Folder.File("Data Files/cut.PF");
+    QVERIFY(f.Write(cut, whole.left(3000) + "\nGHIJKLMNOPQRST\n"));
+    f.Asker.Messages.clear();
+    QVERIFY(w.Open_Data_File(cut));
+    QCOMPARE(f.Asker.Messages.size(), 1);
+    const QString text = f.Asker.Messages.at(0).Text;
+    QCOMPARE(f.Asker.Messages.at(0).Title, QString::fromUtf8("数据文件已损坏"));
+    QVERIFY2(text.contains(QString::fromUtf8("1行不是有效记录")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("1条记录的数据不完整")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("字节不在文件中")) && text.contains("0x20FFF"), qPrintable(text));
+
+    // A whole file says nothing.
+    f.Asker.Messages.clear();
+    QVERIFY(w.Open_Data_File(f.Folder.File("Default/Default_EN.PF")));
+    QVERIFY(f.Asker.Messages.isEmpty());
+}
+
+void Tst_Main_Window::unsaved_work_is_asked_for_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    for (const char *command : {"new", "open", "drop", "quit"}) {
+        QTest::addRow("%s, cancel", command) << command << int(QMessageBox::Cancel) << false;
+        QTest::addRow("%s, discard", command) << command << int(QMessageBox::Discard) << true;
+        QTest::addRow("%s, save", command) << command << int(QMessageBox::Save) << true;
+    }
+}
+
+// New, open, drop and quit replace the working data: with unsaved changes they ask first.
+void Tst_Main_Window::unsaved_work_is_asked_for()
+{
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    const QString other = f.Folder.File("Data Files/other.PF");
+    QVERIFY(QFile::copy(f.Folder.File("Default/Default_CN.PF"), other));
+    const QString start = f.Folder.File("Data Files/start.PF");
+    QVERIFY(QFile::copy(f.Folder.File("Default/Default_EN.PF"), start));
+    const QString edit = Read_String_From_Ram_File(w.Image(), 0x16000, 2) == "1234" ? "4321" : "1234";
+    auto run = [&]() -> bool {  // true when the working data was replaced (or the window closed)
+        if (command == "new") {
+            QMetaObject::invokeMethod(&w, "on_action_11_triggered");
+        } else if (command == "open") {
+            f.Asker.File_Names << other;
+            QMetaObject::invokeMethod(&w, "on_action_12_triggered");
+        } else if (command == "drop") {
+            Send_Drop(w, w.Form()->treeWidget, {QUrl::fromLocalFile(other)});
+        } else {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(&w, &close);
+            return close.isAccepted();
+        }
+        return Read_String_From_Ram_File(w.Image(), 0x16000, 2) != edit;
+    };
+
+    // Nothing changed since the load: nothing is asked.
+    QVERIFY(run());
+    QVERIFY(f.Asker.Messages.isEmpty());
+    QVERIFY(w.Open_Data_File(start));
+
+    QVERIFY(w.Image()->Write_String_To_Ram_File(0x16000, edit));
+    f.Asker.Answers << QMessageBox::StandardButton(answer);
+    f.Asker.Messages.clear();
+    f.Asker.File_Captions.clear();
+    const bool done = run();
+    QVERIFY(!f.Asker.Messages.isEmpty());
+    QCOMPARE(f.Asker.Messages.at(0).Title, QString("Unsaved Data"));
+    QCOMPARE(done, replaced);
+    if (!replaced) {
+        QCOMPARE(Read_String_From_Ram_File(w.Image(), 0x16000, 2), edit);
+        QCOMPARE(f.Asker.File_Captions.size(), 0);
+    }
+    if (answer == QMessageBox::Save)
+        QCOMPARE(Read_Hex(start, 0x16000, 2), edit);
 }
 
 QTEST_MAIN(Tst_Main_Window)
