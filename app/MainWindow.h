@@ -125,7 +125,6 @@ private slots:
     void on_action_5_triggered();
     void on_action_8_triggered();
     void Timer_ComList_Check_UpDate();
-    void on_comlist_action_triggered(bool checked);
     void on_action_9_triggered();
     void on_action_10_triggered();
     void on_action_triggered();
@@ -146,6 +145,8 @@ protected:
 
 private:
     void Load_Translation(const QString &language);
+    // Connected by hand to each port entry (a plain member, so no by-name connection is sought).
+    void on_comlist_action_triggered(bool checked);
     bool Save_Command();
     void Remember_Saved_Data();
     void Report_Data_File_Damage();

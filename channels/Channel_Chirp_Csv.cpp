@@ -73,17 +73,19 @@ bool CHANNEL_INFO_FORM::Import_Chirp_Csv(const QString &path, Chirp_Csv_Import_C
         Tell(this, QMessageBox::Critical, tr("错误"), tr("无法打开文件: ") + file.errorString());
         return false;
     }
-    const QByteArray data = file.readAll();
+    QTableWidget *table = Table();
+    const int rows = qMin(CHANNEL_MEM_COUNT, table->rowCount());
+    Chirp_Csv_Limits limits = Chirp_Csv_Limits::From_Item_Lists(*this, rows);
+    limits.Set_Frequency_Limits(*this);
+    Chirp_Csv_Import result;
+    // Read record by record: a huge file costs only the channels it keeps.
+    const Chirp_Csv_Status status = Chirp_Csv_Parse(file, limits, result);
     if (file.error() != QFileDevice::NoError) {
         Tell(this, QMessageBox::Critical, tr("错误"), tr("无法打开文件: ") + file.errorString());
         return false;
     }
     file.close();
-
-    QTableWidget *table = Table();
-    const int rows = qMin(CHANNEL_MEM_COUNT, table->rowCount());
-    Chirp_Csv_Import result;
-    if (Chirp_Csv_Parse(data, Chirp_Csv_Limits::From_Item_Lists(*this, rows), result) != Chirp_Csv_Status::Ok) {
+    if (status != Chirp_Csv_Status::Ok) {
         Tell(this, QMessageBox::Critical, tr("错误"), tr("文件数据异常!"));
         return false;
     }

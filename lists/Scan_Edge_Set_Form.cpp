@@ -16,6 +16,7 @@
 #include "lists/core/List_Codecs.h"
 #include "ui_SCAN_EDGE_SET_FORM.h"
 #include "widgets/Band_Check_Menu.h"
+#include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
 
 using namespace Scan_Edge_Codec;
@@ -573,7 +574,7 @@ void SCAN_EDGE_SET_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
         return;
     const bool wasLoading = Is_Loading;
     if (column == Name_Column) {
-        const QString cut = List_Codec::Limit_Name_Utf8_Bytes(item->text(), Name_Bytes);
+        const QString cut = List_Codec::Limit_Name_Utf8_Bytes(Strip_Name_Control_Chars(item->text()), Name_Bytes);
         if (cut != item->text()) {
             Is_Loading = true;
             item->setText(cut);
@@ -714,8 +715,10 @@ QString SCAN_EDGE_SET_FORM::Band_Edge_Mask_Summary(const BandCheckMenu *popup, q
 
 void SCAN_EDGE_SET_FORM::Update_Band_Edge_Button_Text(QToolButton *button)
 {
+    // A name's "&" would be taken for a keyboard mnemonic.
+    auto shown = [](QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); };
     if (button == ui->comboBandA)
-        button->setText(Band_Edge_Mask_Summary(Band_Edge_Menu_A, Band_Edge_Mask_A));
+        button->setText(shown(Band_Edge_Mask_Summary(Band_Edge_Menu_A, Band_Edge_Mask_A)));
     else if (button == ui->comboBandB)
-        button->setText(Band_Edge_Mask_Summary(Band_Edge_Menu_B, Band_Edge_Mask_B));
+        button->setText(shown(Band_Edge_Mask_Summary(Band_Edge_Menu_B, Band_Edge_Mask_B)));
 }
