@@ -56,6 +56,7 @@ public:
     static QTreeWidgetItem *Find_Top_Level_Item(QTreeWidget *tree, const QString &text);
     static void Expand_If_Child_Visible(QTreeWidget *tree, const QString &text);
     void Load_List_Names_To_Tree();
+    void Fit_Tree_Width();
 
     // ---- optional functions ----
     void Read_Function_Flags();
@@ -162,6 +163,7 @@ private:
     bool Option_Select_Running = false;
     bool Language_Switch_Running = false;
     QTranslator Translator;
+    QTranslator Qt_Translator;  // Qt's own texts
     Ui::MainWindow *ui = nullptr;
     QWidget *Pages[int(Page_Id::Count)][kList_Page_Count] = {};
     bool Basic_Page_Warmed_Up = false;

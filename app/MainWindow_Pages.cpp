@@ -8,9 +8,13 @@
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QDialog>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 namespace
 {
@@ -409,6 +413,28 @@ void MainWindow::Apply_Function_Flags_To_Tree()
     }
     Expand_If_Child_Visible(ui->treeWidget, channels);
     Expand_If_Child_Visible(ui->treeWidget, basic);
+    Fit_Tree_Width();
+}
+
+// The tree is as wide as its longest text needs (never narrower than the form's 208 pixels),
+// with room for the scroll bar, so no page name or list name is cut.
+void MainWindow::Fit_Tree_Width()
+{
+    QTreeWidget *tree = ui->treeWidget;
+    int needed = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QTreeWidgetItem *item = *it;
+        if (item->isHidden())
+            continue;
+        int depth = tree->rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+            ++depth;
+        const int icon = item->icon(0).isNull() ? 0 : tree->iconSize().width() + 6;
+        needed = std::max(needed, depth * tree->indentation() + icon + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)) + 12);
+    }
+    const int width = std::max(208, needed + tree->verticalScrollBar()->sizeHint().width() + 2 * tree->frameWidth());
+    tree->setMinimumWidth(width);
+    tree->setMaximumWidth(width);
 }
 
 void MainWindow::on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
@@ -496,6 +522,7 @@ void MainWindow::Load_List_Names_To_Tree()
         return;
     List_Names_To_Tree(0x1E000, QCoreApplication::translate("ZONE_SET_FORM", "区域%1"), true);
     List_Names_To_Tree(0x1E500, QCoreApplication::translate("SCANLIST_SET_FORM", "扫描列表%1"), false);
+    Fit_Tree_Width();
 }
 
 void MainWindow::List_Names_To_Tree(int address, const QString &defaultName, bool zone)
@@ -520,6 +547,7 @@ void MainWindow::Rename_List_Item(const QString &nodeText, int index, const QStr
         if ((*it)->text(0) == nodeText && !(*it)->parent()) {
             if (index + 1 < (*it)->childCount())
                 (*it)->child(index + 1)->setText(0, name);
+            Fit_Tree_Width();
             return;
         }
     }

@@ -182,6 +182,8 @@ void Member_Table_Page::Setup_Page(QLabel *title, QFrame *titleLine, QTableWidge
     Table_Widget->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(Table_Widget->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int, int, int) { Fit_Member_Table_Width(); });
+    // The row labels widen too when a pick fills a row: the table follows them as well.
+    connect(Table_Widget->verticalHeader(), &QHeaderView::geometriesChanged, this, [this] { Fit_Member_Table_Width(); });
     Setup_Right_Button_Menu();
     Fit_Member_Table_Width();
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "channels/core/Channel_Validation.h"
 #include "image/Data_File_Read_Write.h"
 #include "widgets/Table_Helpers.h"
 #include "image/Sys_Config.h"
@@ -582,7 +583,14 @@ void SCAN_EDGE_SET_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
         }
     } else {
         quint32 v = 0;
-        if (!item->text().trimmed().isEmpty() && Parse_Mhz_Text_To_Hz(item->text(), v)) {
+        bool parsed = Parse_Mhz_Text_To_Hz(item->text(), v);
+        // A number too large for 32 bits ("9999") is read in 64 bits and clamped like the
+        // channel table does, not left in the row unusable.
+        if (!parsed && Freq_String_To_Int(item->text().trimmed()) > qint64(0xFFFFFFFF)) {
+            v = 0xFFFFFFFF;
+            parsed = true;
+        }
+        if (!item->text().trimmed().isEmpty() && parsed) {
             QString text;
             if (v != 0) {
                 v = qMax(v, Freq_Limit_Left);

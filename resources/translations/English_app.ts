@@ -31,6 +31,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>未找到串口</source>
+        <translation>No port found</translation>
+    </message>
+    <message>
         <source>找不到数据文件。
 [</source>
         <translation>Data file not found.

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QScrollBar>
+#include <QTreeWidgetItemIterator>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -70,6 +72,8 @@ private slots:
     void optional_functions_rebuild();
     void read_and_write_report();
     void fixups_only_touch_covered_bytes();
+    void tree_texts_show_whole();
+    void qt_texts_follow_the_language();
     void saved_files_get_the_suffix_data();
     void saved_files_get_the_suffix();
     void open_tells_missing_and_damaged_files();
@@ -184,7 +188,10 @@ void Tst_Main_Window::port_menu()
     MainWindow &w = *f.Window;
     QMenu *menu = w.Form()->menu_2;
     w.Update_Port_Menu({});
-    QVERIFY(menu->actions().isEmpty());
+    QCOMPARE(Menu_Texts(menu), QStringList({QString::fromUtf8("未找到串口")}));  // said, not empty
+    QVERIFY(!menu->actions().first()->isEnabled());
+    w.Update_Port_Menu({});
+    QCOMPARE(menu->actions().size(), 1);
     w.Update_Port_Menu({"/dev/ttyUSB7", "/dev/ttyUSB3"});
     QCOMPARE(Menu_Texts(menu), QStringList({"/dev/ttyUSB3", "/dev/ttyUSB7"}));
     QAction *seven = menu->actions().at(1);
@@ -195,6 +202,8 @@ void Tst_Main_Window::port_menu()
     QCOMPARE(Menu_Texts(menu), QStringList({"/dev/ttyUSB1", "/dev/ttyUSB12"}));
     menu->actions().at(1)->trigger();
     QCOMPARE(Sys_Config::Text("COM_SETTING/PORT"), QString("/dev/ttyUSB12"));
+    w.Update_Port_Menu({});
+    QCOMPARE(Menu_Texts(menu), QStringList({QString::fromUtf8("未找到串口")}));
 }
 
 void Tst_Main_Window::open_bad_file_keeps_everything()
@@ -441,6 +450,38 @@ void Tst_Main_Window::fixups_only_touch_covered_bytes()
              QStringLiteral("9999999999" "0000" "999999" "000000000000"));
     QVERIFY(Read_String_From_Ram_File(&image, 0x13C40, 48).isEmpty());
     QVERIFY(Read_String_From_Ram_File(&image, 0x20000, 1).isEmpty());
+}
+
+void Tst_Main_Window::tree_texts_show_whole()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    w.resize(1366, 768);
+    w.show();
+    QTreeWidget *tree = w.Form()->treeWidget;
+    tree->expandAll();  // a scroll bar appears
+    // A long list name joins the tree, too.
+    QMetaObject::invokeMethod(&w, "Zone_Name_Changed", Q_ARG(uchar, 3), Q_ARG(QString, QString(24, QLatin1Char('W'))));
+    QCoreApplication::processEvents();
+    QVERIFY(tree->verticalScrollBar()->isVisible());
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem *item = *it;
+        if (item->isHidden() || (item->parent() && !item->parent()->isExpanded()))
+            continue;
+        const QRect rect = tree->visualItemRect(item);
+        const int textEnd = rect.left() + tree->iconSize().width() + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0));
+        QVERIFY2(textEnd <= tree->viewport()->width(), qPrintable(item->text(0)));
+    }
+    QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+}
+
+// Qt's own texts (message-box buttons, file dialogs, About Qt) follow the language as well.
+void Tst_Main_Window::qt_texts_follow_the_language()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+    QMetaObject::invokeMethod(f.Window.get(), "on_action_10_triggered");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
 }
 
 void Tst_Main_Window::saved_files_get_the_suffix_data()
