@@ -115,6 +115,11 @@ bool CHANNEL_INFO_FORM::Import_Chirp_Csv(const QString &path, Chirp_Csv_Import_C
 
     // The file replaces the channel list: every channel it does not name goes, as a clear
     // would remove it (record, presence bit, zones and scan lists). Row 0 stays unless named.
+    // Each cell is written a few times per row; the views hear of the change once, at the end,
+    // instead of once per write.
+    QAbstractItemModel *model = table->model();
+    const bool modelSignalsBlocked = model->blockSignals(true);
+
     QSet<int> named;
     for (const Chirp_Csv_Channel &ch : result.Channels)
         named.insert(ch.Location);
@@ -125,6 +130,8 @@ bool CHANNEL_INFO_FORM::Import_Chirp_Csv(const QString &path, Chirp_Csv_Import_C
     }
     for (const Chirp_Csv_Channel &ch : result.Channels)
         Import_Chirp_Channel(ch);
+    model->blockSignals(modelSignalsBlocked);
+    emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
 
     Ram_File = image;
     if (Ram_File) {
