@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QStyle>
 #include <QDialog>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -421,6 +422,9 @@ void MainWindow::Apply_Function_Flags_To_Tree()
 void MainWindow::Fit_Tree_Width()
 {
     QTreeWidget *tree = ui->treeWidget;
+    tree->ensurePolished();  // the style sheet's font, also before the window is first shown
+    const int iconWidth = tree->iconSize().isValid() ? tree->iconSize().width()
+                                                     : tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
     int needed = 0;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         const QTreeWidgetItem *item = *it;
@@ -429,8 +433,9 @@ void MainWindow::Fit_Tree_Width()
         int depth = tree->rootIsDecorated() ? 1 : 0;
         for (const QTreeWidgetItem *p = item->parent(); p; p = p->parent())
             ++depth;
-        const int icon = item->icon(0).isNull() ? 0 : tree->iconSize().width() + 6;
-        needed = std::max(needed, depth * tree->indentation() + icon + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)) + 12);
+        const int icon = item->icon(0).isNull() ? 0 : iconWidth + 8;
+        const QFont font = item->data(0, Qt::FontRole).isValid() ? item->font(0) : tree->font();
+        needed = std::max(needed, depth * tree->indentation() + icon + QFontMetrics(font).horizontalAdvance(item->text(0)) + 16);
     }
     const int width = std::max(208, needed + tree->verticalScrollBar()->sizeHint().width() + 2 * tree->frameWidth());
     tree->setMinimumWidth(width);

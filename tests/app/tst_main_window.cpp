@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidgetItemIterator>
 #include <QDropEvent>
 #include <QMenu>
@@ -464,13 +465,16 @@ void Tst_Main_Window::tree_texts_show_whole()
     QMetaObject::invokeMethod(&w, "Zone_Name_Changed", Q_ARG(uchar, 3), Q_ARG(QString, QString(24, QLatin1Char('W'))));
     QCoreApplication::processEvents();
     QVERIFY(tree->verticalScrollBar()->isVisible());
+    const int iconWidth = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    const int room = tree->width() - tree->verticalScrollBar()->width() - 2 * tree->frameWidth();
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         QTreeWidgetItem *item = *it;
         if (item->isHidden() || (item->parent() && !item->parent()->isExpanded()))
             continue;
         const QRect rect = tree->visualItemRect(item);
-        const int textEnd = rect.left() + tree->iconSize().width() + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0));
-        QVERIFY2(textEnd <= tree->viewport()->width(), qPrintable(item->text(0)));
+        const QFont font = item->data(0, Qt::FontRole).isValid() ? item->font(0) : tree->font();
+        const int textEnd = rect.left() + iconWidth + QFontMetrics(font).horizontalAdvance(item->text(0));
+        QVERIFY2(textEnd <= room, qPrintable(item->text(0)));
     }
     QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
 }
