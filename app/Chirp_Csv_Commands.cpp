@@ -36,6 +36,10 @@ bool Run_Chirp_Csv_Import_Command(const Chirp_Csv_Command_Hooks &hooks)
                                                                Tr("CSV文件 (*.csv)"));
     if (path.isEmpty())
         return false;
+    if (!User_Asker::Question(hooks.Window, Tr("导入CHIRP CSV数据"),
+                              Tr("导入将替换存储信道1至%1及文件中的信道0，并清除这些信道的全部区域和扫描列表成员关系。\n是否继续？")
+                                  .arg(hooks.Last_Channel)))
+        return false;
     Chirp_Csv_Import_Counts counts;
     bool imported = false;
     {

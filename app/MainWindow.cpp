@@ -13,10 +13,12 @@
 #include "widgets/Table_Helpers.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QGraphicsColorizeEffect>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPropertyAnimation>
 #include <QScrollBar>
@@ -118,7 +120,22 @@ void MainWindow::StatusBar_Show_Time()
 
 void MainWindow::on_treeWidget_itemClicked(QTreeWidgetItem *, int) {}
 
-void MainWindow::on_action_4_triggered() { QApplication::quit(); }
+void MainWindow::on_action_4_triggered()
+{
+    if (!Ask_To_Keep_Unsaved_Work())
+        return;
+    Quit_Confirmed = true;
+    QApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!Quit_Confirmed && !Ask_To_Keep_Unsaved_Work()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
 
 // ---------------------------------------------------------------- busy state
 
@@ -216,6 +233,28 @@ void MainWindow::Update_Port_Menu(const QStringList &scanned)
 {
     const QString stored = Sys_Config::Text(QStringLiteral("COM_SETTING/PORT"));
     const QStringList candidates = Port_Menu_Candidates(scanned);
+    // Without any port the menu shows one disabled entry saying so, rather than opening empty.
+    const QString none = tr("未找到串口");
+    const QList<QAction *> entries = ui->menu_2->actions();
+    const bool placeholder = entries.size() == 1 && !entries.first()->isEnabled();
+    if (candidates.isEmpty()) {
+        if (placeholder) {
+            entries.first()->setText(none);
+            return;
+        }
+        for (QAction *entry : entries) {
+            ui->menu_2->removeAction(entry);
+            delete entry;
+        }
+        auto *entry = new QAction(none, ui->menu_2);
+        entry->setEnabled(false);
+        ui->menu_2->addAction(entry);
+        return;
+    }
+    if (placeholder) {
+        ui->menu_2->removeAction(entries.first());
+        delete entries.first();
+    }
     QStringList shown;
     for (QAction *entry : ui->menu_2->actions())
         shown.append(entry->text());
@@ -393,6 +432,11 @@ void MainWindow::Load_Translation(const QString &language)
     if (!path.isEmpty() && !Translator.load(path))
         qWarning() << "QTranslator::load failed:" << path;
     QCoreApplication::installTranslator(&Translator);
+    // Qt's own dialogs and buttons (file dialogs, message-box buttons, About Qt) follow too.
+    QCoreApplication::removeTranslator(&Qt_Translator);
+    if (language == QLatin1String("CHINESE")
+        && Qt_Translator.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&Qt_Translator);
 }
 
 void MainWindow::Load_Language_And_Default_File()
@@ -456,6 +500,7 @@ void MainWindow::Switch_Language(const QString &language)
             hosted->Refresh_Header_Texts();
     }
     Set_Status(tr("正在切换语言："), 100);
+    Fit_Tree_Width();
     ui->centralwidget->show();
     QTimer::singleShot(0, this, [this] { Refresh_Table_Layouts(true); });
     if (ownWindow)

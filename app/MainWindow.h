@@ -13,6 +13,7 @@ namespace Ui { class MainWindow; }
 class DATA_FILE_READ_WRITE;
 class SP_READ_WRITE_PROCESS_FORM;
 class Boot_Picture_Set_Dialog;
+class QCloseEvent;
 class QDropEvent;
 class QLabel;
 class QTimer;
@@ -58,6 +59,7 @@ public:
     static QTreeWidgetItem *Find_Top_Level_Item(QTreeWidget *tree, Tree_Group group);
     static void Expand_If_Child_Visible(QTreeWidget *tree, Tree_Group group);
     void Load_List_Names_To_Tree();
+    void Fit_Tree_Width();
 
     // ---- optional functions ----
     void Read_Function_Flags();
@@ -83,6 +85,12 @@ public:
     static void Accept_Data_File_Drop(QDropEvent *event);
     QString Suggested_File_Name() const;
     static QString Working_Path();
+    // True when the working data differs from what was last loaded or saved (stores every
+    // page first, as a save would).
+    bool Working_Data_Changed();
+    // Before the working data is replaced: when it holds unsaved changes, asks to save, discard
+    // or cancel. True when the caller may go on (saved or discarded, or nothing to lose).
+    bool Ask_To_Keep_Unsaved_Work();
 
     // ---- window ----
     void Update_Window_Title();
@@ -121,7 +129,6 @@ private slots:
     void on_action_5_triggered();
     void on_action_8_triggered();
     void Timer_ComList_Check_UpDate();
-    void on_comlist_action_triggered(bool checked);
     void on_action_9_triggered();
     void on_action_10_triggered();
     void on_action_triggered();
@@ -141,8 +148,16 @@ private slots:
     void on_action12_triggered();
     void on_action_15_triggered();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void Load_Translation(const QString &language);
+    // Connected by hand to each port entry (a plain member, so no by-name connection is sought).
+    void on_comlist_action_triggered(bool checked);
+    bool Save_Command();
+    void Remember_Saved_Data();
+    void Report_Data_File_Damage();
     void Set_Status(const QString &text, int value);
     SP_READ_WRITE_PROCESS_FORM *Make_Progress_Window(int direction, const QString &text, int value);
     void Close_Progress_Window();
@@ -155,6 +170,7 @@ private:
     bool Option_Select_Running = false;
     bool Language_Switch_Running = false;
     QTranslator Translator;
+    QTranslator Qt_Translator;  // Qt's own texts
     Ui::MainWindow *ui = nullptr;
     QWidget *Pages[int(Page_Id::Count)][kList_Page_Count] = {};
     bool Basic_Page_Warmed_Up = false;
@@ -162,6 +178,8 @@ private:
     QLabel *Status_Clock_Label = nullptr;
     QTimer *ComList_Timer = nullptr;
     QString Data_File_Path;
+    QString Saved_Ram_Data;        // the image as last loaded or saved
+    bool Quit_Confirmed = false;   // the quit command has asked already
     QString Current_Language;
     bool Flag_GPS = false;
     bool Flag_BT = false;

@@ -4,6 +4,7 @@
 
 #include "app/Chirp_Csv_Commands.h"
 #include "channels/CHANNEL_INFO_FORM.h"
+#include "image/Sys_Config.h"
 
 namespace
 {
@@ -16,6 +17,7 @@ void MainWindow::on_action_CHIRP_CSV_triggered()
     hooks.Window = this;
     hooks.Begin_Busy = [this] { Enter_Busy_State(); };
     hooks.End_Busy = [this] { Leave_Busy_State(); };
+    hooks.Last_Channel = Sys_Config::Int(QStringLiteral("SYSTEM_SETTING/CHANNEL_MEM_COUNT"), 1000) - 1;
     // The memory channel page is created and loaded first when needed; the window stays on
     // the page it shows.
     hooks.Import = [this](const QString &path, Chirp_Csv_Import_Counts *counts) {

@@ -41,6 +41,12 @@ bool Has_Own_Records(const QString &path)
     return !probe.Addr_Index.isEmpty();
 }
 
+// Dialogs of some systems add no suffix: a file saved without one could not be opened again.
+QString With_Data_File_Suffix(const QString &path)
+{
+    return Is_Data_File_Suffix(path) ? path : path + QStringLiteral(".PF");
+}
+
 // Puts a copy of source in place of target; target stays as it was when the copy fails.
 bool Replace_With_Copy(const QString &source, const QString &target)
 {
@@ -91,6 +97,7 @@ bool MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool showPro
         HydrateCreatedFormsFromRam(false);
         Refresh_Table_Layouts(false);
         Refresh_Channel_Pages();
+        Remember_Saved_Data();
         if (ownWindow)
             Set_Status(tr("读频完成："), 100);
     }
@@ -126,8 +133,12 @@ bool MainWindow::Save_Windows_Data_To_File(const QString &path)
 
 void MainWindow::on_action_11_triggered()
 {
+    if (!Ask_To_Keep_Unsaved_Work())
+        return;
     const QString path = Current_Language == QLatin1String("CHINESE") ? kDefault_CN : kDefault_EN;
-    if (Set_Windows_Data_From_SP_Read(path, true)) {
+    if (!QFileInfo::exists(path)) {
+        User_Asker::Warning(this, tr("打开失败"), tr("找不到数据文件。\n[") + path + QLatin1Char(']'));
+    } else if (Set_Windows_Data_From_SP_Read(path, true)) {
         Data_File_Path = path;
         Update_Window_Title();
     } else {
@@ -137,8 +148,12 @@ void MainWindow::on_action_11_triggered()
 
 void MainWindow::on_action_12_triggered()
 {
+    if (!Ask_To_Keep_Unsaved_Work())
+        return;
+    // File systems that tell letter cases apart would hide "x.pf" behind the pattern "*.PF".
+    const QString filter = tr("Program File (*.PF)").replace(QStringLiteral("*.PF)"), QStringLiteral("*.PF *.pf)"));
     const QString path = User_Asker::Current()->Open_File_Name(this, tr("打开数据文件"), QStringLiteral("./Data Files/"),
-                                                               tr("Program File (*.PF)"));
+                                                               filter);
     Open_Data_File(path);
 }
 
@@ -146,13 +161,83 @@ bool MainWindow::Open_Data_File(const QString &path)
 {
     if (!isEnabled() || path.isEmpty() || !Is_Data_File_Suffix(path))
         return false;
+    if (!QFileInfo::exists(path)) {
+        User_Asker::Warning(this, tr("打开失败"), tr("找不到数据文件。\n[") + path + QLatin1Char(']'));
+        return false;
+    }
     if (!Set_Windows_Data_From_SP_Read(path, true)) {
         User_Asker::Warning(this, tr("打开失败"), tr("无法打开数据文件，文件格式无效或已损坏。"));
         return false;
     }
     Data_File_Path = path;
     Update_Window_Title();
+    Report_Data_File_Damage();
     return true;
+}
+
+// A damaged file still opens, so the user can rescue what it holds; but they must know what it
+// lacks before they write it to a radio.
+void MainWindow::Report_Data_File_Damage()
+{
+    const Data_File_Damage &damage = Read_Wirte_Temp_File->Load_Damage;
+    const qint64 start = Sys_Config::Int(QStringLiteral("COM_SETTING/SP_READ_WRITE_ADDR_START"));
+    const qint64 stop = Sys_Config::Int(QStringLiteral("COM_SETTING/SP_READ_WRITE_ADDR_STOP"));
+    const QVector<QPair<qint64, qint64>> gaps = stop >= start ? damage.Uncovered(start, stop) : QVector<QPair<qint64, qint64>>();
+    if (damage.Skipped_Lines == 0 && damage.Damaged_Records == 0 && gaps.isEmpty())
+        return;
+    auto hex = [](qint64 value) { return QStringLiteral("0x") + QString::number(value, 16).toUpper().rightJustified(5, QLatin1Char('0')); };
+    QStringList parts;
+    if (damage.Skipped_Lines > 0)
+        parts << tr("%1行不是有效记录，已跳过。").arg(damage.Skipped_Lines);
+    if (damage.Damaged_Records > 0)
+        parts << tr("%1条记录的数据不完整或含有非十六进制字符。").arg(damage.Damaged_Records);
+    if (!gaps.isEmpty()) {
+        qint64 missing = 0;
+        QStringList ranges;
+        for (const auto &gap : gaps) {
+            missing += gap.second - gap.first + 1;
+            if (ranges.size() < 3)
+                ranges << hex(gap.first) + QLatin1Char('-') + hex(gap.second);
+        }
+        if (gaps.size() > 3)
+            ranges << QStringLiteral("...");
+        parts << tr("对讲机存储范围中有%1字节不在文件中：").arg(missing) + ranges.join(QStringLiteral(", "));
+    }
+    User_Asker::Warning(this, tr("数据文件已损坏"),
+                        tr("数据文件已打开，但文件有损坏：") + QLatin1Char('\n') + parts.join(QLatin1Char('\n'))
+                            + QLatin1Char('\n') + tr("缺少的数据按空白处理，写入对讲机前请检查。"));
+}
+
+bool MainWindow::Working_Data_Changed()
+{
+    if (!Read_Wirte_Temp_File || !Ensure_Addr_Index_Ready(Read_Wirte_Temp_File))
+        return false;
+    Write_All_Pages_To_Ram();
+    return Read_Wirte_Temp_File->Ram_Data != Saved_Ram_Data;
+}
+
+void MainWindow::Remember_Saved_Data()
+{
+    // Taken after a store of every page, so that a page's own way of writing its fields back
+    // does not count as a change.
+    if (!Read_Wirte_Temp_File)
+        return;
+    Write_All_Pages_To_Ram();
+    Saved_Ram_Data = Read_Wirte_Temp_File->Ram_Data;
+}
+
+bool MainWindow::Ask_To_Keep_Unsaved_Work()
+{
+    if (!Working_Data_Changed())
+        return true;
+    const QMessageBox::StandardButton answer = User_Asker::Current()->Message(
+        this, QMessageBox::Question, tr("数据未保存"), tr("当前数据已修改但尚未保存，是否先保存？"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer == QMessageBox::Save)
+        return Save_Command();
+    return false;
 }
 
 QString MainWindow::Suggested_File_Name() const
@@ -175,12 +260,15 @@ bool MainWindow::Save_To_Path(const QString &path)
         return false;
     }
     Data_File_Path = path;
+    Saved_Ram_Data = Read_Wirte_Temp_File->Ram_Data;
     User_Asker::About(this, tr("成功！"), tr("数据文件保存成功！\n[") + path + QLatin1Char(']'));
     Update_Window_Title();
     return true;
 }
 
-void MainWindow::on_action_triggered()
+void MainWindow::on_action_triggered() { Save_Command(); }
+
+bool MainWindow::Save_Command()
 {
     QString path = Data_File_Path;
     if (path.isEmpty() || path == kDefault_CN || path == kDefault_EN) {
@@ -188,9 +276,10 @@ void MainWindow::on_action_triggered()
                                                      QStringLiteral("./Data Files/") + Suggested_File_Name(),
                                                      tr("Program File (*.PF)"));
         if (path.isEmpty())
-            return;
+            return false;
+        path = With_Data_File_Suffix(path);
     }
-    Save_To_Path(path);
+    return Save_To_Path(path);
 }
 
 void MainWindow::on_action_2_triggered()
@@ -199,7 +288,7 @@ void MainWindow::on_action_2_triggered()
                                                                QStringLiteral("./Data Files/") + Suggested_File_Name(),
                                                                tr("Program File (*.PF)"));
     if (!path.isEmpty())
-        Save_To_Path(path);
+        Save_To_Path(With_Data_File_Suffix(path));
 }
 
 // ---------------------------------------------------------------- drag and drop
@@ -229,7 +318,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             if (!url.isLocalFile() || !Is_Data_File_Suffix(url.toLocalFile()))
                 continue;
             Accept_Data_File_Drop(drop);
-            if (type == QEvent::Drop)
+            if (type == QEvent::Drop && Ask_To_Keep_Unsaved_Work())
                 Open_Data_File(url.toLocalFile());
             break;
         }
@@ -304,7 +393,9 @@ void MainWindow::on_action_5_triggered()
         return;
     }
     const QString seconds = QString::number(start.msecsTo(end) / 1000.0, 'g', 6);
-    User_Asker::About(this, tr("读频成功!   耗时【") + seconds + tr("】秒"), tr("     成功从设备中读取所有数据!     "));
+    // Window managers cut long titles: the duration stands in the message as well.
+    User_Asker::About(this, tr("读频成功!   耗时【") + seconds + tr("】秒"),
+                      tr("     成功从设备中读取所有数据!     ") + QLatin1Char('\n') + tr("耗时：%1 秒").arg(seconds));
 }
 
 void MainWindow::on_action_8_triggered()
@@ -328,7 +419,7 @@ void MainWindow::on_action_8_triggered()
         if (status == 1) {
             const QString seconds = QString::number(start.msecsTo(QDateTime::currentDateTime()) / 1000.0, 'g', 6);
             User_Asker::About(this, tr("写频成功!   耗时【") + seconds + tr("】秒"),
-                              tr("     成功从将所有数据写入设备!     "));
+                              tr("     成功将所有数据写入设备!     ") + QLatin1Char('\n') + tr("耗时：%1 秒").arg(seconds));
         } else {
             Show_Transfer_Failure(status, false);
         }

@@ -9,9 +9,14 @@
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyle>
 #include <QDialog>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 namespace
 {
@@ -454,6 +459,32 @@ void MainWindow::Apply_Function_Flags_To_Tree()
     }
     Expand_If_Child_Visible(ui->treeWidget, Tree_Group::Channels);
     Expand_If_Child_Visible(ui->treeWidget, Tree_Group::Settings);
+    Fit_Tree_Width();
+}
+
+// The tree is as wide as its longest text needs (never narrower than the form's 208 pixels),
+// with room for the scroll bar, so no page name or list name is cut.
+void MainWindow::Fit_Tree_Width()
+{
+    QTreeWidget *tree = ui->treeWidget;
+    tree->ensurePolished();  // the style sheet's font, also before the window is first shown
+    const int iconWidth = tree->iconSize().isValid() ? tree->iconSize().width()
+                                                     : tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    int needed = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const QTreeWidgetItem *item = *it;
+        if (item->isHidden())
+            continue;
+        int depth = tree->rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+            ++depth;
+        const int icon = item->icon(0).isNull() ? 0 : iconWidth + 8;
+        const QFont font = item->data(0, Qt::FontRole).isValid() ? item->font(0) : tree->font();
+        needed = std::max(needed, depth * tree->indentation() + icon + QFontMetrics(font).horizontalAdvance(item->text(0)) + 16);
+    }
+    const int width = std::max(208, needed + tree->verticalScrollBar()->sizeHint().width() + 2 * tree->frameWidth());
+    tree->setMinimumWidth(width);
+    tree->setMaximumWidth(width);
 }
 
 void MainWindow::on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
@@ -485,6 +516,7 @@ void MainWindow::Load_List_Names_To_Tree()
         return;
     List_Names_To_Tree(Memory_Map::Zone_Name_Table.Addr, QCoreApplication::translate("ZONE_SET_FORM", "区域%1"), true);
     List_Names_To_Tree(Memory_Map::ScanList_Name_Table.Addr, QCoreApplication::translate("SCANLIST_SET_FORM", "扫描列表%1"), false);
+    Fit_Tree_Width();
 }
 
 void MainWindow::List_Names_To_Tree(int address, const QString &defaultName, bool zone)
@@ -505,8 +537,10 @@ void MainWindow::List_Names_To_Tree(int address, const QString &defaultName, boo
 
 void MainWindow::Rename_List_Item(Tree_Group group, int index, const QString &name)
 {
-    if (QTreeWidgetItem *item = Find_Top_Level_Item(ui->treeWidget, group); item && index + 1 < item->childCount())
+    if (QTreeWidgetItem *item = Find_Top_Level_Item(ui->treeWidget, group); item && index + 1 < item->childCount()) {
         item->child(index + 1)->setText(0, name);
+        Fit_Tree_Width();
+    }
 }
 
 void MainWindow::Zone_Name_Changed(uchar Zone_Index, QString New_Name)

@@ -13,6 +13,7 @@
 #include "channels/core/Channel_Validation.h"
 #include "image/Data_File_Read_Write.h"
 #include "ui_CHANNEL_INFO_FORM.h"
+#include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
 
 namespace C = Channel_Column;
@@ -751,7 +752,7 @@ void CHANNEL_INFO_FORM::Check_Tx_Cell(QTableWidgetItem *item)
 void CHANNEL_INFO_FORM::Limit_Name_Utf8_Bytes(QTableWidgetItem *item)
 {
     if (item)
-        item->setText(Limit_Name_To_Utf8_Bytes(item->text(), Channel_Name_Bytes));
+        item->setText(Limit_Name_To_Utf8_Bytes(Strip_Name_Control_Chars(item->text()), Channel_Name_Bytes));
 }
 
 void CHANNEL_INFO_FORM::Check_Offset_Cell(QTableWidgetItem *item)

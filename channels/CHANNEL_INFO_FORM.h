@@ -199,6 +199,11 @@ public:
 
 public slots:
     void on_tableWidget_customContextMenuRequested(const QPoint &pos);
+    void SelectRanges_Extern_Select_Each_Rows();
+
+public:
+    // The menu's actions are made after the form, so these are connected by hand; as plain
+    // members they do not send the by-name connection looking for objects that never exist.
     void on_tableWidget_Right_Key_Menu_Cut_triggered();
     void on_tableWidget_Right_Key_Menu_Copy_triggered();
     void on_tableWidget_Right_Key_Menu_Paste_triggered();
@@ -207,7 +212,6 @@ public slots:
     void on_tableWidget_Right_Key_Menu_Clear_triggered();
     void on_tableWidget_Right_Key_Menu_Move_Up_triggered();
     void on_tableWidget_Right_Key_Menu_Move_Down_triggered();
-    void SelectRanges_Extern_Select_Each_Rows();
 
 private:
     Channel_Row_Ops_State *Start_Row_Operations();

@@ -73,17 +73,19 @@ bool CHANNEL_INFO_FORM::Import_Chirp_Csv(const QString &path, Chirp_Csv_Import_C
         Tell(this, QMessageBox::Critical, tr("错误"), tr("无法打开文件: ") + file.errorString());
         return false;
     }
-    const QByteArray data = file.readAll();
+    QTableWidget *table = Table();
+    const int rows = qMin(CHANNEL_MEM_COUNT, table->rowCount());
+    Chirp_Csv_Limits limits = Chirp_Csv_Limits::From_Item_Lists(*this, rows);
+    limits.Set_Frequency_Limits(*this);
+    Chirp_Csv_Import result;
+    // Read record by record: a huge file costs only the channels it keeps.
+    const Chirp_Csv_Status status = Chirp_Csv_Parse(file, limits, result);
     if (file.error() != QFileDevice::NoError) {
         Tell(this, QMessageBox::Critical, tr("错误"), tr("无法打开文件: ") + file.errorString());
         return false;
     }
     file.close();
-
-    QTableWidget *table = Table();
-    const int rows = qMin(CHANNEL_MEM_COUNT, table->rowCount());
-    Chirp_Csv_Import result;
-    if (Chirp_Csv_Parse(data, Chirp_Csv_Limits::From_Item_Lists(*this, rows), result) != Chirp_Csv_Status::Ok) {
+    if (status != Chirp_Csv_Status::Ok) {
         Tell(this, QMessageBox::Critical, tr("错误"), tr("文件数据异常!"));
         return false;
     }
@@ -113,6 +115,11 @@ bool CHANNEL_INFO_FORM::Import_Chirp_Csv(const QString &path, Chirp_Csv_Import_C
 
     // The file replaces the channel list: every channel it does not name goes, as a clear
     // would remove it (record, presence bit, zones and scan lists). Row 0 stays unless named.
+    // Each cell is written a few times per row; the views hear of the change once, at the end,
+    // instead of once per write.
+    QAbstractItemModel *model = table->model();
+    const bool modelSignalsBlocked = model->blockSignals(true);
+
     QSet<int> named;
     for (const Chirp_Csv_Channel &ch : result.Channels)
         named.insert(ch.Location);
@@ -123,6 +130,8 @@ bool CHANNEL_INFO_FORM::Import_Chirp_Csv(const QString &path, Chirp_Csv_Import_C
     }
     for (const Chirp_Csv_Channel &ch : result.Channels)
         Import_Chirp_Channel(ch);
+    model->blockSignals(modelSignalsBlocked);
+    emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
 
     Ram_File = image;
     if (Ram_File) {

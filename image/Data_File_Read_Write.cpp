@@ -130,7 +130,7 @@ Record_Order Put_Records_In_Order(QString &text, qint32 *overlapAddr = nullptr)
         const Line_Fields f = Parse_Line(line);
         if (!f.Indexable)
             return;
-        const Rec r{f.Addr, f.Count, offset, int(line.size())};
+        const Rec r{f.Addr, qint32(Covered_Count(line, f)), offset, int(line.size())};
         if (!recs.isEmpty()) {
             const Rec &p = recs.last();
             if (r.Addr < p.Addr || (r.Addr == p.Addr && r.Count < p.Count))
@@ -212,6 +212,124 @@ bool Is_Hex_Text(QStringView hex)
     return std::all_of(hex.begin(), hex.end(), [](QChar ch) { return Hex_Digit_Value(ch) >= 0; });
 }
 
+struct Ram_Block
+{
+    int Addr;
+    QByteArray Bytes;
+};
+
+// Replaces whatever covers each block by new records, in one pass over the text: a load that
+// migrates many blocks costs one rewrite of the text, not one per block. The blocks must not
+// overlap each other.
+bool Write_Blocks_To_Ram(DATA_FILE_READ_WRITE &image, QVector<Ram_Block> blocks)
+{
+    blocks.erase(std::remove_if(blocks.begin(), blocks.end(), [](const Ram_Block &b) { return b.Bytes.isEmpty(); }),
+                 blocks.end());
+    std::sort(blocks.begin(), blocks.end(), [](const Ram_Block &x, const Ram_Block &y) { return x.Addr < y.Addr; });
+    for (int i = 0; i < blocks.size(); ++i) {
+        const qint64 a = blocks[i].Addr;
+        const qint64 end = a + blocks[i].Bytes.size();
+        if (a < 0 || end > Max_Address_End || (i > 0 && a < qint64(blocks[i - 1].Addr) + blocks[i - 1].Bytes.size()))
+            return false;
+    }
+    if (blocks.isEmpty())
+        return true;
+
+    // Kept lines are views into the old text, which stays alive until the new one is built.
+    struct Piece
+    {
+        qint64 Addr;
+        QStringView Kept;
+        QString Made;
+        QStringView Text() const { return Made.isNull() ? Kept : QStringView(Made); }
+    };
+    QVector<Piece> kept;
+    For_Each_Line(image.Ram_Data, [&](QStringView line, int) {
+        const Line_Fields f = Parse_Line(line);
+        if (!f.Complete)
+            return;
+        const qint64 g = f.Addr;
+        const qint64 c = Covered_Count(line, f);
+        if (c == 0)
+            return;  // covers no byte: nothing to keep
+        // The first block that ends after the record starts.
+        auto b = std::upper_bound(blocks.cbegin(), blocks.cend(), g, [](qint64 x, const Ram_Block &blk) {
+            return x < qint64(blk.Addr) + blk.Bytes.size();
+        });
+        if (b == blocks.cend() || b->Addr >= g + c) {
+            kept.append({g, line, QString()});
+            return;
+        }
+        // The record overlaps blocks: keep its bytes between and around them.
+        const QStringView data = Data_Of(line);
+        qint64 from = g;
+        for (; b != blocks.cend() && b->Addr < g + c; ++b) {
+            if (b->Addr > from)
+                kept.append({from, QStringView(), Make_Line(from, b->Addr - from, data.mid(int(2 * (from - g)), int(2 * (b->Addr - from))))});
+            from = qint64(b->Addr) + b->Bytes.size();
+        }
+        if (from < g + c)
+            kept.append({from, QStringView(), Make_Line(from, g + c - from, data.mid(int(2 * (from - g)), int(2 * (g + c - from))))});
+    });
+
+    QVector<Piece> made;
+    qint64 total = 0;
+    for (const Ram_Block &blk : blocks) {
+        const QString digits = DATA_FILE_READ_WRITE::Bytes_To_Hex_String(blk.Bytes);
+        const qint64 n = blk.Bytes.size();
+        total += digits.size();
+        for (qint64 off = 0; off < n; off += Max_Line_Bytes) {
+            const qint64 len = std::min<qint64>(Max_Line_Bytes, n - off);
+            made.append({blk.Addr + off, QStringView(),
+                         Make_Line(blk.Addr + off, len, QStringView(digits).mid(int(2 * off), int(2 * len)))});
+        }
+    }
+
+    // Both runs stand in address order: merge them.
+    QString out;
+    out.reserve(int(std::min<qint64>(INT_MAX / 2, image.Ram_Data.size() + total + 64 * made.size())));
+    int k = 0;
+    int m = 0;
+    while (k < kept.size() || m < made.size()) {
+        const bool takeMade = m < made.size() && (k >= kept.size() || made[m].Addr <= kept[k].Addr);
+        const Piece &p = takeMade ? made[m++] : kept[k++];
+        out += p.Text();
+        out += QLatin1Char('\n');
+    }
+    image.Ram_Data = out;
+    image.Build_Addr_Index();
+    return true;
+}
+
+// The damage of a data file's text, before anything is ordered or supplied.
+Data_File_Damage Find_Data_File_Damage(const QString &text)
+{
+    Data_File_Damage damage;
+    QVector<QPair<qint64, qint64>> ranges;
+    For_Each_Line(text, [&](QStringView line, int) {
+        const Line_Fields f = Parse_Line(line);
+        if (!f.Indexable) {
+            if (!line.trimmed().isEmpty())
+                ++damage.Skipped_Lines;
+            return;
+        }
+        const QStringView data = Data_Of(line);
+        const qint64 carried = Covered_Count(line, f);
+        if (!f.Complete || data.size() != 2 * qint64(f.Count) || !Is_Hex_Text(data))
+            ++damage.Damaged_Records;
+        if (carried > 0)
+            ranges.append({f.Addr, qint64(f.Addr) + carried - 1});
+    });
+    std::sort(ranges.begin(), ranges.end());
+    for (const auto &r : ranges) {
+        if (!damage.Covered.isEmpty() && r.first <= damage.Covered.last().second + 1)
+            damage.Covered.last().second = std::max(damage.Covered.last().second, r.second);
+        else
+            damage.Covered.append(r);
+    }
+    return damage;
+}
+
 void Put_Le32(QByteArray &block, int at, quint32 value)
 {
     for (int i = 0; i < 4; ++i)
@@ -262,6 +380,23 @@ bool All_FF(const QByteArray &bytes, int count)
         if (quint8(bytes[i]) != 0xFF)
             return false;
     return true;
+}
+
+// The per-channel flags of layout 2 from the per-channel link words of layout 1.
+QByteArray Ch_Link_Flags_From_V1_Words(const QByteArray &words)
+{
+    QByteArray flags(4 * Channel_Count, char(0xFF));
+    for (int n = 0; n < Channel_Count; ++n) {
+        if (2 * n + 1 >= words.size())
+            break;
+        const quint8 hi = quint8(words[2 * n]);
+        const quint8 lo = quint8(words[2 * n + 1]);
+        if (hi == 0xFF && lo == 0xFF)
+            continue;
+        flags[4 * n] = char(lo);
+        flags[4 * n + 1] = char(hi);
+    }
+    return flags;
 }
 
 // Rewrites layout version 1 into version 2. Every V1 block is read before the first write,
@@ -326,18 +461,37 @@ bool Migrate_Ram_V1_To_V2(DATA_FILE_READ_WRITE &image)
     Put_Le32(edgesV2, 12, Bit_Of_Index(edgeB));
     std::copy(edges.begin() + 16, edges.begin() + 592, edgesV2.begin() + 16);
 
-    return image.Write_Block_To_Ram(V2::Zone_CH_List_Table.Addr, padded(zoneLists, V2::Zone_CH_List_Table.Len))
-        && image.migrate_v1_ch_link_bitmaps_to_v2(zoneWords, scanWords)
-        && image.Write_Block_To_Ram(V2::Scan_CH_List_Table.Addr, padded(scanLists, V2::Scan_CH_List_Table.Len))
-        && image.Write_Block_To_Ram(V2::Zone_Name_Table.Addr, padded(zoneNames, V2::Zone_Name_Table.Len))
-        && image.Write_Block_To_Ram(V2::ScanList_Name_Table.Addr, padded(scanNames, V2::ScanList_Name_Table.Len))
-        && image.Write_Block_To_Ram(V2::Band_Zone_Select_Block.Addr, zoneSelV2)
-        && image.Write_Block_To_Ram(V2::Band_Scan_Select_Block.Addr, scanSelV2)
-        && image.Write_Block_To_Ram(V2::Radio_Menu_Bitmap.Addr, menu)
-        && image.Write_Block_To_Ram(Scan_Edge_Addr, edgesV2)
-        && image.Write_Block_To_Ram(Layout_Header_Addr, Layout_Header_V2());
+    return Write_Blocks_To_Ram(image, {{V2::Zone_CH_List_Table.Addr, padded(zoneLists, V2::Zone_CH_List_Table.Len)},
+                                       {Channel_Zone_Flags_Addr, Ch_Link_Flags_From_V1_Words(zoneWords)},
+                                       {Channel_Scan_Flags_Addr, Ch_Link_Flags_From_V1_Words(scanWords)},
+                                       {V2::Scan_CH_List_Table.Addr, padded(scanLists, V2::Scan_CH_List_Table.Len)},
+                                       {V2::Zone_Name_Table.Addr, padded(zoneNames, V2::Zone_Name_Table.Len)},
+                                       {V2::ScanList_Name_Table.Addr, padded(scanNames, V2::ScanList_Name_Table.Len)},
+                                       {V2::Band_Zone_Select_Block.Addr, zoneSelV2},
+                                       {V2::Band_Scan_Select_Block.Addr, scanSelV2},
+                                       {V2::Radio_Menu_Bitmap.Addr, menu},
+                                       {Scan_Edge_Addr, edgesV2},
+                                       {Layout_Header_Addr, Layout_Header_V2()}});
 }
 }  // namespace
+
+QVector<QPair<qint64, qint64>> Data_File_Damage::Uncovered(qint64 start, qint64 stop) const
+{
+    QVector<QPair<qint64, qint64>> gaps;
+    qint64 next = start;
+    for (const auto &r : Covered) {
+        if (next > stop)
+            break;
+        if (r.second < next)
+            continue;
+        if (r.first > next)
+            gaps.append({next, std::min(r.first - 1, stop)});
+        next = r.second + 1;
+    }
+    if (next <= stop)
+        gaps.append({next, stop});
+    return gaps;
+}
 
 DATA_FILE_READ_WRITE::DATA_FILE_READ_WRITE(const QString &path)
     : Current_File_Name(path)
@@ -434,70 +588,7 @@ bool DATA_FILE_READ_WRITE::Write_String_To_Ram_File(int addr, const QString &hex
 
 bool DATA_FILE_READ_WRITE::Write_Block_To_Ram(int addr, const QByteArray &bytes)
 {
-    const qint64 a = addr;
-    const qint64 n = bytes.size();
-    if (a < 0 || a + n > Max_Address_End)
-        return false;
-    if (n == 0)
-        return true;
-    const qint64 end = a + n;
-
-    // Kept lines are views into the old text, which stays alive until the new one is built.
-    struct Piece
-    {
-        qint64 Addr;
-        QStringView Kept;
-        QString Made;
-        QStringView Text() const { return Made.isNull() ? Kept : QStringView(Made); }
-    };
-    QVector<Piece> kept;
-    For_Each_Line(Ram_Data, [&](QStringView line, int) {
-        const Line_Fields f = Parse_Line(line);
-        if (!f.Complete || f.Count == 0)
-            return;  // covers no byte: nothing to keep
-        const qint64 g = f.Addr;
-        const qint64 c = f.Count;
-        if (g >= end || g + c <= a) {
-            kept.append({g, line, QString()});
-            return;
-        }
-        // The record overlaps the block: keep its bytes on either side of the block.
-        const QStringView data = Data_Of(line);
-        if (g < a)
-            kept.append({g, QStringView(), Make_Line(g, a - g, data.left(int(2 * (a - g))))});
-        if (g + c > end) {
-            const qint64 from = 2 * (end - g);
-            const QStringView tail = from < data.size() ? data.mid(int(from)) : QStringView();
-            kept.append({end, QStringView(), Make_Line(end, g + c - end, tail.left(int(2 * (g + c - end))))});
-        }
-    });
-
-    const QString digits = Bytes_To_Hex_String(bytes);
-    QVector<Piece> block;
-    for (qint64 off = 0; off < n; off += Max_Line_Bytes) {
-        const qint64 len = std::min<qint64>(Max_Line_Bytes, n - off);
-        block.append({a + off, QStringView(),
-                      Make_Line(a + off, len, QStringView(digits).mid(int(2 * off), int(2 * len)))});
-    }
-
-    const auto at = std::find_if(kept.begin(), kept.end(), [a](const Piece &p) { return p.Addr >= a; });
-    const int insertAt = int(at - kept.begin());
-    QString out;
-    out.reserve(Ram_Data.size() + digits.size() + 64);
-    for (int i = 0; i <= kept.size(); ++i) {
-        if (i == insertAt)
-            for (const Piece &p : block) {
-                out += p.Text();
-                out += QLatin1Char('\n');
-            }
-        if (i < kept.size()) {
-            out += kept[i].Text();
-            out += QLatin1Char('\n');
-        }
-    }
-    Ram_Data = out;
-    Build_Addr_Index();
-    return true;
+    return Write_Blocks_To_Ram(*this, {{addr, bytes}});
 }
 
 bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(const QString &path)
@@ -509,6 +600,7 @@ bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(const QString &path)
     }
     QString text = QString::fromUtf8(file.readAll());
     file.close();
+    Data_File_Damage damage = Find_Data_File_Damage(text);
     qint32 overlap = 0;
     if (Put_Records_In_Order(text, &overlap) == Record_Order::Overlapping) {
         qWarning().noquote() << "Read_All_File_Data_To_Ram: overlapping records at"
@@ -517,6 +609,7 @@ bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(const QString &path)
     }
     Ram_Data = text;
     Current_File_Name = path;
+    Load_Damage = std::move(damage);
     Build_Addr_Index();
     Ensure_Scan_Edge_Block();
     if (!NormalizeRamToLayoutV2()) {
@@ -587,15 +680,28 @@ bool Write_All_Ram_Data_to_File(DATA_FILE_READ_WRITE *image, const QString &path
     QString out;
     out.reserve(image->Ram_Data.size() + image->Ram_Data.size() / 8);
     For_Each_Line(image->Ram_Data, [&out](QStringView line, int) {
+        // A record is saved with the bytes it carries, never more: what a load reads back is
+        // what was read before, and the file never grows beyond the bytes the image holds.
         const Line_Fields f = Parse_Line(line);
-        if (!f.Complete || f.Count < 1)
+        if (!f.Complete)
             return;
-        QString data = Data_Of(line).left(2 * f.Count).toString();
-        if (data.size() < 2 * f.Count)
-            data += QString(2 * f.Count - data.size(), QLatin1Char('F'));
-        for (int off = 0; off < f.Count; off += 32) {
-            const int len = std::min(32, f.Count - off);
-            out += Make_Line(qint64(f.Addr) + off, len, QStringView(data).mid(2 * off, 2 * len));
+        const int count = int(Covered_Count(line, f));
+        QStringView data = Data_Of(line).left(2 * count);
+        QString mended;
+        if (!Is_Hex_Text(data)) {
+            // A pair that is not two hex digits reads as FF; it is saved as such.
+            mended = data.toString();
+            for (int i = 0; i < mended.size(); i += 2) {
+                if (Hex_Digit_Value(mended[i]) < 0 || Hex_Digit_Value(mended[i + 1]) < 0) {
+                    mended[i] = QLatin1Char('F');
+                    mended[i + 1] = QLatin1Char('F');
+                }
+            }
+            data = mended;
+        }
+        for (int off = 0; off < count; off += 32) {
+            const int len = std::min(32, count - off);
+            out += Make_Line(qint64(f.Addr) + off, len, data.mid(2 * off, 2 * len));
             out += QLatin1Char('\n');
         }
     });
@@ -676,22 +782,8 @@ void DATA_FILE_READ_WRITE::Ensure_Scan_Edge_Block()
 
 bool DATA_FILE_READ_WRITE::migrate_v1_ch_link_bitmaps_to_v2(const QByteArray &zoneWords, const QByteArray &scanWords)
 {
-    auto convert = [](const QByteArray &words) {
-        QByteArray flags(4 * Channel_Count, char(0xFF));
-        for (int n = 0; n < Channel_Count; ++n) {
-            if (2 * n + 1 >= words.size())
-                break;
-            const quint8 hi = quint8(words[2 * n]);
-            const quint8 lo = quint8(words[2 * n + 1]);
-            if (hi == 0xFF && lo == 0xFF)
-                continue;
-            flags[4 * n] = char(lo);
-            flags[4 * n + 1] = char(hi);
-        }
-        return flags;
-    };
-    return Write_Block_To_Ram(Channel_Zone_Flags_Addr, convert(zoneWords))
-        && Write_Block_To_Ram(Channel_Scan_Flags_Addr, convert(scanWords));
+    return Write_Blocks_To_Ram(*this, {{Channel_Zone_Flags_Addr, Ch_Link_Flags_From_V1_Words(zoneWords)},
+                                       {Channel_Scan_Flags_Addr, Ch_Link_Flags_From_V1_Words(scanWords)}});
 }
 
 bool DATA_FILE_READ_WRITE::NormalizeRamToLayoutV2()

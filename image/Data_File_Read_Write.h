@@ -4,6 +4,7 @@
 // through it; only the image itself ever creates a record.
 
 #include <QByteArray>
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -11,6 +12,19 @@ struct Addr_Index_Entry
 {
     qint32 Start_Addr = 0;   // start address of the record
     qint32 Line_Offset = 0;  // character offset of the record's line in Ram_Data
+};
+
+// What a load found wrong with a data file. A damaged file still loads (the user may go on),
+// but the user is told what the file lacked.
+struct Data_File_Damage
+{
+    int Skipped_Lines = 0;    // lines that are not record lines (blank lines aside)
+    int Damaged_Records = 0;  // records whose data do not match their count or are not hex
+    // The address ranges [first, last] the file's own records carry, merged and ascending.
+    QVector<QPair<qint64, qint64>> Covered;
+
+    // The parts of [start, stop] that no record of the file carries.
+    QVector<QPair<qint64, qint64>> Uncovered(qint64 start, qint64 stop) const;
 };
 
 class DATA_FILE_READ_WRITE
@@ -21,6 +35,7 @@ public:
     QString Current_File_Name;
     QString Ram_Data;
     QVector<Addr_Index_Entry> Addr_Index;
+    Data_File_Damage Load_Damage;  // of the last file loaded
 
     // Load a data file into the image (replaces everything); migrates to layout version 2.
     bool Read_All_File_Data_To_Ram(const QString &path);

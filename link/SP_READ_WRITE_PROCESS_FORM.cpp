@@ -22,6 +22,14 @@ SP_READ_WRITE_PROCESS_FORM::SP_READ_WRITE_PROCESS_FORM(QWidget *parent, int dire
         setWindowTitle(QStringLiteral("读频"));
     }
     Progress_Cache = 0;
+    // The window is shown over a disabled main window, so it is disabled itself; its bar keeps
+    // the enabled colours (white ground, purple percentage) rather than greying out.
+    QPalette palette = ui->progressBar->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::HighlightedText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(85, 0, 255));
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        palette.setColor(QPalette::Disabled, role, Qt::white);
+    ui->progressBar->setPalette(palette);
 
     connect(Clone, &CloneTransfer::Clone_Read_Write_Notice, this, &SP_READ_WRITE_PROCESS_FORM::Clone_Read_Write_Notice);
     connect(Clone, &CloneTransfer::Status_Label_Changed, this, &SP_READ_WRITE_PROCESS_FORM::Set_Label);

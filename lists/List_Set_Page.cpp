@@ -10,6 +10,7 @@
 #include "image/Data_File_Read_Write.h"
 #include "widgets/Table_Helpers.h"
 #include "widgets/Band_Check_Menu.h"
+#include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
 
 using namespace List_Codec;
@@ -150,7 +151,8 @@ void List_Set_Page::Update_Button_Text(int side)
     BandCheckMenu *menu = Menu(side);
     QToolButton *button = Button(side);
     if (menu && button)
-        button->setText(Mask_Summary(menu, Get_List_Check_Mask(menu, List_Count)));
+        // A name's "&" would be taken for a keyboard mnemonic.
+        button->setText(Mask_Summary(menu, Get_List_Check_Mask(menu, List_Count)).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 QString List_Set_Page::Mask_Summary(const BandCheckMenu *menu, quint32 mask) const
@@ -205,7 +207,13 @@ void List_Set_Page::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
     Pad_To_Bytes(names, Name_Table_Bytes);
     for (int i = 0; i < List_Count; ++i) {
         const QTableWidgetItem *item = Table->item(i, 0);
-        names.replace(2 * Name_Bytes * i, 2 * Name_Bytes, Encode_List_Name(item ? item->text() : QString()));
+        const QString text = item ? item->text() : QString();
+        // A name in another encoding shows with replacement characters; unless the user edited
+        // it, it keeps its stored bytes rather than coming back as those characters, cut.
+        if (text.contains(QChar::ReplacementCharacter)
+            && Decode_List_Name(names.mid(2 * Name_Bytes * i, 2 * Name_Bytes)) == text)
+            continue;
+        names.replace(2 * Name_Bytes * i, 2 * Name_Bytes, Encode_List_Name(text));
     }
     image->Write_String_To_Ram_File(Addrs.Name_Table_Addr, names.toUpper());
     QString block = Read_String_From_Ram_File(image, Addrs.Select_Block_Addr, Select_Block_Bytes);
@@ -226,7 +234,7 @@ void List_Set_Page::Apply_Name_Edit(int row)
     if (row < 0 || row >= List_Count || !Table || !Table->item(row, 0))
         return;
     QTableWidgetItem *item = Table->item(row, 0);
-    const QString cut = Limit_Name_Utf8_Bytes(item->text());
+    const QString cut = Limit_Name_Utf8_Bytes(Strip_Name_Control_Chars(item->text()));
     if (item->text() != cut) {
         Is_Loading = true;
         item->setText(cut);

@@ -125,10 +125,6 @@ int Record_Byte(const QString &record, int byte)
     return qMax(0, Hex_Byte(record, byte));
 }
 
-void Info_Trace(const QString &text, const QString &list)
-{
-    qDebug() << "\x1b[32m" << "[INFO] " << text << list << "\x1b[0m";
-}
 }  // namespace
 
 Member_Table_Page::Member_Table_Page(QWidget *parent, int index, bool isZone, const char *context)
@@ -186,6 +182,8 @@ void Member_Table_Page::Setup_Page(QLabel *title, QFrame *titleLine, QTableWidge
     Table_Widget->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(Table_Widget->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int, int, int) { Fit_Member_Table_Width(); });
+    // The row labels widen too when a pick fills a row: the table follows them as well.
+    connect(Table_Widget->verticalHeader(), &QHeaderView::geometriesChanged, this, [this] { Fit_Member_Table_Width(); });
     Setup_Right_Button_Menu();
     Fit_Member_Table_Width();
 }
@@ -576,8 +574,6 @@ void Member_Table_Page::Show_Channel_Spin_Box(int row)
 
 void Member_Table_Page::Preview_Spin_Value(int value)
 {
-    if (!Is_Zone)
-        qDebug() << "\x1b[32m" << "[INFO] " << "QSpinBox::valueChanged" << "\x1b[0m";
     Spin_Pending_Value = value;
     const QList<int> others = Other_Slot_Channels(Spin_Previous_Value);
     Headers_Fixed();
@@ -593,8 +589,6 @@ void Member_Table_Page::Preview_Spin_Value(int value)
 
 void Member_Table_Page::Confirm_Spin_Value()
 {
-    if (!Is_Zone)
-        qDebug() << "\x1b[32m" << "[INFO] " << "QSpinBox::editingFinished" << "\x1b[0m";
     Hide_Spin_Box();
     if (!Is_Loaded() || Spin_Row < 0 || Spin_Pending_Value == Spin_Previous_Value)
         return;
@@ -960,10 +954,7 @@ void Member_Table_Page::Mouse_Right_Button_Menu_Move_Down_Slot()
     Selected_Rows = Get_Selected_Rows_Sorted();
     if (!Is_Loaded() || Selected_Rows.isEmpty() || Selected_Rows.contains(Last_Row))
         return;
-    const QString name = QString::fromLatin1(Is_Zone ? "ZONE_TABLE_FORM" : "SCANLIST_TABLE_FORM");
-    const QString list = QString::fromLatin1(Is_Zone ? "ZONE_CH_LIST" : "SCAN_CH_LIST");
     Headers_Fixed();
-    Info_Trace(name + QStringLiteral("::Mouse_Right_Button_Menu_Move_Down_Slot 数据处理前") + list + QStringLiteral("："), CH_List);
     Table_Widget->clearSelection();
     for (int i = Selected_Rows.size() - 1; i >= 0; --i)
         Swap_Slots(CH_List, Selected_Rows.at(i), Selected_Rows.at(i) + 1);
@@ -974,7 +965,6 @@ void Member_Table_Page::Mouse_Right_Button_Menu_Move_Down_Slot()
         Select_Whole_Row(row + 1);
     Display_All(Ram_File);
     Headers_Back();
-    Info_Trace(name + QStringLiteral("::Mouse_Right_Button_Menu_Move_Down_Slot 数据处理后") + list + QStringLiteral("："), CH_List);
 }
 
 void Member_Table_Page::Mouse_Right_Button_Menu_Cut_Slot()
@@ -1005,8 +995,6 @@ void Member_Table_Page::Mouse_Right_Button_Menu_Paste_Slot()
     for (int i = 0; i < Cut_Rows.size(); ++i) {
         const int t = p + (Cut_Rows.at(i) - c0);
         const int ch = channels.at(i);
-        if (Is_Zone)
-            qDebug() << "\x1b[32m" << "[INFO] " << "Paste_Row" << t << "Source_CH" << ch << "\x1b[0m";
         if (ch <= Max_Channel) {
             const int held = Row_Channel(t);
             if (held >= 0 && held != ch)

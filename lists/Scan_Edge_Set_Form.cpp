@@ -10,12 +10,14 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "channels/core/Channel_Validation.h"
 #include "image/Data_File_Read_Write.h"
 #include "widgets/Table_Helpers.h"
 #include "image/Sys_Config.h"
 #include "lists/core/List_Codecs.h"
 #include "ui_SCAN_EDGE_SET_FORM.h"
 #include "widgets/Band_Check_Menu.h"
+#include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
 
 using namespace Scan_Edge_Codec;
@@ -573,7 +575,7 @@ void SCAN_EDGE_SET_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
         return;
     const bool wasLoading = Is_Loading;
     if (column == Name_Column) {
-        const QString cut = List_Codec::Limit_Name_Utf8_Bytes(item->text(), Name_Bytes);
+        const QString cut = List_Codec::Limit_Name_Utf8_Bytes(Strip_Name_Control_Chars(item->text()), Name_Bytes);
         if (cut != item->text()) {
             Is_Loading = true;
             item->setText(cut);
@@ -581,7 +583,14 @@ void SCAN_EDGE_SET_FORM::on_tableWidget_itemChanged(QTableWidgetItem *item)
         }
     } else {
         quint32 v = 0;
-        if (!item->text().trimmed().isEmpty() && Parse_Mhz_Text_To_Hz(item->text(), v)) {
+        bool parsed = Parse_Mhz_Text_To_Hz(item->text(), v);
+        // A number too large for 32 bits ("9999") is read in 64 bits and clamped like the
+        // channel table does, not left in the row unusable.
+        if (!parsed && Freq_String_To_Int(item->text().trimmed()) > qint64(0xFFFFFFFF)) {
+            v = 0xFFFFFFFF;
+            parsed = true;
+        }
+        if (!item->text().trimmed().isEmpty() && parsed) {
             QString text;
             if (v != 0) {
                 v = qMax(v, Freq_Limit_Left);
@@ -714,8 +723,10 @@ QString SCAN_EDGE_SET_FORM::Band_Edge_Mask_Summary(const BandCheckMenu *popup, q
 
 void SCAN_EDGE_SET_FORM::Update_Band_Edge_Button_Text(QToolButton *button)
 {
+    // A name's "&" would be taken for a keyboard mnemonic.
+    auto shown = [](QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); };
     if (button == ui->comboBandA)
-        button->setText(Band_Edge_Mask_Summary(Band_Edge_Menu_A, Band_Edge_Mask_A));
+        button->setText(shown(Band_Edge_Mask_Summary(Band_Edge_Menu_A, Band_Edge_Mask_A)));
     else if (button == ui->comboBandB)
-        button->setText(Band_Edge_Mask_Summary(Band_Edge_Menu_B, Band_Edge_Mask_B));
+        button->setText(shown(Band_Edge_Mask_Summary(Band_Edge_Menu_B, Band_Edge_Mask_B)));
 }

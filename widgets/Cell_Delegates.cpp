@@ -1,5 +1,9 @@
 #include "widgets/Cell_Delegates.h"
 
+#include "image/Name_Text.h"
+
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpressionValidator>
@@ -48,8 +52,14 @@ Utf8ByteLimitValidator::Utf8ByteLimitValidator(int limit, QObject *parent) : QVa
 
 Utf8ByteLimitValidator::~Utf8ByteLimitValidator() = default;
 
-QValidator::State Utf8ByteLimitValidator::validate(QString &text, int &) const
+QValidator::State Utf8ByteLimitValidator::validate(QString &text, int &pos) const
 {
+    // Typed or pasted control characters are dropped, not refused with the rest of the text.
+    const QString clean = Strip_Name_Control_Chars(text);
+    if (clean.size() != text.size()) {
+        pos = std::max(0, int(pos - (text.size() - clean.size())));
+        text = clean;
+    }
     return text.toUtf8().size() > Limit ? Invalid : Acceptable;
 }
 

@@ -7,8 +7,6 @@
 static const qint32 Raster_Steps[] = {2500, 3125};
 static const qint32 Raster_833_Remainders[] = {8333, 16666, 33333, 41666, 58333, 66666, 83333, 91666};
 
-static const char *Green = "\x1b[32m";
-static const char *Reset = "\x1b[0m";
 
 static qint64 Clamp(qint64 v, qint64 lo, qint64 hi)
 {
@@ -62,7 +60,6 @@ QString Check_Rx_Freq(const Channel_Config &config, const Channel_Item_Lists &li
                       const QString &modeText, const QString &stepText)
 {
     const qint32 f = qint32(Clamp(Freq_String_To_Int(rxText), config.FREQ_LIMIT_LEFT, config.FREQ_LIMIT_RIGHT));
-    qDebug() << Green << "[INFO] " << "Rx Freq_Int:" << f << Reset;
     const bool raster833 = !lists.Channel_Mode_List_FM.contains(modeText) && stepText == QLatin1String("8.33k");
     const qint32 snapped = Snap_Frequency(f, config.FREQ_LIMIT_LEFT, config.FREQ_LIMIT_RIGHT, Raster_Steps, 2,
                                           raster833 ? Raster_833_Remainders : nullptr, raster833 ? 8 : 0);
@@ -72,8 +69,6 @@ QString Check_Rx_Freq(const Channel_Config &config, const Channel_Item_Lists &li
 QString Check_Tx_Freq(const Channel_Config &config, const QString &txText)
 {
     const qint64 f = Freq_String_To_Int(txText);
-    qDebug() << Green << "[INFO] " << "Freq_Int:" << f << config.FREQ_TX_LIMIT_LEFT_1 << config.FREQ_TX_LIMIT_RIGHT_1
-             << config.FREQ_TX_LIMIT_LEFT_2 << config.FREQ_TX_LIMIT_RIGHT_2 << Reset;
     qint64 t;
     if (f < config.FREQ_TX_LIMIT_LEFT_1)
         t = config.FREQ_TX_LIMIT_LEFT_1;
@@ -81,7 +76,6 @@ QString Check_Tx_Freq(const Channel_Config &config, const QString &txText)
         t = f > config.FREQ_TX_LIMIT_RIGHT_1 ? config.FREQ_TX_LIMIT_RIGHT_1 : qMin<qint64>(f, config.FREQ_TX_LIMIT_RIGHT_2);
     else
         t = f < config.FREQ_TX_LIMIT_LEFT_2 ? config.FREQ_TX_LIMIT_LEFT_2 : qMin<qint64>(f, config.FREQ_TX_LIMIT_RIGHT_2);
-    qDebug() << Green << "[INFO] " << "Freq_Int:" << t << Reset;
     const qint32 snapped = Snap_Frequency(qint32(t), config.FREQ_TX_LIMIT_LEFT_1, config.FREQ_TX_LIMIT_RIGHT_2,
                                           Raster_Steps, 2, nullptr, 0);
     return Freq_Int_To_String(snapped);

@@ -1,8 +1,16 @@
 #include "channels/core/Chirp_Csv.h"
 
+#include <QBuffer>
+#include <QIODevice>
 #include <QMap>
+#include <QStringDecoder>
 
+#include <algorithm>
+#include <cmath>
+
+#include "channels/core/Channel_Config.h"
 #include "channels/core/Channel_Item_Lists.h"
+#include "image/Name_Text.h"
 
 namespace
 {
@@ -12,8 +20,12 @@ const char *const Header_Names[] = {
     "Skip",     "Power",  "Comment",      "URCALL",    "RPT1CALL", "RPT2CALL", "DVCODE",
 };
 constexpr int Header_Count = int(sizeof(Header_Names) / sizeof(Header_Names[0]));
-// A file is taken for a CHIRP file when its header names at least these columns.
-constexpr int Required_Header_Count = 8;
+// A file is taken for a CHIRP file when its header names these columns; like CHIRP, the import
+// gives every other column its default.
+const char *const Required_Header_Names[] = {"Location", "Frequency"};
+
+// The radio's power levels in watts, low to high, as the export writes them.
+constexpr double Power_Level_Watts[] = {5.0, 10.0, 15.0};
 
 const char *const Polarity_Texts[] = {"NN", "NR", "RN", "RR"};
 
@@ -94,66 +106,114 @@ QString Complete_Dcs(const QString &code)
     return QLatin1Char('0') + code;
 }
 
-// The parser behind Csv_Split_Line and Csv_Split_Records.
+// The parser behind Csv_Split_Line, Csv_Split_Records and the file import: characters go in
+// piece by piece, whole records come out, so a file is never held whole.
+class Csv_Record_Reader
+{
+public:
+    explicit Csv_Record_Reader(bool lineBreaksEndRecords) : Line_Breaks_End_Records(lineBreaksEndRecords) {}
+
+    template <typename Deliver>
+    void Feed(QStringView text, Deliver deliver)
+    {
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = text[i];
+            if (After_Cr) {
+                After_Cr = false;
+                if (c == QLatin1Char('\n'))
+                    continue;  // the LF of a CR LF
+            }
+            if (Pending_Quote) {
+                // A quote just seen inside quotes: doubled it is data, else it closed them.
+                Pending_Quote = false;
+                if (c == QLatin1Char('"')) {
+                    Field.append(c);
+                    continue;
+                }
+                In_Quotes = false;
+            }
+            if (In_Quotes) {
+                if (c == QLatin1Char('"'))
+                    Pending_Quote = true;
+                else
+                    Field.append(c);
+                continue;
+            }
+            if (Skip_Quote) {
+                Skip_Quote = false;
+                if (c == QLatin1Char('"'))
+                    continue;  // the second of a doubled quote in an unquoted field
+            }
+            if (c == QLatin1Char('"')) {
+                if (!Quoted && Field.trimmed().isEmpty()) {
+                    // Opening quote; white space before it is not part of the field.
+                    Field.clear();
+                    In_Quotes = Quoted = true;
+                } else {
+                    // A quote inside an unquoted field, or after a closing quote: data. A doubled
+                    // one stands for one quote.
+                    Field.append(c);
+                    Skip_Quote = true;
+                }
+            } else if (c == QLatin1Char(',')) {
+                End_Field();
+            } else if (Line_Breaks_End_Records && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
+                End_Field();
+                deliver(Fields);
+                Fields.clear();
+                Records_Emitted = true;
+                After_Cr = c == QLatin1Char('\r');
+            } else {
+                Field.append(c);
+            }
+        }
+    }
+
+    // The last record, unless the text ended with the line break of the one before.
+    template <typename Deliver>
+    void Finish(Deliver deliver)
+    {
+        if (Pending_Quote) {
+            Pending_Quote = false;
+            In_Quotes = false;
+        }
+        const bool afterLineBreak = Line_Breaks_End_Records && Records_Emitted && Fields.isEmpty()
+                                    && Field.isEmpty() && !Quoted;
+        if (!afterLineBreak) {
+            End_Field();
+            deliver(Fields);
+            Fields.clear();
+        }
+    }
+
+private:
+    void End_Field()
+    {
+        Fields.append(Field.trimmed());
+        Field.clear();
+        Quoted = false;
+        Skip_Quote = false;
+    }
+
+    const bool Line_Breaks_End_Records;
+    QStringList Fields;
+    QString Field;
+    bool In_Quotes = false;
+    bool Quoted = false;         // the current field began with a quote
+    bool Pending_Quote = false;  // a quote inside quotes, not yet known to be doubled
+    bool Skip_Quote = false;     // a quote in an unquoted field, its double to be skipped
+    bool After_Cr = false;
+    bool Records_Emitted = false;
+};
+
 QList<QStringList> Split(const QString &text, bool lineBreaksEndRecords)
 {
     QList<QStringList> records;
-    QStringList fields;
-    QString field;
-    bool inQuotes = false;
-    bool quoted = false;  // the current field began with a quote
-    const int n = text.size();
-    auto endField = [&]() {
-        fields.append(field.trimmed());
-        field.clear();
-        quoted = false;
-    };
-    for (int i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (inQuotes) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
-                    field.append(c);
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                field.append(c);
-            }
-            continue;
-        }
-        if (c == QLatin1Char('"')) {
-            if (!quoted && field.trimmed().isEmpty()) {
-                // Opening quote; white space before it is not part of the field.
-                field.clear();
-                inQuotes = quoted = true;
-            } else {
-                // A quote inside an unquoted field, or after a closing quote: data. A doubled
-                // one stands for one quote.
-                field.append(c);
-                if (i + 1 < n && text.at(i + 1) == QLatin1Char('"'))
-                    ++i;
-            }
-        } else if (c == QLatin1Char(',')) {
-            endField();
-        } else if (lineBreaksEndRecords && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
-            endField();
-            records.append(fields);
-            fields.clear();
-            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else {
-            field.append(c);
-        }
-    }
-    // The last record, unless the text ended with the line break of the one before.
-    const bool afterLineBreak = lineBreaksEndRecords && !records.isEmpty() && fields.isEmpty()
-                                && field.isEmpty() && !quoted;
-    if (!afterLineBreak) {
-        endField();
-        records.append(fields);
-    }
+    Csv_Record_Reader reader(lineBreaksEndRecords);
+    auto collect = [&records](const QStringList &fields) { records.append(fields); };
+    reader.Feed(text, collect);
+    reader.Finish(collect);
     return records;
 }
 
@@ -172,6 +232,48 @@ Chirp_Csv_Limits Chirp_Csv_Limits::From_Item_Lists(const Channel_Item_Lists &lis
     limits.Ctcss_Tones = lists.Ctcss_Tone_List;
     limits.Dcs_Codes = lists.Dcs_Code_List;
     return limits;
+}
+
+void Chirp_Csv_Limits::Set_Frequency_Limits(const Channel_Config &config)
+{
+    Rx_Low = config.FREQ_LIMIT_LEFT;
+    Rx_High = config.FREQ_LIMIT_RIGHT;
+    Tx_Bands = {{config.FREQ_TX_LIMIT_LEFT_1, config.FREQ_TX_LIMIT_RIGHT_1},
+                {config.FREQ_TX_LIMIT_LEFT_2, config.FREQ_TX_LIMIT_RIGHT_2}};
+}
+
+int Chirp_Power_Level(const QString &field)
+{
+    const QString text = field.trimmed().toLower();
+    if (text.isEmpty())
+        return -1;
+    if (text.startsWith(QLatin1String("hi")) || text.startsWith(QLatin1String("turbo")) || text.startsWith(QLatin1String("max")))
+        return 2;
+    if (text.startsWith(QLatin1String("mid")) || text.startsWith(QLatin1String("med")))
+        return 1;
+    if (text.startsWith(QLatin1String("lo")) || text.startsWith(QLatin1String("min")))
+        return 0;
+    // Watts, with an optional unit.
+    QString number = text;
+    double scale = 1.0;
+    if (number.endsWith(QLatin1String("mw"))) {
+        number.chop(2);
+        scale = 0.001;
+    } else if (number.endsWith(QLatin1String("kw"))) {
+        number.chop(2);
+        scale = 1000.0;
+    } else if (number.endsWith(QLatin1Char('w'))) {
+        number.chop(1);
+    }
+    bool ok = false;
+    const double watts = number.trimmed().toDouble(&ok) * scale;
+    if (!ok || watts < 0)
+        return -1;
+    int nearest = 0;
+    for (int level = 1; level < 3; ++level)
+        if (std::abs(watts - Power_Level_Watts[level]) < std::abs(watts - Power_Level_Watts[nearest]))
+            nearest = level;
+    return nearest;
 }
 
 QString Chirp_Mode_Name(int position)
@@ -449,10 +551,10 @@ bool Chirp_Csv_Channel_From_Record(const QStringList &header, const QStringList 
     if (!ok || location < 0 || location >= limits.Channel_Count)
         return false;
     ch.Location = location;
-    ch.Name = field("Name");
+    ch.Name = Strip_Name_Control_Chars(field("Name"));
 
     qint32 rx = 0;
-    if (!Chirp_Mhz_To_Hz(field("Frequency"), rx))
+    if (!Chirp_Mhz_To_Hz(field("Frequency"), rx) || rx < limits.Rx_Low || rx > limits.Rx_High || rx <= 0)
         return false;
     ch.Rx_Freq = Chirp_Hz_To_Mhz(rx);
 
@@ -466,6 +568,8 @@ bool Chirp_Csv_Channel_From_Record(const QStringList &header, const QStringList 
     ch.Offset = Chirp_Hz_To_Mhz(offset);
     if (duplex.isEmpty()) {
         ch.Offset_Mode = 0;
+    } else if ((duplex == QLatin1String("-") || duplex == QLatin1String("+")) && offset == 0) {
+        ch.Offset_Mode = 0;  // CHIRP: transmit on the receive frequency
     } else if (duplex == QLatin1String("-")) {
         ch.Offset_Mode = 1;
     } else if (duplex == QLatin1String("+")) {
@@ -473,6 +577,10 @@ bool Chirp_Csv_Channel_From_Record(const QStringList &header, const QStringList 
     } else if (duplex == QLatin1String("split")) {
         if (offsetText.isEmpty())
             return false;  // a split channel without its transmit frequency
+        if (!limits.Tx_Bands.isEmpty()
+            && std::none_of(limits.Tx_Bands.begin(), limits.Tx_Bands.end(),
+                            [offset](const QPair<qint64, qint64> &band) { return offset >= band.first && offset <= band.second; }))
+            return false;  // moved into a band, it would transmit where nobody asked
         ch.Offset_Mode = 3;
         ch.Tx_Freq = Chirp_Hz_To_Mhz(offset);
         ch.Offset = Chirp_Hz_To_Mhz(0);
@@ -506,14 +614,7 @@ bool Chirp_Csv_Channel_From_Record(const QStringList &header, const QStringList 
     if (field("Skip") == QLatin1String("S"))
         ch.Scan_Mark = 1;
 
-    // Power in watts: "5W", "5.0W", "0.5W"; whole watts decide the level.
-    QString power = field("Power");
-    power.remove(QLatin1Char('W'));
-    const int point = power.indexOf(QLatin1Char('.'), 1);
-    if (point >= 0)
-        power.truncate(point);
-    const int watts = power.toInt();
-    ch.Power = watts <= 7 ? 0 : watts <= 12 ? 1 : 2;
+    ch.Power = Chirp_Power_Level(field("Power"));
 
     const QString tone = field("Tone");
     const QString crossMode = field("CrossMode");
@@ -557,36 +658,57 @@ bool Chirp_Csv_Channel_From_Record(const QStringList &header, const QStringList 
     return true;
 }
 
-Chirp_Csv_Status Chirp_Csv_Parse(const QByteArray &data, const Chirp_Csv_Limits &limits,
-                                 Chirp_Csv_Import &result)
+Chirp_Csv_Status Chirp_Csv_Parse(QIODevice &file, const Chirp_Csv_Limits &limits, Chirp_Csv_Import &result)
 {
     result = Chirp_Csv_Import();
-    QByteArray bytes = data;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    const QList<QStringList> records = Csv_Split_Records(QString::fromUtf8(bytes));
-    if (records.isEmpty())
-        return Chirp_Csv_Status::Bad_Header;
-    const QStringList &header = records.first();
-    for (int i = 0; i < Required_Header_Count; ++i) {
-        if (!header.contains(QLatin1String(Header_Names[i])))
-            return Chirp_Csv_Status::Bad_Header;
-    }
-
+    Csv_Record_Reader reader(true);
+    bool headerRead = false;
+    bool headerOk = false;
+    QStringList header;
     QMap<int, Chirp_Csv_Channel> byLocation;
-    for (int i = 1; i < records.size(); ++i) {
-        const QStringList &record = records.at(i);
+    auto take = [&](const QStringList &record) {
+        if (!headerRead) {
+            headerRead = true;
+            header = record;
+            headerOk = std::all_of(std::begin(Required_Header_Names), std::end(Required_Header_Names),
+                                   [&header](const char *name) { return header.contains(QLatin1String(name)); });
+            return;
+        }
+        if (!headerOk)
+            return;
         if (record.size() == 1 && record.first().isEmpty())
-            continue;  // blank line
+            return;  // blank line
         Chirp_Csv_Channel ch;
-        if (record.size() <= 2 || !Chirp_Csv_Channel_From_Record(header, record, limits, ch)) {
+        if (record.size() <= 1 || !Chirp_Csv_Channel_From_Record(header, record, limits, ch)) {
             ++result.Skipped;
-            continue;
+            return;
         }
         if (byLocation.contains(ch.Location))
             ++result.Skipped;  // the earlier line for this Location is replaced
         byLocation.insert(ch.Location, ch);
+    };
+    // Read in pieces; the decoder keeps a character that a piece cuts in two, and drops a
+    // leading byte-order mark.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    while (!headerRead || headerOk) {
+        const QByteArray piece = file.read(1 << 16);
+        if (piece.isEmpty())
+            break;
+        const QString text = decoder.decode(piece);
+        reader.Feed(text, take);
     }
+    reader.Finish(take);
+    if (!headerOk)
+        return Chirp_Csv_Status::Bad_Header;
     result.Channels = byLocation.values();
     return Chirp_Csv_Status::Ok;
+}
+
+Chirp_Csv_Status Chirp_Csv_Parse(const QByteArray &data, const Chirp_Csv_Limits &limits,
+                                 Chirp_Csv_Import &result)
+{
+    QByteArray bytes = data;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return Chirp_Csv_Parse(buffer, limits, result);
 }

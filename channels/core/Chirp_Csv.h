@@ -10,10 +10,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
+struct Channel_Config;
 struct Channel_Item_Lists;
+class QIODevice;
 
 // One memory channel in the terms of the channel table. Settings shown from translated item
 // lists are held by their position in the list, so the model does not depend on the language;
@@ -52,15 +55,20 @@ struct Chirp_Tone_Fields
     QString CrossMode;
 };
 
-// What an import may put into the table: the number of memory channels and the tones the
-// radio knows (a line whose tone is not among them is skipped rather than changed).
+// What an import may put into the table: the number of memory channels, the tones the radio
+// knows, and its receive range and transmit bands. A line outside them is skipped rather than
+// changed into a channel nobody asked for.
 struct Chirp_Csv_Limits
 {
     int Channel_Count = 0;
     QStringList Ctcss_Tones;
     QStringList Dcs_Codes;
+    qint64 Rx_Low = 1;                         // Hz, both ends included
+    qint64 Rx_High = 0x7FFFFFFF;
+    QList<QPair<qint64, qint64>> Tx_Bands;     // Hz; empty: any frequency the receive range allows
 
     static Chirp_Csv_Limits From_Item_Lists(const Channel_Item_Lists &lists, int channelCount);
+    void Set_Frequency_Limits(const Channel_Config &config);
 };
 
 // Result of reading a file: the channels to import, one per Location in ascending order (a
@@ -123,11 +131,21 @@ QList<QStringList> Csv_Split_Records(const QString &text);
 // ---- Import model -------------------------------------------------------------------------
 
 // One data record (fields by header name) to channel values; false when the line is unusable:
-// Location not a channel number below the limit, Frequency or Offset not a number, Duplex not
-// one of empty, "+", "-", "split", "off", or a tone the radio does not know.
+// Location not a channel number below the limit, Frequency or Offset not a number, Frequency
+// outside the receive range (0, CHIRP's empty memory, included), a split transmit frequency
+// outside the transmit bands, Duplex not one of empty, "+", "-", "split", "off", or a tone the
+// radio does not know. "+" or "-" without an offset means simplex.
 bool Chirp_Csv_Channel_From_Record(const QStringList &header, const QStringList &record,
                                    const Chirp_Csv_Limits &limits, Chirp_Csv_Channel &channel);
 
-// Reads a whole file: checks the header, converts every data line, counts what is skipped.
+// The radio's power level (0 low, 1 medium, 2 high) nearest to a CHIRP power field: a label
+// ("Low", "Mid", "High" and their variants) or watts ("5W", "0.5 W", "500mW"); -1 when the field
+// says neither.
+int Chirp_Power_Level(const QString &field);
+
+// Reads a whole file: checks the header (it must name Location and Frequency; other columns
+// are optional), converts every data line, counts what is skipped. The file is read record by
+// record, so memory holds only the channels kept, however long the file.
+Chirp_Csv_Status Chirp_Csv_Parse(QIODevice &file, const Chirp_Csv_Limits &limits, Chirp_Csv_Import &result);
 Chirp_Csv_Status Chirp_Csv_Parse(const QByteArray &data, const Chirp_Csv_Limits &limits,
                                  Chirp_Csv_Import &result);

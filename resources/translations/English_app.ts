@@ -31,6 +31,56 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>未找到串口</source>
+        <translation>No port found</translation>
+    </message>
+    <message>
+        <source>找不到数据文件。
+[</source>
+        <translation>Data file not found.
+[</translation>
+    </message>
+    <message>
+        <source>%1行不是有效记录，已跳过。</source>
+        <translation>%1 line(s) are not valid records and were skipped.</translation>
+    </message>
+    <message>
+        <source>%1条记录的数据不完整或含有非十六进制字符。</source>
+        <translation>%1 record(s) hold incomplete data or characters that are not hexadecimal.</translation>
+    </message>
+    <message>
+        <source>对讲机存储范围中有%1字节不在文件中：</source>
+        <translation>%1 byte(s) of the radio&apos;s memory range are not in the file: </translation>
+    </message>
+    <message>
+        <source>数据文件已损坏</source>
+        <translation>Damaged Data File</translation>
+    </message>
+    <message>
+        <source>数据文件已打开，但文件有损坏：</source>
+        <translation>The data file was opened, but it is damaged:</translation>
+    </message>
+    <message>
+        <source>缺少的数据按空白处理，写入对讲机前请检查。</source>
+        <translation>Missing data are taken as blank; check them before writing to the radio.</translation>
+    </message>
+    <message>
+        <source>数据未保存</source>
+        <translation>Unsaved Data</translation>
+    </message>
+    <message>
+        <source>当前数据已修改但尚未保存，是否先保存？</source>
+        <translation>The current data have changed and are not saved. Save them first?</translation>
+    </message>
+    <message>
+        <source>耗时：%1 秒</source>
+        <translation>Time taken: %1 s</translation>
+    </message>
+    <message>
+        <source>     成功将所有数据写入设备!     </source>
+        <translation>     All data was written to the radio!     </translation>
+    </message>
+    <message>
         <source>无法写入工作文件，当前数据保持不变。</source>
         <translation>The working file could not be written; the current data are unchanged.</translation>
     </message>
@@ -449,10 +499,6 @@
     <message>
         <source>写频成功!   耗时【</source>
         <translation>Write successful!   Time [</translation>
-    </message>
-    <message>
-        <source>     成功从将所有数据写入设备!     </source>
-        <translation>     All data was written to the radio!     </translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,12 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>导入将替换存储信道1至%1及文件中的信道0，并清除这些信道的全部区域和扫描列表成员关系。
+是否继续？</source>
+        <translation>The import replaces memory channels 1 to %1, and channel 0 if the file names it, and removes those channels from every zone and scan list.
+Continue?</translation>
+    </message>
+    <message>
         <source>打开CSV文件</source>
         <translation>Open CSV File</translation>
     </message>

@@ -11,6 +11,10 @@
 #include <QAction>
 #include <QDialog>
 #include <QTimer>
+#include <QCloseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTreeWidgetItemIterator>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -73,6 +77,13 @@ private slots:
     void optional_functions_rebuild();
     void read_and_write_report();
     void fixups_only_touch_covered_bytes();
+    void tree_texts_show_whole();
+    void qt_texts_follow_the_language();
+    void saved_files_get_the_suffix_data();
+    void saved_files_get_the_suffix();
+    void open_tells_missing_and_damaged_files();
+    void unsaved_work_is_asked_for_data();
+    void unsaved_work_is_asked_for();
 };
 
 void Tst_Main_Window::start_up_language_data()
@@ -208,7 +219,10 @@ void Tst_Main_Window::port_menu()
     MainWindow &w = *f.Window;
     QMenu *menu = w.Form()->menu_2;
     w.Update_Port_Menu({});
-    QVERIFY(menu->actions().isEmpty());
+    QCOMPARE(Menu_Texts(menu), QStringList({QString::fromUtf8("未找到串口")}));  // said, not empty
+    QVERIFY(!menu->actions().first()->isEnabled());
+    w.Update_Port_Menu({});
+    QCOMPARE(menu->actions().size(), 1);
     w.Update_Port_Menu({"/dev/ttyUSB7", "/dev/ttyUSB3"});
     QCOMPARE(Menu_Texts(menu), QStringList({"/dev/ttyUSB3", "/dev/ttyUSB7"}));
     QAction *seven = menu->actions().at(1);
@@ -219,6 +233,8 @@ void Tst_Main_Window::port_menu()
     QCOMPARE(Menu_Texts(menu), QStringList({"/dev/ttyUSB1", "/dev/ttyUSB12"}));
     menu->actions().at(1)->trigger();
     QCOMPARE(Sys_Config::Text("COM_SETTING/PORT"), QString("/dev/ttyUSB12"));
+    w.Update_Port_Menu({});
+    QCOMPARE(Menu_Texts(menu), QStringList({QString::fromUtf8("未找到串口")}));
 }
 
 void Tst_Main_Window::open_bad_file_keeps_everything()
@@ -465,6 +481,161 @@ void Tst_Main_Window::fixups_only_touch_covered_bytes()
              QStringLiteral("9999999999" "0000" "999999" "000000000000"));
     QVERIFY(Read_String_From_Ram_File(&image, Memory_Map::Vfo_Copy_A.Addr, 48).isEmpty());
     QVERIFY(Read_String_From_Ram_File(&image, Memory_Map::Blank_Block.Addr, 1).isEmpty());
+}
+
+void Tst_Main_Window::tree_texts_show_whole()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    w.resize(1366, 768);
+    w.show();
+    QTreeWidget *tree = w.Form()->treeWidget;
+    tree->expandAll();  // a scroll bar appears
+    // A long list name joins the tree, too.
+    QMetaObject::invokeMethod(&w, "Zone_Name_Changed", Q_ARG(uchar, 3), Q_ARG(QString, QString(24, QLatin1Char('W'))));
+    QCoreApplication::processEvents();
+    QVERIFY(tree->verticalScrollBar()->isVisible());
+    const int iconWidth = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    const int room = tree->width() - tree->verticalScrollBar()->width() - 2 * tree->frameWidth();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem *item = *it;
+        if (item->isHidden() || (item->parent() && !item->parent()->isExpanded()))
+            continue;
+        const QRect rect = tree->visualItemRect(item);
+        const QFont font = item->data(0, Qt::FontRole).isValid() ? item->font(0) : tree->font();
+        const int textEnd = rect.left() + iconWidth + QFontMetrics(font).horizontalAdvance(item->text(0));
+        QVERIFY2(textEnd <= room, qPrintable(item->text(0)));
+    }
+    QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+}
+
+// Qt's own texts (message-box buttons, file dialogs, About Qt) follow the language as well.
+void Tst_Main_Window::qt_texts_follow_the_language()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+    QMetaObject::invokeMethod(f.Window.get(), "on_action_10_triggered");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+}
+
+void Tst_Main_Window::saved_files_get_the_suffix_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("save, no suffix") << "on_action_triggered" << "trip" << "trip.PF";
+    QTest::newRow("save as, no suffix") << "on_action_2_triggered" << "2024-05-01 Wednesday 10_00_00"
+                                        << "2024-05-01 Wednesday 10_00_00.PF";
+    QTest::newRow("lower case kept") << "on_action_2_triggered" << "trip.pf" << "trip.pf";
+    QTest::newRow("other suffix") << "on_action_2_triggered" << "trip.v2" << "trip.v2.PF";
+}
+
+void Tst_Main_Window::saved_files_get_the_suffix()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    f.Asker.File_Names << f.Folder.File("Data Files/" + chosen);
+    QVERIFY(QMetaObject::invokeMethod(&w, command.toLatin1().constData()));
+    const QString path = f.Folder.File("Data Files/" + written);
+    QCOMPARE(w.Data_File(), path);
+    QVERIFY(QFileInfo::exists(path));
+    // What was saved opens again, by the dialog and by a drop.
+    f.Asker.Messages.clear();
+    QVERIFY(w.Open_Data_File(path));
+    QVERIFY(Send_Drop(w, w.Form()->treeWidget, {QUrl::fromLocalFile(path)}));
+    QVERIFY(f.Asker.Messages.isEmpty());
+}
+
+void Tst_Main_Window::open_tells_missing_and_damaged_files()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    MainWindow &w = *f.Window;
+    QVERIFY(!w.Open_Data_File(f.Folder.File("Data Files/missing.PF")));
+    QCOMPARE(f.Asker.Messages.size(), 1);
+    QVERIFY2(f.Asker.Messages.at(0).Text.startsWith(QString::fromUtf8("找不到数据文件。")), qPrintable(f.Asker.Messages.at(0).Text));
+
+    // Cut short, and with lines of other digits: opened, and the user is told what is missing.
+    const QByteArray whole = f.Read(f.Folder.File("Default/Default_CN.PF"));
+    const QString cut = f.Folder.File("Data Files/cut.PF");
+    QVERIFY(f.Write(cut, whole.left(3000) + "\nGHIJKLMNOPQRST\n"));
+    f.Asker.Messages.clear();
+    QVERIFY(w.Open_Data_File(cut));
+    QCOMPARE(f.Asker.Messages.size(), 1);
+    const QString text = f.Asker.Messages.at(0).Text;
+    QCOMPARE(f.Asker.Messages.at(0).Title, QString::fromUtf8("数据文件已损坏"));
+    QVERIFY2(text.contains(QString::fromUtf8("1行不是有效记录")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("1条记录的数据不完整")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("字节不在文件中")) && text.contains("0x20FFF"), qPrintable(text));
+
+    // A whole file says nothing.
+    f.Asker.Messages.clear();
+    QVERIFY(w.Open_Data_File(f.Folder.File("Default/Default_EN.PF")));
+    QVERIFY(f.Asker.Messages.isEmpty());
+}
+
+void Tst_Main_Window::unsaved_work_is_asked_for_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    for (const char *command : {"new", "open", "drop", "quit"}) {
+        QTest::addRow("%s, cancel", command) << command << int(QMessageBox::Cancel) << false;
+        QTest::addRow("%s, discard", command) << command << int(QMessageBox::Discard) << true;
+        QTest::addRow("%s, save", command) << command << int(QMessageBox::Save) << true;
+    }
+}
+
+// New, open, drop and quit replace the working data: with unsaved changes they ask first.
+void Tst_Main_Window::unsaved_work_is_asked_for()
+{
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    const QString other = f.Folder.File("Data Files/other.PF");
+    QVERIFY(QFile::copy(f.Folder.File("Default/Default_CN.PF"), other));
+    const QString start = f.Folder.File("Data Files/start.PF");
+    QVERIFY(QFile::copy(f.Folder.File("Default/Default_EN.PF"), start));
+    const QString edit = Read_String_From_Ram_File(w.Image(), 0x16000, 2) == "1234" ? "4321" : "1234";
+    auto run = [&]() -> bool {  // true when the working data was replaced (or the window closed)
+        if (command == "new") {
+            QMetaObject::invokeMethod(&w, "on_action_11_triggered");
+        } else if (command == "open") {
+            f.Asker.File_Names << other;
+            QMetaObject::invokeMethod(&w, "on_action_12_triggered");
+        } else if (command == "drop") {
+            Send_Drop(w, w.Form()->treeWidget, {QUrl::fromLocalFile(other)});
+        } else {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(&w, &close);
+            return close.isAccepted();
+        }
+        return Read_String_From_Ram_File(w.Image(), 0x16000, 2) != edit;
+    };
+
+    // Nothing changed since the load: nothing is asked.
+    QVERIFY(run());
+    QVERIFY(f.Asker.Messages.isEmpty());
+    QVERIFY(w.Open_Data_File(start));
+
+    QVERIFY(w.Image()->Write_String_To_Ram_File(0x16000, edit));
+    f.Asker.Answers << QMessageBox::StandardButton(answer);
+    f.Asker.Messages.clear();
+    f.Asker.File_Captions.clear();
+    const bool done = run();
+    QVERIFY(!f.Asker.Messages.isEmpty());
+    QCOMPARE(f.Asker.Messages.at(0).Title, QString("Unsaved Data"));
+    QCOMPARE(done, replaced);
+    if (!replaced) {
+        QCOMPARE(Read_String_From_Ram_File(w.Image(), 0x16000, 2), edit);
+        QCOMPARE(f.Asker.File_Captions.size(), 0);
+    }
+    if (answer == QMessageBox::Save)
+        QCOMPARE(Read_Hex(start, 0x16000, 2), edit);
 }
 
 QTEST_MAIN(Tst_Main_Window)

@@ -81,7 +81,9 @@ void Tst_Shell_Transfer::read_reloads_image_and_pages()
     QMetaObject::invokeMethod(&w, "on_action_5_triggered");
     QCOMPARE(rig.Messages().size(), 1);
     QVERIFY2(rig.Messages().at(0).Title.startsWith(QString::fromUtf8("读频成功!   耗时【")), qPrintable(rig.Messages().at(0).Title));
-    QCOMPARE(rig.Messages().at(0).Text, QString::fromUtf8("     成功从设备中读取所有数据!     "));
+    // The duration also stands in the message, which no window manager cuts.
+    const QRegularExpression read(QString::fromUtf8("^     成功从设备中读取所有数据!     \n耗时：[0-9.e-]+ 秒$"));
+    QVERIFY2(read.match(rig.Messages().at(0).Text).hasMatch(), qPrintable(rig.Messages().at(0).Text));
     QCOMPARE(w.Form()->treeWidget->topLevelItem(3)->child(3)->text(0), QString("RADIO"));
     w.FlushZoneScanListTablesToRam();
     QVERIFY(Read_String_From_Ram_File(w.Image(), Memory_Map::Zone_CH_List_Table.Addr, 4).startsWith(QStringLiteral("0007")));
@@ -102,6 +104,8 @@ void Tst_Shell_Transfer::write_sends_stored_image()
     QMetaObject::invokeMethod(&w, "on_action_8_triggered");
     QCOMPARE(rig.Messages().size(), 1);
     QVERIFY2(rig.Messages().at(0).Title.startsWith(QString::fromUtf8("写频成功!   耗时【")), qPrintable(rig.Messages().at(0).Title));
+    const QRegularExpression written(QString::fromUtf8("^     成功将所有数据写入设备!     \n耗时：[0-9.e-]+ 秒$"));
+    QVERIFY2(written.match(rig.Messages().at(0).Text).hasMatch(), qPrintable(rig.Messages().at(0).Text));
     QCOMPARE(rig.Radio.Memory_At(0x18500, 2), QByteArray::fromHex("000B"));
     QCOMPARE(rig.Radio.Memory_At(Memory_Map::Blank_Block.Addr, 2), QByteArray::fromHex("FFFF"));  // fix-ups applied
     QCOMPARE(rig.Radio.Memory_At(kStart, int(kStop - kStart + 1)),

@@ -3,6 +3,7 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
 
 class Tst_Cell_Delegates : public QObject
@@ -26,6 +27,31 @@ private slots:
         Utf8ByteLimitValidator validator(24);
         int pos = 0;
         QCOMPARE(int(validator.validate(text, pos)), state);
+    }
+
+    // Typed, pasted and imported names lose their control characters, and only those; the
+    // name editor drops them as they arrive.
+    void controlCharactersLeaveNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("tab") << QStringLiteral("Rep\tA") << QStringLiteral("RepA");
+        QTest::newRow("line breaks") << QStringLiteral("line\r\nbreak\n") << QStringLiteral("linebreak");
+        QTest::newRow("C0 and DEL") << QStringLiteral("a\x01" "b\x1f\x7f") << QStringLiteral("ab");
+        QTest::newRow("C1") << QString::fromUtf16(u"x\u0085y\u009f") << QStringLiteral("xy");
+        QTest::newRow("separators") << QString::fromUtf16(u"\u2028上\u2029海") << QString::fromUtf16(u"上海");
+        QTest::newRow("kept") << QString::fromUtf16(u"Home, base & \"区域\" é") << QString::fromUtf16(u"Home, base & \"区域\" é");
+    }
+    void controlCharactersLeaveNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, clean);
+        QCOMPARE(Strip_Name_Control_Chars(text), clean);
+        Utf8ByteLimitValidator validator(64);
+        int pos = int(text.size());
+        QCOMPARE(int(validator.validate(text, pos)), int(QValidator::Acceptable));
+        QCOMPARE(text, clean);
+        QCOMPARE(pos, int(clean.size()));
     }
 
     void nameDelegateCutsOnlyWhenStoring()

@@ -100,6 +100,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QList<int>, hidden);
         Test_Run_Folder folder;
+        QTest::failOnWarning(QRegularExpression("No matching signal"));  // built without noise
         CHANNEL_INFO_FORM page(nullptr, mode);
         QTableWidget *table = page.Table();
         QCOMPARE(table->rowCount(), rows);
@@ -263,6 +264,10 @@ private slots:
         page.Table()->item(0, C::Name)->setText(QString(9, QChar(0x4E2D)));
         QCOMPARE(page.Get_Cell_Text(0, C::Name), QString(8, QChar(0x4E2D)));
         QCOMPARE(f.Read(Memory_Map::Channel_Records_Default.Addr + 48, 4), QStringLiteral("FFFFFFFF"));  // the next record is untouched
+        // A pasted name loses its control characters before it is cut and stored.
+        page.Table()->item(0, C::Name)->setText(QStringLiteral("Line\none\tTWO\r"));
+        QCOMPARE(page.Get_Cell_Text(0, C::Name), QStringLiteral("LineoneTWO"));
+        QCOMPARE(f.Read(Memory_Map::Channel_Records_Default.Addr + 8, 11), QString::fromLatin1(QByteArray("LineoneTWO").toHex().toUpper()) + "00");
         QCOMPARE(page.Channel_Records_Hex.size(), 2 * 1004 * 48);
     }
 

@@ -2,6 +2,7 @@
 // import model, checked against the file format other programs read and write.
 #include <QtTest>
 
+#include "channels/core/Channel_Config.h"
 #include "channels/core/Channel_Item_Lists.h"
 #include "channels/core/Chirp_Csv.h"
 
@@ -322,7 +323,9 @@ private slots:
         QTest::newRow("with BOM") << QByteArray("\xEF\xBB\xBF") + Header << true;
         QTest::newRow("other order") << QByteArray("Name,Location,Frequency,Duplex,Offset,Tone,cToneFreq,rToneFreq,Mode\n") << true;
         QTest::newRow("lower case") << QByteArray("location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq\n") << false;
-        QTest::newRow("seven names") << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq\n") << false;
+        QTest::newRow("seven names") << QByteArray("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq\n") << true;
+        QTest::newRow("location and frequency") << QByteArray("Frequency,Location\n") << true;
+        QTest::newRow("no frequency") << QByteArray("Location,Name,Duplex,Offset,Tone,rToneFreq,cToneFreq,Mode\n") << false;
         QTest::newRow("empty file") << QByteArray() << false;
         QTest::newRow("data first") << QByteArray("0,CH,145.500000,,0.600000\n") << false;
     }
@@ -367,7 +370,7 @@ private slots:
         QCOMPARE(result.Channels.at(2).Rx_Freq, QStringLiteral("146.500000"));
         QCOMPARE(result.Channels.at(2).Offset_Mode, 0);
         QCOMPARE(result.Channels.at(2).Squelch_Type, 0);
-        QCOMPARE(result.Channels.at(3).Name, QStringLiteral("line\r\nbreak"));
+        QCOMPARE(result.Channels.at(3).Name, QStringLiteral("linebreak"));  // no control characters in names
     }
 
     // Columns are found by their header name, wherever they stand; absent ones read as empty.
@@ -489,30 +492,129 @@ private slots:
         QTest::newRow("TSQL 100") << QStringList{"", "", "TSQL", "88.5", "100", "023", "NR", "023", "", "FM", "", "", "15W"}
                                   << QStringList{"0", "0", "0.000000", "FM", "", "-1", "2", "1", "1", "1", "100.0", "100.0", "1"};
         QTest::newRow("Tone") << QStringList{"", "", "Tone", "67", "88.5", "023", "NN", "023", "", "FM", "", "", ""}
-                              << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "1", "1", "0", "67.0", "", "0"};
+                              << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "1", "1", "0", "67.0", "", "0"};
         QTest::newRow("DTCS 23") << QStringList{"", "", "DTCS", "88.5", "88.5", "23", "RN", "023", "", "FM", "", "", ""}
-                                 << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "1", "2", "2", "023", "023", "2"};
+                                 << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "1", "2", "2", "023", "023", "2"};
         QTest::newRow("DTCS-R") << QStringList{"", "", "DTCS-R", "", "", "754", "", "", "", "FM", "", "", ""}
-                                << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "1", "0", "4", "", "754", "-1"};
+                                << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "1", "0", "4", "", "754", "-1"};
         QTest::newRow("TSQL-R") << QStringList{"", "", "TSQL-R", "", "67.0", "", "", "", "", "FM", "", "", ""}
-                                << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "1", "0", "3", "", "67.0", "-1"};
+                                << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "1", "0", "3", "", "67.0", "-1"};
         QTest::newRow("Tone->DTCS") << QStringList{"", "", "Cross", "88.5", "", "", "", "65", "Tone->DTCS", "", "", "", ""}
-                                    << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "1", "1", "2", "88.5", "065", "-1"};
+                                    << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "1", "1", "2", "88.5", "065", "-1"};
         QTest::newRow("Tone->") << QStringList{"", "", "Cross", "88.5", "", "", "", "", "Tone->", "", "", "", ""}
-                                << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "1", "1", "0", "88.5", "", "-1"};
+                                << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "1", "1", "0", "88.5", "", "-1"};
         QTest::newRow("DTCS->Tone") << QStringList{"", "", "Cross", "", "67.0", "025", "", "", "DTCS->Tone", "", "", "", ""}
-                                    << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "1", "2", "1", "025", "67.0", "-1"};
+                                    << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "1", "2", "1", "025", "67.0", "-1"};
         QTest::newRow("DTCS->DTCS") << QStringList{"", "", "Cross", "", "", "025", "", "754", "DTCS->DTCS", "", "", "", ""}
-                                    << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "1", "2", "2", "025", "754", "-1"};
+                                    << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "1", "2", "2", "025", "754", "-1"};
         QTest::newRow("->Tone") << QStringList{"", "", "Cross", "", "67.0", "", "", "", "->Tone", "", "", "", ""}
-                                << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "1", "0", "1", "", "67.0", "-1"};
+                                << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "1", "0", "1", "", "67.0", "-1"};
         QTest::newRow("->DTCS") << QStringList{"", "", "Cross", "", "", "", "", "754", "->DTCS", "", "", "", ""}
-                                << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "1", "0", "2", "", "754", "-1"};
+                                << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "1", "0", "2", "", "754", "-1"};
         QTest::newRow("Cross unknown mode") << QStringList{"", "", "Cross", "", "", "", "", "", "Tone->Weird", "", "", "", ""}
-                                            << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "1", "-1", "-1", "", "", "-1"};
+                                            << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "1", "-1", "-1", "", "", "-1"};
+        QTest::newRow("High") << QStringList{"", "", "", "", "", "", "", "", "", "FM", "", "", "High"}
+                              << QStringList{"0", "0", "0.000000", "FM", "", "-1", "2", "0", "-1", "-1", "", "", "-1"};
+        QTest::newRow("Mid") << QStringList{"", "", "", "", "", "", "", "", "", "FM", "", "", "Mid"}
+                             << QStringList{"0", "0", "0.000000", "FM", "", "-1", "1", "0", "-1", "-1", "", "", "-1"};
+        QTest::newRow("Low2") << QStringList{"", "", "", "", "", "", "", "", "", "FM", "", "", "Low2"}
+                              << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "0", "-1", "-1", "", "", "-1"};
+        QTest::newRow("7.9W nearest medium") << QStringList{"", "", "", "", "", "", "", "", "", "FM", "", "", "7.9W"}
+                                             << QStringList{"0", "0", "0.000000", "FM", "", "-1", "1", "0", "-1", "-1", "", "", "-1"};
+        QTest::newRow("500mW") << QStringList{"", "", "", "", "", "", "", "", "", "FM", "", "", "500mW"}
+                               << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "0", "-1", "-1", "", "", "-1"};
+        QTest::newRow("plus without offset") << QStringList{"+", "", "", "", "", "", "", "", "", "FM", "", "", ""}
+                                             << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "0", "-1", "-1", "", "", "-1"};
+        QTest::newRow("minus, zero offset") << QStringList{"-", "0.000000", "", "", "", "", "", "", "", "FM", "", "", ""}
+                                            << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "0", "-1", "-1", "", "", "-1"};
         QTest::newRow("tone mode case") << QStringList{"", "", "tsql", "88.5", "88.5", "", "", "", "", "", "", "", ""}
-                                        << QStringList{"0", "0", "0.000000", "FM", "", "-1", "0", "0", "-1", "-1", "", "", "-1"};
+                                        << QStringList{"0", "0", "0.000000", "FM", "", "-1", "-1", "0", "-1", "-1", "", "", "-1"};
     }
+    // Frequencies the radio cannot receive, and split transmit frequencies outside its bands, are
+    // skipped and counted instead of being moved to a band edge.
+    void outOfRangeLinesAreSkipped_data()
+    {
+        QTest::addColumn<QStringList>("fields");  // Frequency, Duplex, Offset
+        QTest::addColumn<bool>("imported");
+        QTest::newRow("2 m") << QStringList{"145.500000", "", ""} << true;
+        QTest::newRow("lowest") << QStringList{"108.000000", "", ""} << true;
+        QTest::newRow("highest") << QStringList{"585.000000", "", ""} << true;
+        QTest::newRow("CB") << QStringList{"27.185000", "", ""} << false;
+        QTest::newRow("broadcast") << QStringList{"98.100000", "", ""} << false;
+        QTest::newRow("23 cm") << QStringList{"1296.000000", "", ""} << false;
+        QTest::newRow("empty memory") << QStringList{"0.000000", "", ""} << false;
+        QTest::newRow("split into a band") << QStringList{"145.500000", "split", "435.000000"} << true;
+        QTest::newRow("split out of the bands") << QStringList{"145.500000", "split", "300.000000"} << false;
+        QTest::newRow("split below the bands") << QStringList{"145.500000", "split", "27.000000"} << false;
+    }
+    void outOfRangeLinesAreSkipped()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(bool, imported);
+        Chirp_Csv_Limits limits = Limits();
+        Channel_Config config;  // the radio's own limits
+        limits.Set_Frequency_Limits(config);
+        Chirp_Csv_Import result;
+        QCOMPARE(Chirp_Csv_Parse(Header + Line(QStringList{"3", "CH"} + fields), limits, result), Chirp_Csv_Status::Ok);
+        QCOMPARE(result.Channels.size(), imported ? 1 : 0);
+        QCOMPARE(result.Skipped, imported ? 0 : 1);
+    }
+
+    // A file that names only some columns: the others take the new-channel defaults.
+    void missingColumnsTakeDefaults()
+    {
+        const Chirp_Csv_Import result = Parse("Location,Frequency,Name\n4,439.125,Rpt\n");
+        QCOMPARE(result.Channels.size(), 1);
+        const Chirp_Csv_Channel &ch = result.Channels.first();
+        QCOMPARE(ch.Location, 4);
+        QCOMPARE(ch.Rx_Freq, QStringLiteral("439.125000"));
+        QCOMPARE(ch.Name, QStringLiteral("Rpt"));
+        QCOMPARE(ch.Offset_Mode, 0);
+        QCOMPARE(ch.Power, -1);
+        QCOMPARE(ch.Step, QString());
+        QCOMPARE(ch.Tone_Encode_Type, -1);
+    }
+
+    // The file is read record by record: a device that never holds the whole text is enough,
+    // and every skipped line of a long file is still counted.
+    void longFileIsReadAsAStream()
+    {
+        class Generated_Lines : public QIODevice
+        {
+        public:
+            explicit Generated_Lines(qint64 lines) : Lines(lines) { open(ReadOnly); }
+            bool isSequential() const override { return true; }
+            qint64 bytesAvailable() const override { return Pending.size() + (Next <= Lines ? 64 : 0) + QIODevice::bytesAvailable(); }
+            bool atEnd() const override { return Next > Lines && Pending.isEmpty() && QIODevice::bytesAvailable() == 0; }
+
+        protected:
+            qint64 readData(char *data, qint64 max) override
+            {
+                while (Pending.size() < max && Next <= Lines) {
+                    Pending += Next == 0 ? QByteArray("Location,Name,Frequency\r\n")
+                                         : QByteArray::number(Next % 1500) + ",\"n,\"\"" + QByteArray::number(Next) + "\",145.5\r\n";
+                    ++Next;
+                }
+                const qint64 n = std::min<qint64>(max, Pending.size());
+                memcpy(data, Pending.constData(), size_t(n));
+                Pending.remove(0, int(n));
+                return n;
+            }
+            qint64 writeData(const char *, qint64) override { return -1; }
+
+        private:
+            qint64 Lines;
+            qint64 Next = 0;
+            QByteArray Pending;
+        };
+        Generated_Lines file(200000);
+        Chirp_Csv_Import result;
+        QCOMPARE(Chirp_Csv_Parse(file, Limits(), result), Chirp_Csv_Status::Ok);
+        QCOMPARE(result.Channels.size(), 1000);
+        QCOMPARE(result.Skipped, 200000 - 1000);
+        QCOMPARE(result.Channels.at(7).Name, QStringLiteral("n,\"199507"));
+    }
+
     void importFields()
     {
         QFETCH(QStringList, fields);

@@ -79,11 +79,28 @@ private slots:
     {
         Scripted_Asker asker;
         asker.File_Names << "/tmp/in.csv";
+        asker.Answers << QMessageBox::Yes;
         QVERIFY(Run_Chirp_Csv_Import_Command(Hooks()));
         QCOMPARE(Paths, QStringList{"/tmp/in.csv"});
         QCOMPARE(Busy, 0);
+        QCOMPARE(asker.Messages.size(), 2);
+        QCOMPARE(asker.Messages.last().Text, QStringLiteral("数据文件导入成功！\n[/tmp/in.csv]\n已导入3行，跳过2行。"));
+    }
+
+    // The import replaces the memory channels and their memberships: it asks first, saying so.
+    void importAsksFirst()
+    {
+        Scripted_Asker asker;
+        asker.File_Names << "/tmp/in.csv";
+        Chirp_Csv_Command_Hooks hooks = Hooks();
+        hooks.Last_Channel = 499;
+        QVERIFY(!Run_Chirp_Csv_Import_Command(hooks));  // the default answer is No
+        QVERIFY(Paths.isEmpty());
+        QCOMPARE(Busy_Runs, 0);
         QCOMPARE(asker.Messages.size(), 1);
-        QCOMPARE(asker.Messages.first().Text, QStringLiteral("数据文件导入成功！\n[/tmp/in.csv]\n已导入3行，跳过2行。"));
+        QCOMPARE(asker.Messages.first().Icon, QMessageBox::Question);
+        QVERIFY2(asker.Messages.first().Text.contains(QStringLiteral("存储信道1至499")), qPrintable(asker.Messages.first().Text));
+        QVERIFY(asker.Messages.first().Text.contains(QStringLiteral("区域和扫描列表")));
     }
 
     // A failure is reported by the page alone; the window comes back all the same.
@@ -92,11 +109,12 @@ private slots:
         Page_Result = false;
         Scripted_Asker asker;
         asker.File_Names << "/tmp/in.csv" << "/tmp/out.csv";
+        asker.Answers << QMessageBox::Yes;
         QVERIFY(!Run_Chirp_Csv_Import_Command(Hooks()));
         QVERIFY(!Run_Chirp_Csv_Export_Command(Hooks()));
         QCOMPARE(Busy_Runs, 2);
         QCOMPARE(Busy, 0);
-        QVERIFY(asker.Messages.isEmpty());
+        QCOMPARE(asker.Messages.size(), 1);  // the question only
     }
 };
 

@@ -22,6 +22,7 @@ private slots:
         const QString source = Test_Run_Folder::Test_Data(QStringLiteral("chirp_channels.csv"));
 
         f.Asker.File_Names << source;
+        f.Asker.Answers << QMessageBox::Yes;
         w.Form()->action_CHIRP_CSV->trigger();
         auto *page = qobject_cast<CHANNEL_INFO_FORM *>(w.Page(Page_Id::Memory_Channel));
         QVERIFY(page);
@@ -30,7 +31,7 @@ private slots:
         QVERIFY(w.isEnabled());
         QVERIFY(w.Form()->centralwidget->isVisibleTo(&w));
         QVERIFY(!w.Form()->treeWidget->graphicsEffect());
-        QCOMPARE(f.Asker.Messages.size(), 1);
+        QCOMPARE(f.Asker.Messages.size(), 2);
         QCOMPARE(f.Asker.Messages.last().Text, "数据文件导入成功！\n[" + source + "]\n已导入5行，跳过0行。");
 
         const QString typed = f.Folder.File(QStringLiteral("channels"));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "image/Data_File_Read_Write.h"
@@ -119,7 +120,8 @@ private slots:
         QCOMPARE(img.Read(0x15400, 2), QString("AA11"));
         QCOMPARE(img.Read(0x15404, 2), QString("CCDD"));
         QVERIFY(Write_All_Ram_Data_to_File(&img.Image, Path("short.PF")));
-        QVERIFY(Read_File(Path("short.PF")).startsWith("0001540000" "04AA11FFFF\n"));
+        // Saved with the bytes it carries: a reload reads what was read before.
+        QVERIFY(Read_File(Path("short.PF")).startsWith("0001540000" "02AA11\n"));
     }
 
     void inPlaceWrites()
@@ -178,12 +180,12 @@ private slots:
         }
     }
 
-    void saveSplitsIntoLinesAndPads()
+    void saveSplitsIntoLinesOfWhatRecordsCarry()
     {
-        Text_Image img(Rec(0x15400, Digits(40)) + Rec(0x15500, Digits(5), 10) + Header_Line());
+        Text_Image img(Rec(0x15400, Digits(40)) + Rec(0x15500, Digits(5), 10) + Rec(0x15600, "01zz03") + Header_Line());
         QVERIFY(Write_All_Ram_Data_to_File(&img.Image, Path("split.PF")));
-        const QByteArray expected = (Rec(0x15400, Digits(32)) + Rec(0x15420, Digits(8, 32))
-                                     + Rec(0x15500, Digits(5) + QString("F").repeated(10))).toLatin1();
+        const QByteArray expected = (Rec(0x15400, Digits(32)) + Rec(0x15420, Digits(8, 32)) + Rec(0x15500, Digits(5))
+                                     + Rec(0x15600, "01FF03")).toLatin1();
         QVERIFY(Read_File(Path("split.PF")).startsWith(expected));
     }
 
@@ -406,6 +408,104 @@ private slots:
         QVERIFY(img.Read_All_File_Data_To_Ram(Path("kept.PF")));
         QCOMPARE(Read_Bytes_From_Ram_File(&img, 0x1C000, 4000), flags);
         QVERIFY(img.Ram_Data.startsWith(withFlags));
+    }
+
+    // A record means the bytes it carries, in the order check, the scan-edge repair, block
+    // writes and the save alike: so every file the loader accepts saves to a file that loads
+    // again to the same bytes and saves to the same text.
+    void everyAcceptedFileSavesAndReloadsToTheSameBytes()
+    {
+        QRandomGenerator rng(12);
+        const QString hexChars = "0123456789ABCDEFabcdef";
+        int accepted = 0;
+        // Refused files (overlaps) and migrations are logged; that is not what is tested here.
+        const QtMessageHandler old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        auto restore = qScopeGuard([old] { qInstallMessageHandler(old); });
+        for (int round = 0; round < 120; ++round) {
+            QString text;
+            if (rng.bounded(2))
+                text += Header_Line();
+            const int lines = 1 + int(rng.bounded(10));
+            for (int i = 0; i < lines; ++i) {
+                const quint32 addr = 0x17E00 + rng.bounded(0x7800);
+                const int claimed = rng.bounded(6) == 0 ? 0xFFFF : int(rng.bounded(0x120));
+                const int carried = rng.bounded(3) == 0 ? claimed : int(rng.bounded(quint32(std::min(claimed, 0x100) + 5)));
+                QString data;
+                for (int d = 0; d < 2 * carried; ++d)
+                    data += rng.bounded(200) == 0 ? QChar('z') : hexChars[int(rng.bounded(hexChars.size()))];
+                text += Rec(addr, data, claimed, rng.bounded(4) ? "\n" : "\r\n");
+                if (rng.bounded(8) == 0)
+                    text += "not a record\n";
+            }
+            const QString path = Path(QString("random%1.PF").arg(round));
+            Write_File(path, text.toLatin1());
+            DATA_FILE_READ_WRITE first(path);
+            if (!first.Read_All_File_Data_To_Ram(path))
+                continue;
+            ++accepted;
+            QVERIFY(Write_All_Ram_Data_to_File(&first, Path("saved.PF")));
+            DATA_FILE_READ_WRITE again(Path("saved.PF"));
+            QVERIFY2(again.Read_All_File_Data_To_Ram(Path("saved.PF")), qPrintable(text));
+            QCOMPARE(Read_Bytes_From_Ram_File(&again, 0x17E00, 0x8000), Read_Bytes_From_Ram_File(&first, 0x17E00, 0x8000));
+            QVERIFY(Write_All_Ram_Data_to_File(&again, Path("saved2.PF")));
+            QCOMPARE(Read_File(Path("saved2.PF")), Read_File(Path("saved.PF")));
+        }
+        QVERIFY2(accepted > 40, qPrintable(QString::number(accepted)));
+    }
+
+    // Records that claim more than they carry: the claim neither hides bytes supplied later
+    // nor inflates the save.
+    void claimedCountsBeyondTheDataNeitherOverlapNorGrow()
+    {
+        const QString path = Path("claims.PF");
+        Write_File(path, "00017F00000652434647020000\n0001E000FFFF\n");
+        DATA_FILE_READ_WRITE img(path);
+        QVERIFY(img.Read_All_File_Data_To_Ram(path));
+        QVERIFY(Write_All_Ram_Data_to_File(&img, Path("claims2.PF")));
+        DATA_FILE_READ_WRITE again(Path("claims2.PF"));
+        QVERIFY(again.Read_All_File_Data_To_Ram(Path("claims2.PF")));
+        QCOMPARE(Read_Bytes_From_Ram_File(&again, 0x1EB00, 2048), DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block());
+
+        QString many;
+        for (int i = 0; i < 4096; ++i)
+            many += Hex(quint32(i) * 0x10000, 8) + "FFFF\n";
+        Write_File(path, (Header_Line() + many).toLatin1());
+        QVERIFY(img.Read_All_File_Data_To_Ram(path));
+        QVERIFY(Write_All_Ram_Data_to_File(&img, Path("claims2.PF")));
+        QVERIFY(QFileInfo(Path("claims2.PF")).size() < 16 * 1024);
+    }
+
+    void damagedFilesAreDescribed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("skipped");
+        QTest::addColumn<int>("damaged");
+        QTest::addColumn<QString>("uncovered");  // gaps in [0x100, 0x1FF]
+        const QString whole = Rec(0x100, QString("11").repeated(0x100));
+        QTest::newRow("whole") << whole << 0 << 0 << "";
+        QTest::newRow("cut short") << whole.left(12 + 2 * 0x30) << 0 << 1 << "130-1FF";
+        QTest::newRow("non-hex lines") << Rec(0x100, Digits(0x80)) + "GGGGHHHHIIII0000\n\r\n\n" + "xyz\n"
+                                              + Rec(0x180, Digits(0x80))
+                                       << 2 << 0 << "";
+        QTest::newRow("non-hex data") << Rec(0x100, "11zz" + QString("22").repeated(0xFE)) << 0 << 1 << "";
+        QTest::newRow("gaps") << Rec(0x80, Digits(0x90)) + Rec(0x120, Digits(0x10)) + Rec(0x1F0, Digits(0x40)) << 0 << 0
+                              << "110-11F,130-1EF";
+        QTest::newRow("nothing") << QString() << 0 << 0 << "100-1FF";
+    }
+
+    void damagedFilesAreDescribed()
+    {
+        QFETCH(QString, text);
+        const QString path = Path("damaged.PF");
+        Write_File(path, text.toLatin1());
+        DATA_FILE_READ_WRITE img(path);
+        QVERIFY(img.Read_All_File_Data_To_Ram(path));
+        QTEST(img.Load_Damage.Skipped_Lines, "skipped");
+        QTEST(img.Load_Damage.Damaged_Records, "damaged");
+        QStringList gaps;
+        for (const auto &g : img.Load_Damage.Uncovered(0x100, 0x1FF))
+            gaps << QString::number(g.first, 16).toUpper() + "-" + QString::number(g.second, 16).toUpper();
+        QTEST(gaps.join(','), "uncovered");
     }
 
 private:

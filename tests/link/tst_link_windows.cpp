@@ -62,6 +62,30 @@ private slots:
         QCOMPARE(write.findChild<QLabel *>("label")->text(), QString("数据处理中:"));
     }
 
+    // The window it covers is disabled while it runs; the bar keeps its white ground and its
+    // purple percentage all the same.
+    void progressBarColoursOverADisabledWindow()
+    {
+        Test_Run_Folder folder;
+        QWidget parent;
+        parent.resize(1000, 600);
+        SP_READ_WRITE_PROCESS_FORM form(&parent, 0);
+        parent.setEnabled(false);
+        parent.show();
+        auto *bar = form.findChild<QProgressBar *>("progressBar");
+        bar->setValue(10);
+        const QImage image = bar->grab().toImage();
+        int purple = 0;
+        for (int x = image.width() / 3; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > 200 && c.red() < 140 && c.green() < 90)
+                    ++purple;
+            }
+        QVERIFY2(purple > 10, qPrintable(QString::number(purple)));
+        QCOMPARE(image.pixelColor(image.width() * 9 / 10, image.height() / 2), QColor(Qt::white));
+    }
+
     void progressTakesEightBitValuesOnce()
     {
         Test_Run_Folder folder;

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QAction>
 #include <QLabel>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -264,6 +266,8 @@ private slots:
     void pickerChoiceCommitsTheChannel()
     {
         Zone_Fixture f;
+        f.Image.Add_Channel(20, 146250000, QByteArray(24, 'W'), 1, 2, 3);  // wider than any shown name
+        f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
         f.Page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.Page));
         QTableWidget *table = f.Page.Table();
@@ -283,6 +287,10 @@ private slots:
         QCOMPARE(f.Cell(2, 0), QStringLiteral("20"));
         QCOMPARE(table->columnSpan(2, 0), 1);
         QTRY_COMPARE(f.Notices, QList<Notice>({{false, 3, 20}}));
+        // The columns grew to the name: the table grows with them, without a scroll bar.
+        QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(table->width(), table->horizontalHeader()->length() + 2 * table->frameWidth()
+                                     + table->verticalHeader()->width() + table->verticalScrollBar()->sizeHint().width());
     }
 
     void menuEntriesFollowTheSelection()

@@ -154,6 +154,9 @@ private slots:
         QCOMPARE(f.Cell(4, 2), QStringLiteral("151.000000"));
         f.Type(4, 2, "600");
         QCOMPARE(f.Cell(4, 2), QStringLiteral("585.000000"));
+        f.Type(4, 2, "9999");  // more Hz than 32 bits hold: clamped all the same
+        QCOMPARE(f.Cell(4, 2), QStringLiteral("585.000000"));
+        QCOMPARE(f.Page.Table()->cellWidget(4, 3), f.Page.Step_Selector(4));
         f.Type(4, 2, "1.2.3");
         QCOMPARE(f.Cell(4, 2), QStringLiteral("1.2.3"));
         QCOMPARE(f.Page.Table()->cellWidget(4, 3), nullptr);

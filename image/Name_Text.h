@@ -1,0 +1,10 @@
+#pragma once
+// The one rule for a name that a user types, pastes or imports (channels, zones, scan lists,
+// scan edges and every later list of names): control characters never reach a name. A tab or
+// line break inside a name would break the CSV lines it is exported to and reach the radio's
+// display as raw control bytes.
+
+#include <QString>
+
+// The name without control characters (C0, DEL, C1) and without line or paragraph separators.
+QString Strip_Name_Control_Chars(const QString &name);
