@@ -12,6 +12,7 @@
 // needs a present member channel inside the frequency limits, a scan edge a valid range.
 // Loads and stores drop unusable choices and fall back to the first usable one.
 
+#include "image/Memory_Map.h"
 #include "image/Block_View.h"
 
 #include <QByteArray>
@@ -61,7 +62,7 @@ struct Config
 {
     quint32 Limit_Left = 108000000;
     quint32 Limit_Right = 585000000;
-    int Channel_Info_Store_Addr = 0x8000;
+    int Channel_Info_Store_Addr = Memory_Map::Channel_Records_Default.Addr;
     int Channel_Info_Each_Len = 48;
 };
 

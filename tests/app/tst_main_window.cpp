@@ -600,7 +600,7 @@ void Tst_Main_Window::unsaved_work_is_asked_for()
     QVERIFY(QFile::copy(f.Folder.File("Default/Default_CN.PF"), other));
     const QString start = f.Folder.File("Data Files/start.PF");
     QVERIFY(QFile::copy(f.Folder.File("Default/Default_EN.PF"), start));
-    const QString edit = Read_String_From_Ram_File(w.Image(), 0x16000, 2) == "1234" ? "4321" : "1234";
+    const QString edit = Read_String_From_Ram_File(w.Image(), Memory_Map::Dtmf_Block.Addr, 2) == "1234" ? "4321" : "1234";
     auto run = [&]() -> bool {  // true when the working data was replaced (or the window closed)
         if (command == "new") {
             QMetaObject::invokeMethod(&w, "on_action_11_triggered");
@@ -614,7 +614,7 @@ void Tst_Main_Window::unsaved_work_is_asked_for()
             QCoreApplication::sendEvent(&w, &close);
             return close.isAccepted();
         }
-        return Read_String_From_Ram_File(w.Image(), 0x16000, 2) != edit;
+        return Read_String_From_Ram_File(w.Image(), Memory_Map::Dtmf_Block.Addr, 2) != edit;
     };
 
     // Nothing changed since the load: nothing is asked.
@@ -622,7 +622,7 @@ void Tst_Main_Window::unsaved_work_is_asked_for()
     QVERIFY(f.Asker.Messages.isEmpty());
     QVERIFY(w.Open_Data_File(start));
 
-    QVERIFY(w.Image()->Write_String_To_Ram_File(0x16000, edit));
+    QVERIFY(w.Image()->Write_String_To_Ram_File(Memory_Map::Dtmf_Block.Addr, edit));
     f.Asker.Answers << QMessageBox::StandardButton(answer);
     f.Asker.Messages.clear();
     f.Asker.File_Captions.clear();
@@ -631,11 +631,11 @@ void Tst_Main_Window::unsaved_work_is_asked_for()
     QCOMPARE(f.Asker.Messages.at(0).Title, QString("Unsaved Data"));
     QCOMPARE(done, replaced);
     if (!replaced) {
-        QCOMPARE(Read_String_From_Ram_File(w.Image(), 0x16000, 2), edit);
+        QCOMPARE(Read_String_From_Ram_File(w.Image(), Memory_Map::Dtmf_Block.Addr, 2), edit);
         QCOMPARE(f.Asker.File_Captions.size(), 0);
     }
     if (answer == QMessageBox::Save)
-        QCOMPARE(Read_Hex(start, 0x16000, 2), edit);
+        QCOMPARE(Read_Hex(start, Memory_Map::Dtmf_Block.Addr, 2), edit);
 }
 
 QTEST_MAIN(Tst_Main_Window)

@@ -2,6 +2,7 @@
 // and its frequency texts, the spectrum range checks and repairs, the usable-choice rules on a
 // small image, and the GPS system set.
 
+#include "image/Memory_Map.h"
 #include "Feature_Test_Image.h"
 
 #include "features/core/Fm_Radio_Codec.h"
@@ -227,7 +228,7 @@ void Tst_Feature_Rules::spectrumRepair()
     Spectrum::Repair_Spectrum_Range(kept, kConfig);
     QVERIFY(kept == good);
     // Limits without 146..148 MHz: the repair still gives the default, which stays invalid.
-    const Spectrum::Config uhf{400000000, 480000000, 0x8000, 48};
+    const Spectrum::Config uhf{400000000, 480000000, Memory_Map::Channel_Records_Default.Addr, 48};
     Range outside{100000000, 110000000, 9, 0};
     Spectrum::Repair_Spectrum_Range(outside, uhf);
     QVERIFY(outside == Range());

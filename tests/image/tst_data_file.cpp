@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "image/Memory_Map.h"
 #include "image/Data_File_Read_Write.h"
 
 namespace
@@ -68,57 +69,57 @@ private slots:
     void lineEndsAndInvalidLines()
     {
         const QString data = Digits(16, 0x40);
-        Text_Image lf(Rec(0x15400, data));
-        Text_Image crlf(Rec(0x15400, data, -1, "\r\n") + Rec(0x15410, "AABB", -1, "\r\n"));
-        QCOMPARE(crlf.Read(0x15400, 16), data);
-        QCOMPARE(lf.Read(0x15400, 16), data);
+        Text_Image lf(Rec(Memory_Map::General_Settings_Block.Addr, data));
+        Text_Image crlf(Rec(Memory_Map::General_Settings_Block.Addr, data, -1, "\r\n") + Rec((Memory_Map::General_Settings_Block.Addr + 0x10), "AABB", -1, "\r\n"));
+        QCOMPARE(crlf.Read(Memory_Map::General_Settings_Block.Addr, 16), data);
+        QCOMPARE(lf.Read(Memory_Map::General_Settings_Block.Addr, 16), data);
         // The CR is not data: the read runs on into the next record.
-        QCOMPARE(crlf.Read(0x1540E, 4), QString("4E4FAABB"));
+        QCOMPARE(crlf.Read((Memory_Map::General_Settings_Block.Addr + 0xE), 4), QString("4E4FAABB"));
 
         const QString junk = QString("00015000001\n") + "\n" + "zz0150000004AABBCCDD\n" + "800000000002AABB\n"
-            + "00016000xyzwAABB\n" + Rec(0x16100, "", 0);
-        Text_Image img(junk + Rec(0x16200, "11223344"));
+            + "00016000xyzwAABB\n" + Rec((Memory_Map::Dtmf_Block.Addr + 0x100), "", 0);
+        Text_Image img(junk + Rec((Memory_Map::Dtmf_Block.Addr + 0x200), "11223344"));
         // Indexed: the count-not-hex line, the zero-count line, the good line, the scan-edge block.
         QCOMPARE(img.Image.Addr_Index.size(), 4);
-        QVERIFY(img.Image.Has_Record_At(0x16000));
-        QCOMPARE(img.Read(0x16000, 1), QString());
-        QCOMPARE(img.Image.Find_Addr_Record(0x16100), -1);
-        QCOMPARE(img.Read(0x16200, 4), QString("11223344"));
+        QVERIFY(img.Image.Has_Record_At(Memory_Map::Dtmf_Block.Addr));
+        QCOMPARE(img.Read(Memory_Map::Dtmf_Block.Addr, 1), QString());
+        QCOMPARE(img.Image.Find_Addr_Record((Memory_Map::Dtmf_Block.Addr + 0x100)), -1);
+        QCOMPARE(img.Read((Memory_Map::Dtmf_Block.Addr + 0x200), 4), QString("11223344"));
 
         // A save writes LF only and skips everything that is not a complete record with bytes.
-        img.Image.Ram_Data = junk + Rec(0x16200, "11223344", -1, "\r\n") + Header_Line();
+        img.Image.Ram_Data = junk + Rec((Memory_Map::Dtmf_Block.Addr + 0x200), "11223344", -1, "\r\n") + Header_Line();
         img.Image.Build_Addr_Index();
         QVERIFY(Write_All_Ram_Data_to_File(&img.Image, Path("lines.PF")));
         const QByteArray saved = Read_File(Path("lines.PF"));
         QVERIFY(!saved.contains('\r'));
-        QVERIFY(saved.startsWith(Rec(0x16200, "11223344").toLatin1()));
+        QVERIFY(saved.startsWith(Rec((Memory_Map::Dtmf_Block.Addr + 0x200), "11223344").toLatin1()));
         QVERIFY(!saved.contains("xyzw"));
         QVERIFY(!saved.contains("00016100"));
     }
 
     void readsAcrossAdjacentAndGappedRecords()
     {
-        Text_Image adjacent(Rec(0x15400, Digits(16, 0)) + Rec(0x15410, Digits(16, 0x80)));
-        QCOMPARE(adjacent.Read(0x15408, 24), Digits(8, 8) + Digits(16, 0x80));
-        Text_Image gapped(Rec(0x15400, Digits(16, 0)) + Rec(0x15411, Digits(16, 0x80)));
-        QCOMPARE(gapped.Read(0x15408, 24), Digits(8, 8));
-        QCOMPARE(gapped.Read(0x15408, 0), QString());
-        QCOMPARE(gapped.Read(0x15408, -3), QString());
+        Text_Image adjacent(Rec(Memory_Map::General_Settings_Block.Addr, Digits(16, 0)) + Rec((Memory_Map::General_Settings_Block.Addr + 0x10), Digits(16, 0x80)));
+        QCOMPARE(adjacent.Read((Memory_Map::General_Settings_Block.Addr + 0x8), 24), Digits(8, 8) + Digits(16, 0x80));
+        Text_Image gapped(Rec(Memory_Map::General_Settings_Block.Addr, Digits(16, 0)) + Rec((Memory_Map::General_Settings_Block.Addr + 0x11), Digits(16, 0x80)));
+        QCOMPARE(gapped.Read((Memory_Map::General_Settings_Block.Addr + 0x8), 24), Digits(8, 8));
+        QCOMPARE(gapped.Read((Memory_Map::General_Settings_Block.Addr + 0x8), 0), QString());
+        QCOMPARE(gapped.Read((Memory_Map::General_Settings_Block.Addr + 0x8), -3), QString());
 
-        Text_Image odd(Rec(0x15400, "0102zz04"));
-        QCOMPARE(Read_Bytes_From_Ram_File(&odd.Image, 0x15402, 4), Bytes("FF04FFFF"));
-        QCOMPARE(Read_Bytes_From_Ram_File(&odd.Image, 0x15400, 2), Bytes("0102"));
+        Text_Image odd(Rec(Memory_Map::General_Settings_Block.Addr, "0102zz04"));
+        QCOMPARE(Read_Bytes_From_Ram_File(&odd.Image, (Memory_Map::General_Settings_Block.Addr + 0x2), 4), Bytes("FF04FFFF"));
+        QCOMPARE(Read_Bytes_From_Ram_File(&odd.Image, Memory_Map::General_Settings_Block.Addr, 2), Bytes("0102"));
         QCOMPARE(Read_Bytes_From_Ram_File(&odd.Image, 0x9000, 3), Bytes("FFFFFF"));
     }
 
     // A line that holds fewer digits than its count covers only the bytes it holds.
     void shortLinesCoverOnlyWhatTheyHold()
     {
-        Text_Image img(Rec(0x15400, "AABB", 4, "\r\n") + Rec(0x15404, "CCDD") + Header_Line());
-        QCOMPARE(img.Read(0x15400, 8), QString("AABB"));
-        QVERIFY(!img.Image.Write_String_To_Ram_File(0x15401, "1122"));
-        QCOMPARE(img.Read(0x15400, 2), QString("AA11"));
-        QCOMPARE(img.Read(0x15404, 2), QString("CCDD"));
+        Text_Image img(Rec(Memory_Map::General_Settings_Block.Addr, "AABB", 4, "\r\n") + Rec((Memory_Map::General_Settings_Block.Addr + 0x4), "CCDD") + Header_Line());
+        QCOMPARE(img.Read(Memory_Map::General_Settings_Block.Addr, 8), QString("AABB"));
+        QVERIFY(!img.Image.Write_String_To_Ram_File((Memory_Map::General_Settings_Block.Addr + 0x1), "1122"));
+        QCOMPARE(img.Read(Memory_Map::General_Settings_Block.Addr, 2), QString("AA11"));
+        QCOMPARE(img.Read((Memory_Map::General_Settings_Block.Addr + 0x4), 2), QString("CCDD"));
         QVERIFY(Write_All_Ram_Data_to_File(&img.Image, Path("short.PF")));
         // Saved with the bytes it carries: a reload reads what was read before.
         QVERIFY(Read_File(Path("short.PF")).startsWith("0001540000" "02AA11\n"));
@@ -126,23 +127,23 @@ private slots:
 
     void inPlaceWrites()
     {
-        Text_Image img(Rec(0x15400, Digits(16)) + Rec(0x15410, Digits(4)) + Rec(0x15420, Digits(4)) + Header_Line());
+        Text_Image img(Rec(Memory_Map::General_Settings_Block.Addr, Digits(16)) + Rec((Memory_Map::General_Settings_Block.Addr + 0x10), Digits(4)) + Rec((Memory_Map::General_Settings_Block.Addr + 0x20), Digits(4)) + Header_Line());
         const QString before = img.Image.Ram_Data;
-        QVERIFY(img.Image.Write_String_To_Ram_File(0x15400, ""));
-        QVERIFY(img.Image.Write_String_To_Ram_File(0x15400, "ABC"));
-        QCOMPARE(img.Read(0x15400, 2), QString("AB01"));
+        QVERIFY(img.Image.Write_String_To_Ram_File(Memory_Map::General_Settings_Block.Addr, ""));
+        QVERIFY(img.Image.Write_String_To_Ram_File(Memory_Map::General_Settings_Block.Addr, "ABC"));
+        QCOMPARE(img.Read(Memory_Map::General_Settings_Block.Addr, 2), QString("AB01"));
         // Across two adjacent records, lower case kept as written.
-        QVERIFY(img.Image.Write_String_To_Ram_File(0x1540E, "aabbccdd"));
-        QCOMPARE(img.Read(0x1540E, 4), QString("aabbccdd"));
+        QVERIFY(img.Image.Write_String_To_Ram_File((Memory_Map::General_Settings_Block.Addr + 0xE), "aabbccdd"));
+        QCOMPARE(img.Read((Memory_Map::General_Settings_Block.Addr + 0xE), 4), QString("aabbccdd"));
         // Over a gap: the bytes before the gap land, the result says it failed.
-        QVERIFY(!img.Image.Write_String_To_Ram_File(0x15412, "11223344"));
-        QCOMPARE(img.Read(0x15410, 4), QString("ccdd1122"));
-        QCOMPARE(img.Read(0x15420, 4), Digits(4));
+        QVERIFY(!img.Image.Write_String_To_Ram_File((Memory_Map::General_Settings_Block.Addr + 0x12), "11223344"));
+        QCOMPARE(img.Read((Memory_Map::General_Settings_Block.Addr + 0x10), 4), QString("ccdd1122"));
+        QCOMPARE(img.Read((Memory_Map::General_Settings_Block.Addr + 0x20), 4), Digits(4));
         // Text that is not hex digits never reaches the image.
-        QVERIFY(!img.Image.Write_String_To_Ram_File(0x15400, "12\n0"));
-        QVERIFY(!img.Image.Write_String_To_Ram_File(0x15400, "1G"));
+        QVERIFY(!img.Image.Write_String_To_Ram_File(Memory_Map::General_Settings_Block.Addr, "12\n0"));
+        QVERIFY(!img.Image.Write_String_To_Ram_File(Memory_Map::General_Settings_Block.Addr, "1G"));
         QCOMPARE(img.Image.Ram_Data.size(), before.size());
-        QCOMPARE(img.Read(0x15400, 2), QString("AB01"));
+        QCOMPARE(img.Read(Memory_Map::General_Settings_Block.Addr, 2), QString("AB01"));
 
         QVERIFY(Write_All_Ram_Data_to_File(&img.Image, Path("lower.PF")));
         QVERIFY(Read_File(Path("lower.PF")).contains("ccdd1122"));
@@ -182,16 +183,16 @@ private slots:
 
     void saveSplitsIntoLinesOfWhatRecordsCarry()
     {
-        Text_Image img(Rec(0x15400, Digits(40)) + Rec(0x15500, Digits(5), 10) + Rec(0x15600, "01zz03") + Header_Line());
+        Text_Image img(Rec(Memory_Map::General_Settings_Block.Addr, Digits(40)) + Rec(Memory_Map::Aprs_Block.Addr, Digits(5), 10) + Rec((Memory_Map::Aprs_Block.Addr + 0x100), "01zz03") + Header_Line());
         QVERIFY(Write_All_Ram_Data_to_File(&img.Image, Path("split.PF")));
-        const QByteArray expected = (Rec(0x15400, Digits(32)) + Rec(0x15420, Digits(8, 32)) + Rec(0x15500, Digits(5))
-                                     + Rec(0x15600, "01FF03")).toLatin1();
+        const QByteArray expected = (Rec(Memory_Map::General_Settings_Block.Addr, Digits(32)) + Rec((Memory_Map::General_Settings_Block.Addr + 0x20), Digits(8, 32)) + Rec(Memory_Map::Aprs_Block.Addr, Digits(5))
+                                     + Rec((Memory_Map::Aprs_Block.Addr + 0x100), "01FF03")).toLatin1();
         QVERIFY(Read_File(Path("split.PF")).startsWith(expected));
     }
 
     void saveIsAtomic()
     {
-        Text_Image img(Rec(0x15400, Digits(4)) + Header_Line());
+        Text_Image img(Rec(Memory_Map::General_Settings_Block.Addr, Digits(4)) + Header_Line());
         const QString target = Path("keep.PF");
         Write_File(target, "previous content\n");
         QVERIFY(!Write_All_Ram_Data_to_File(&img.Image, Path("no such dir/x.PF")));
@@ -208,7 +209,7 @@ private slots:
         QVERIFY(!Write_All_Ram_Data_to_File(&unready, target));
         QCOMPARE(Read_File(target), QByteArray("previous content\n"));
         QVERIFY(Write_All_Ram_Data_to_File(&img.Image, target));
-        QVERIFY(Read_File(target).startsWith(Rec(0x15400, Digits(4)).toLatin1()));
+        QVERIFY(Read_File(target).startsWith(Rec(Memory_Map::General_Settings_Block.Addr, Digits(4)).toLatin1()));
         const QStringList left = QDir(Dir.path()).entryList(QDir::Files);
         for (const QString &name : left)
             QVERIFY2(name.endsWith(".PF"), qPrintable(name));
@@ -217,26 +218,26 @@ private slots:
     void unorderedRecordsAreSortedOverlappingRejected()
     {
         const QString path = Path("unordered.PF");
-        Write_File(path, (Header_Line() + Rec(0x15410, Digits(16, 0x10)) + Rec(0x15400, Digits(16))).toLatin1());
+        Write_File(path, (Header_Line() + Rec((Memory_Map::General_Settings_Block.Addr + 0x10), Digits(16, 0x10)) + Rec(Memory_Map::General_Settings_Block.Addr, Digits(16))).toLatin1());
         DATA_FILE_READ_WRITE img(path);
         QVERIFY(img.Read_All_File_Data_To_Ram(path));
-        QCOMPARE(Read_String_From_Ram_File(&img, 0x15400, 32), Digits(32));
+        QCOMPARE(Read_String_From_Ram_File(&img, Memory_Map::General_Settings_Block.Addr, 32), Digits(32));
 
         const QString bad = Path("overlap.PF");
-        Write_File(bad, (Header_Line() + Rec(0x15400, Digits(16)) + Rec(0x15408, Digits(16, 0x80))).toLatin1());
+        Write_File(bad, (Header_Line() + Rec(Memory_Map::General_Settings_Block.Addr, Digits(16)) + Rec((Memory_Map::General_Settings_Block.Addr + 0x8), Digits(16, 0x80))).toLatin1());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("overlapping records at 00015408"));
         QVERIFY(!img.Read_All_File_Data_To_Ram(bad));
         QCOMPARE(img.Current_File_Name, path);
-        QCOMPARE(Read_String_From_Ram_File(&img, 0x15400, 32), Digits(32));
+        QCOMPARE(Read_String_From_Ram_File(&img, Memory_Map::General_Settings_Block.Addr, 32), Digits(32));
 
         // A record of no bytes inside another one hides none of its bytes.
         Text_Image inside(Rec(0x100, Digits(16)) + Rec(0x108, "", 0) + Rec(0x200, "AA"));
         QCOMPARE(inside.Read(0x10A, 2), QString("0A0B"));
         // Text put into the image directly is held to the same rule.
-        Text_Image direct(Rec(0x15410, "AA") + Rec(0x15400, "BB"));
-        QCOMPARE(direct.Read(0x15410, 1), QString("AA"));
+        Text_Image direct(Rec((Memory_Map::General_Settings_Block.Addr + 0x10), "AA") + Rec(Memory_Map::General_Settings_Block.Addr, "BB"));
+        QCOMPARE(direct.Read((Memory_Map::General_Settings_Block.Addr + 0x10), 1), QString("AA"));
         DATA_FILE_READ_WRITE overlapping{QString()};
-        overlapping.Ram_Data = Rec(0x15400, Digits(4)) + Rec(0x15402, Digits(4));
+        overlapping.Ram_Data = Rec(Memory_Map::General_Settings_Block.Addr, Digits(4)) + Rec((Memory_Map::General_Settings_Block.Addr + 0x2), Digits(4));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("overlapping records in the image"));
         QVERIFY(!Ensure_Addr_Index_Ready(&overlapping));
     }
@@ -251,15 +252,15 @@ private slots:
         // Text without any record becomes ready with only the default scan-edge block.
         Text_Image none("nothing here\n");
         QCOMPARE(none.Image.Addr_Index.size(), 1);
-        QCOMPARE(Read_Bytes_From_Ram_File(&none.Image, 0x1EB00, 2048), DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block());
+        QCOMPARE(Read_Bytes_From_Ram_File(&none.Image, Memory_Map::Scan_Edge_Block.Addr, 2048), DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block());
 
         // An empty file loads: the image holds what the image supplies itself.
         Write_File(Path("empty.PF"), "");
         DATA_FILE_READ_WRITE empty(Path("empty.PF"));
         QVERIFY(empty.Read_All_File_Data_To_Ram(Path("empty.PF")));
         QCOMPARE(empty.Get_Ram_Layout_Version(), quint16(2));
-        QCOMPARE(Read_Bytes_From_Ram_File(&empty, 0x17F00, 32), Header_V2());
-        QCOMPARE(Read_Bytes_From_Ram_File(&empty, 0x1C000, 4000), QByteArray(4000, char(0xFF)));
+        QCOMPARE(Read_Bytes_From_Ram_File(&empty, Memory_Map::Layout_Header.Addr, 32), Header_V2());
+        QCOMPARE(Read_Bytes_From_Ram_File(&empty, Memory_Map::Channel_Zone_Flags.Addr, 4000), QByteArray(4000, char(0xFF)));
     }
 
     void indexWarningShownOnce()
@@ -272,29 +273,29 @@ private slots:
                 sink->append(m);
         });
         DATA_FILE_READ_WRITE img{QString()};
-        QCOMPARE(Read_String_From_Ram_File(&img, 0x15400, 4), QString());
-        QVERIFY(!img.Write_String_To_Ram_File(0x15400, "00"));
-        QCOMPARE(Read_Bytes_From_Ram_File(&img, 0x15400, 2), Bytes("FFFF"));
+        QCOMPARE(Read_String_From_Ram_File(&img, Memory_Map::General_Settings_Block.Addr, 4), QString());
+        QVERIFY(!img.Write_String_To_Ram_File(Memory_Map::General_Settings_Block.Addr, "00"));
+        QCOMPARE(Read_Bytes_From_Ram_File(&img, Memory_Map::General_Settings_Block.Addr, 2), Bytes("FFFF"));
         qInstallMessageHandler(old);
         QCOMPARE(warnings, QStringList{"Read_String_From_Ram_File : address index unavailable (RAM not loaded or file read failed)"});
     }
 
     void scanEdgeBlockPlacement()
     {
-        const QString block = Rec(0x1EB00, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block()));
-        Text_Image below(Rec(0x15400, "AA") + Rec(0x15500, "BB", -1, ""));
-        QCOMPARE(below.Image.Ram_Data, Rec(0x15400, "AA") + Rec(0x15500, "BB") + block);
-        Text_Image around(Rec(0x15400, "AA") + Rec(0x1F300, "BB"));
-        QCOMPARE(around.Image.Ram_Data, Rec(0x15400, "AA") + block + Rec(0x1F300, "BB"));
+        const QString block = Rec(Memory_Map::Scan_Edge_Block.Addr, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block()));
+        Text_Image below(Rec(Memory_Map::General_Settings_Block.Addr, "AA") + Rec(Memory_Map::Aprs_Block.Addr, "BB", -1, ""));
+        QCOMPARE(below.Image.Ram_Data, Rec(Memory_Map::General_Settings_Block.Addr, "AA") + Rec(Memory_Map::Aprs_Block.Addr, "BB") + block);
+        Text_Image around(Rec(Memory_Map::General_Settings_Block.Addr, "AA") + Rec(0x1F300, "BB"));
+        QCOMPARE(around.Image.Ram_Data, Rec(Memory_Map::General_Settings_Block.Addr, "AA") + block + Rec(0x1F300, "BB"));
         QCOMPARE(around.Read(0x1F300, 1), QString("BB"));
-        Text_Image saved(Rec(0x1EB00, Digits(32)));
+        Text_Image saved(Rec(Memory_Map::Scan_Edge_Block.Addr, Digits(32)));
         QCOMPARE(saved.Image.Addr_Index.size(), 1);
         // A record that covers the block's start without starting there keeps its bytes.
-        Text_Image partly(Rec(0x1EA00, QString("11").repeated(0x180)));
-        const QByteArray edges = Read_Bytes_From_Ram_File(&partly.Image, 0x1EB00, 2048);
+        Text_Image partly(Rec(Memory_Map::Radio_Menu_Bitmap.Addr, QString("11").repeated(0x180)));
+        const QByteArray edges = Read_Bytes_From_Ram_File(&partly.Image, Memory_Map::Scan_Edge_Block.Addr, 2048);
         QCOMPARE(edges.left(0x80), QByteArray(0x80, char(0x11)));
         QCOMPARE(edges.mid(0x80), DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block().mid(0x80));
-        QCOMPARE(Read_Bytes_From_Ram_File(&partly.Image, 0x1EA00, 256), QByteArray(256, char(0x11)));
+        QCOMPARE(Read_Bytes_From_Ram_File(&partly.Image, Memory_Map::Radio_Menu_Bitmap.Addr, 256), QByteArray(256, char(0x11)));
     }
 
     void defaultScanEdgeBlock()
@@ -315,26 +316,26 @@ private slots:
                 b[i] = char((i * 7 + seed) & 0xFF);
             return b;
         };
-        v1[0x18000] = fill(4096, 1);
-        v1[0x19000] = fill(4096, 2);
+        v1[Memory_Map::Zone_CH_List_Table.Addr] = fill(4096, 1);
+        v1[(Memory_Map::Zone_CH_List_Table.Addr + 0x1000)] = fill(4096, 2);
         QByteArray zoneWords(2048, char(0xFF));
         zoneWords.replace(0, 2, Bytes("0001"));
         zoneWords.replace(2 * 999, 2, Bytes("8000"));
-        v1[0x1A000] = zoneWords;  // the scan-list words at 0x1A800 are missing
-        v1[0x1B000] = fill(384, 3);
+        v1[Memory_Map::Scan_CH_List_Table.Addr] = zoneWords;  // the scan-list words at (Memory_Map::Scan_CH_List_Table.Addr + 0x800) are missing
+        v1[(Memory_Map::Scan_CH_List_Table.Addr + 0x1000)] = fill(384, 3);
         QByteArray zoneSel = fill(512, 4);
         zoneSel[0] = 0x03;
         zoneSel[1] = char(0xFF);
-        v1[0x1B200] = zoneSel;
-        v1[0x1B400] = fill(384, 5);
+        v1[(Memory_Map::Scan_CH_List_Table.Addr + 0x1200)] = zoneSel;
+        v1[(Memory_Map::Scan_CH_List_Table.Addr + 0x1400)] = fill(384, 5);
         QByteArray scanSel = fill(512, 6);
         scanSel.replace(18, 5, Bytes("0500000053"));
-        v1[0x1B600] = scanSel;
-        v1[0x1BA00] = fill(256, 7);
+        v1[(Memory_Map::Scan_CH_List_Table.Addr + 0x1600)] = scanSel;
+        v1[(Memory_Map::Scan_CH_List_Table.Addr + 0x1A00)] = fill(256, 7);
         QByteArray edges = fill(2048, 8);
         edges[6] = 0x02;
         edges[7] = 0x10;
-        v1[0x1BB00] = edges;
+        v1[(Memory_Map::Scan_CH_List_Table.Addr + 0x1B00)] = edges;
 
         QString text;
         for (auto it = v1.begin(); it != v1.end(); ++it)
@@ -346,36 +347,36 @@ private slots:
         QCOMPARE(img.Get_Ram_Layout_Version(), quint16(2));
         auto read = [&img](int addr, int count) { return Read_Bytes_From_Ram_File(&img, addr, count); };
         const QByteArray ff4096(4096, char(0xFF));
-        QCOMPARE(read(0x17F00, 32), Header_V2());
-        QCOMPARE(read(0x18000, 8192), v1[0x18000] + ff4096);
-        QCOMPARE(read(0x1A000, 8192), v1[0x19000] + ff4096);
-        QCOMPARE(read(0x1E000, 768), v1[0x1B000] + QByteArray(384, char(0xFF)));
-        QCOMPARE(read(0x1E500, 768), v1[0x1B400] + QByteArray(384, char(0xFF)));
-        QCOMPARE(read(0x1EA00, 256), v1[0x1BA00]);
+        QCOMPARE(read(Memory_Map::Layout_Header.Addr, 32), Header_V2());
+        QCOMPARE(read(Memory_Map::Zone_CH_List_Table.Addr, 8192), v1[Memory_Map::Zone_CH_List_Table.Addr] + ff4096);
+        QCOMPARE(read(Memory_Map::Scan_CH_List_Table.Addr, 8192), v1[(Memory_Map::Zone_CH_List_Table.Addr + 0x1000)] + ff4096);
+        QCOMPARE(read(Memory_Map::Zone_Name_Table.Addr, 768), v1[(Memory_Map::Scan_CH_List_Table.Addr + 0x1000)] + QByteArray(384, char(0xFF)));
+        QCOMPARE(read(Memory_Map::ScanList_Name_Table.Addr, 768), v1[(Memory_Map::Scan_CH_List_Table.Addr + 0x1400)] + QByteArray(384, char(0xFF)));
+        QCOMPARE(read(Memory_Map::Radio_Menu_Bitmap.Addr, 256), v1[(Memory_Map::Scan_CH_List_Table.Addr + 0x1A00)]);
 
         QByteArray zoneFlags(4000, char(0xFF));
         zoneFlags.replace(0, 4, Bytes("0100FFFF"));
         zoneFlags.replace(4 * 999, 4, Bytes("0080FFFF"));
-        QCOMPARE(read(0x1C000, 4000), zoneFlags);
-        QCOMPARE(read(0x1D000, 4000), QByteArray(4000, char(0xFF)));
+        QCOMPARE(read(Memory_Map::Channel_Zone_Flags.Addr, 4000), zoneFlags);
+        QCOMPARE(read(Memory_Map::Channel_Scan_List_Flags.Addr, 4000), QByteArray(4000, char(0xFF)));
 
         QByteArray zoneSelV2(512, char(0xFF));
         zoneSelV2.replace(0, 2, Bytes("03FF"));
         zoneSelV2.replace(2, 16, zoneSel.mid(2, 16));
         zoneSelV2.replace(34, 16, zoneSel.mid(18, 16));
         zoneSelV2.replace(66, 9, Bytes("08000000" "00000000" "5A"));
-        QCOMPARE(read(0x1E300, 512), zoneSelV2);
+        QCOMPARE(read(Memory_Map::Band_Zone_Select_Block.Addr, 512), zoneSelV2);
 
         QByteArray scanSelV2(512, char(0xFF));
         scanSelV2.replace(0, 18, scanSel.left(18));
         scanSelV2.replace(0, 2, Bytes("00FF"));
         scanSelV2.replace(34, 9, Bytes("05000000" "00000000" "53"));
-        QCOMPARE(read(0x1E800, 512), scanSelV2);
+        QCOMPARE(read(Memory_Map::Band_Scan_Select_Block.Addr, 512), scanSelV2);
 
         QByteArray edgesV2 = DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block();
         edgesV2.replace(6, 10, Bytes("02FF" "04000000" "00000000"));
         edgesV2.replace(16, 576, edges.mid(16, 576));
-        QCOMPARE(read(0x1EB00, 2048), edgesV2);
+        QCOMPARE(read(Memory_Map::Scan_Edge_Block.Addr, 2048), edgesV2);
 
         // Saved and loaded again, nothing moves any more.
         QVERIFY(Write_All_Ram_Data_to_File(&img, Path("v2.PF")));
@@ -389,24 +390,24 @@ private slots:
     {
         QByteArray scanArea(2048, char(0xFF));
         scanArea.replace(0, 2, Bytes("0001"));  // scan list 0 holds channel 1 (stored as a V1 word)
-        const QString base = Header_Line() + Rec(0x1A000, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(scanArea));
+        const QString base = Header_Line() + Rec(Memory_Map::Scan_CH_List_Table.Addr, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(scanArea));
 
         // Per-channel flags absent: imported from the scan-list area.
         Write_File(Path("import.PF"), base.toLatin1());
         DATA_FILE_READ_WRITE img(Path("import.PF"));
         QTest::ignoreMessage(QtInfoMsg, "NormalizeRamToLayoutV2: importing V1 CH link bitmaps into V2 addresses");
         QVERIFY(img.Read_All_File_Data_To_Ram(Path("import.PF")));
-        QCOMPARE(Read_Bytes_From_Ram_File(&img, 0x1C000, 4), Bytes("0100FFFF"));
-        QCOMPARE(Read_Bytes_From_Ram_File(&img, 0x1D000, 4), Bytes("FFFFFFFF"));
+        QCOMPARE(Read_Bytes_From_Ram_File(&img, Memory_Map::Channel_Zone_Flags.Addr, 4), Bytes("0100FFFF"));
+        QCOMPARE(Read_Bytes_From_Ram_File(&img, Memory_Map::Channel_Scan_List_Flags.Addr, 4), Bytes("FFFFFFFF"));
 
         // Flags holding members: the image stays as it is.
         QByteArray flags(4000, char(0xFF));
         flags[8] = char(0xFE);
-        const QString withFlags = base + Rec(0x1C000, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(flags))
-            + Rec(0x1D000, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(QByteArray(4000, char(0xFF))));
+        const QString withFlags = base + Rec(Memory_Map::Channel_Zone_Flags.Addr, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(flags))
+            + Rec(Memory_Map::Channel_Scan_List_Flags.Addr, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(QByteArray(4000, char(0xFF))));
         Write_File(Path("kept.PF"), withFlags.toLatin1());
         QVERIFY(img.Read_All_File_Data_To_Ram(Path("kept.PF")));
-        QCOMPARE(Read_Bytes_From_Ram_File(&img, 0x1C000, 4000), flags);
+        QCOMPARE(Read_Bytes_From_Ram_File(&img, Memory_Map::Channel_Zone_Flags.Addr, 4000), flags);
         QVERIFY(img.Ram_Data.startsWith(withFlags));
     }
 
@@ -464,7 +465,7 @@ private slots:
         QVERIFY(Write_All_Ram_Data_to_File(&img, Path("claims2.PF")));
         DATA_FILE_READ_WRITE again(Path("claims2.PF"));
         QVERIFY(again.Read_All_File_Data_To_Ram(Path("claims2.PF")));
-        QCOMPARE(Read_Bytes_From_Ram_File(&again, 0x1EB00, 2048), DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block());
+        QCOMPARE(Read_Bytes_From_Ram_File(&again, Memory_Map::Scan_Edge_Block.Addr, 2048), DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block());
 
         QString many;
         for (int i = 0; i < 4096; ++i)
@@ -509,7 +510,7 @@ private slots:
     }
 
 private:
-    static QString Header_Line() { return Rec(0x17F00, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(Header_V2())); }
+    static QString Header_Line() { return Rec(Memory_Map::Layout_Header.Addr, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(Header_V2())); }
 };
 
 QTEST_GUILESS_MAIN(Tst_Data_File)

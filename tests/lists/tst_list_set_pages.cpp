@@ -140,22 +140,22 @@ private slots:
         const QByteArray foreign = QByteArray("\xC7\xF8\xD3\xF2\xC1\xE3") + QByteArray(14, '\xB0') + "ABCD";  // not UTF-8
         names.replace(0, 24, foreign);
         names.replace(24, 24, Name_Field("R&D", '\0'));
-        image.Put(0x1E000, names);
-        image.Set_Flags(0x1C000, 0, 1u << 1);
+        image.Put(Memory_Map::Zone_Name_Table.Addr, names);
+        image.Set_Flags(Memory_Map::Channel_Zone_Flags.Addr, 0, 1u << 1);
         QByteArray select(512, char(0xFF));
         select[0] = 1;  // zone A is zone 1, by the older index
         select[74] = 0;
-        image.Put(0x1E300, select);
+        image.Put(Memory_Map::Band_Zone_Select_Block.Addr, select);
         ZONE_SET_FORM page;
         page.Set_Windows_Data_From_SP_Read(&image);
         page.Set_Ram_Data_From_Windows(&image);
-        QCOMPARE(image.Get(0x1E000, 48), foreign + Name_Field("R&D", '\0'));
+        QCOMPARE(image.Get(Memory_Map::Zone_Name_Table.Addr, 48), foreign + Name_Field("R&D", '\0'));
         QCOMPARE(page.Button(0)->text(), QStringLiteral("R&&D"));
 
         page.Name_Table()->item(2, 0)->setText(QStringLiteral("Mount\tain\r\nTop"));
         QCOMPARE(page.Name_Table()->item(2, 0)->text(), QStringLiteral("MountainTop"));
-        QCOMPARE(image.Get(0x1E000 + 2 * 24, 24), Name_Field("MountainTop", '\0'));
-        QCOMPARE(image.Get(0x1E000, 24), foreign);
+        QCOMPARE(image.Get(Memory_Map::Zone_Name_Table.Addr + 2 * 24, 24), Name_Field("MountainTop", '\0'));
+        QCOMPARE(image.Get(Memory_Map::Zone_Name_Table.Addr, 24), foreign);
     }
 
     void zoneSelectionFromLegacyIndexAndToggles()
