@@ -56,7 +56,6 @@ APRS_BASIC_PAGE::APRS_BASIC_PAGE(QWidget *parent) : QWidget(parent), ui(new Ui::
     QFont small = symbol->font();
     small.setPointSize(9);
     symbol->setFont(small);
-    symbol->setStyleSheet(symbol->styleSheet().replace(QStringLiteral("font: 11pt"), QStringLiteral("font: 9pt")));
     auto *pair = new QWidget(content);
     auto *stack = new QVBoxLayout(pair);
     stack->setContentsMargins(4, 2, 4, 2);

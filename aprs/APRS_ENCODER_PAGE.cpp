@@ -1,6 +1,7 @@
 #include "aprs/APRS_ENCODER_PAGE.h"
 
 #include "aprs/Aprs_Page_Frame.h"
+#include "widgets/Settings_Frame.h"
 #include "aprs/core/Aprs_Data.h"
 #include "image/Standard_Tones.h"
 #include "ui_APRS_ENCODER_PAGE.h"
@@ -394,7 +395,7 @@ void APRS_ENCODER_PAGE::Init_Beacon_Channel_Table()
     Table->horizontalHeader()->setFont(header_font);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table->horizontalHeader()->setStyleSheet(QString::fromUtf8(kHeader_Style).arg(10));
-    Apply_Aprs_Scroll_Bars(Table);
+    Settings_Frame::Apply_Scroll_Bar_Styles(Table);
 }
 
 void APRS_ENCODER_PAGE::Set_Beacon_Table_Headers()

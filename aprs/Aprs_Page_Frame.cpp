@@ -1,5 +1,7 @@
 #include "aprs/Aprs_Page_Frame.h"
 
+#include "widgets/Settings_Frame.h"
+
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,54 +14,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace
-{
-const char kTitle_Style[] =
-    "QLabel{color: rgb(255, 255, 255); font: bold 14pt \"微软雅黑\"; background: qlineargradient(x1:0, y1:0, "
-    "x2:1, y2:0, stop:0 rgba(255, 255, 255, 255), stop:0.5 rgba(85, 0, 180, 255), stop:1 rgba(255, 255, 255, 255));}";
-const char kLabel_Style[] =
-    "QLabel{font: 11pt \"Microsoft YaHei\"; color: rgb(56, 245, 250); background-color: rgba(76, 76, 76, 255);}";
-const char kEditor_Style[] =
-    "font: 11pt \"Microsoft YaHei\"; font-weight: normal; color: rgb(0, 0, 0); background-color: rgb(255, 255, 255);"
-    " border: none;";
-const char kLine_Style[] = "color: rgb(200, 200, 200);";
-}
-
-QString Aprs_Vertical_Scroll_Style(int top_margin, int top_padding)
-{
-    return QStringLiteral(
-               "QScrollBar:vertical{background: transparent; width: 12px; margin: %1px 0px 0px 0px; padding-top: %2px;"
-               " border: none;}"
-               "QScrollBar::handle:vertical{background: rgba(200, 200, 200, 255); width: 8px; min-height: 60px;"
-               " margin: 2px; border-radius: 4px;}"
-               "QScrollBar::handle:vertical:hover, QScrollBar::handle:vertical:pressed{background: rgba(0, 0, 0, 255);}"
-               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px; border: none;}"
-               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: transparent;}")
-        .arg(top_margin)
-        .arg(top_padding);
-}
-
-QString Aprs_Horizontal_Scroll_Style()
-{
-    return QStringLiteral(
-        "QScrollBar:horizontal{background: transparent; height: 12px; margin: 0px; border: none;}"
-        "QScrollBar::handle:horizontal{background: rgba(200, 200, 200, 255); height: 8px; min-width: 60px;"
-        " margin: 2px; border-radius: 4px;}"
-        "QScrollBar::handle:horizontal:hover, QScrollBar::handle:horizontal:pressed{background: rgba(0, 0, 0, 255);}"
-        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal{width: 0px; border: none;}"
-        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal{background: transparent;}");
-}
-
-void Apply_Aprs_Scroll_Bars(QAbstractScrollArea *area)
-{
-    area->verticalScrollBar()->setStyleSheet(Aprs_Vertical_Scroll_Style(0, 0));
-    area->horizontalScrollBar()->setStyleSheet(Aprs_Horizontal_Scroll_Style());
-}
+using namespace Settings_Frame;
 
 QBoxLayout *Style_Aprs_Frame(QLabel *title, QScrollArea *scroll)
 {
-    title->setStyleSheet(QString::fromUtf8(kTitle_Style));
-    Apply_Aprs_Scroll_Bars(scroll);
+    title->setStyleSheet(Title_Label_Style());
+    title->setFont(Title_Font());
+    Apply_Scroll_Bar_Styles(scroll);
     auto *columns = new QHBoxLayout(scroll->widget());
     columns->setContentsMargins(0, 0, 6, 6);
     columns->setSpacing(24);
@@ -101,11 +62,8 @@ QLabel *Aprs_Rows::Group(const char *object, int point_size, int alpha, const ch
     label->setObjectName(QLatin1String(object));
     label->setFixedHeight(25);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("QLabel{color: rgb(255, 255, 255); padding: 2px; font: %1pt \"Microsoft YaHei\";"
-                                        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgba(85, 0, 180, %2),"
-                                        " stop:1 rgba(255, 255, 255, %2));}")
-                             .arg(point_size)
-                             .arg(alpha));
+    label->setStyleSheet(Group_Header_Style(alpha));
+    label->setFont(QFont(QStringLiteral("Microsoft YaHei"), point_size));
     Column->addWidget(label);
     Line(line);
     return label;
@@ -120,7 +78,8 @@ QLabel *Aprs_Rows::Row(const char *object, const QList<QWidget *> &editors, cons
     label->setFixedSize(Label_Width, height);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setIndent(3);
-    label->setStyleSheet(QString::fromUtf8(kLabel_Style));
+    label->setStyleSheet(Row_Label_Style());
+    label->setFont(Row_Font());
     row->addWidget(label);
     for (QWidget *editor : editors)
         row->addWidget(editor);
@@ -142,7 +101,8 @@ QComboBox *Aprs_Rows::Combo(const char *object, int min_width, int max_width, in
     box->setEditable(false);
     box->setMinimumSize(min_width, 22);
     box->setMaximumSize(max_width, 22);
-    box->setStyleSheet(QStringLiteral("QComboBox{") + QString::fromUtf8(kEditor_Style) + QStringLiteral("}"));
+    box->setStyleSheet(Combo_Box_Style());
+    box->setFont(Input_Font());
     for (int i = 0; i < items; ++i)
         box->addItem(QString());
     return box;
@@ -157,7 +117,8 @@ QLineEdit *Aprs_Rows::Edit(const char *object, int min_width, int max_width, int
     edit->setMaximumSize(max_width, 22);
     edit->setMaxLength(max_length);
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    edit->setStyleSheet(QStringLiteral("QLineEdit{") + QString::fromUtf8(kEditor_Style) + QStringLiteral("}"));
+    edit->setStyleSheet(Line_Edit_Style());
+    edit->setFont(Input_Font());
     return edit;
 }
 
@@ -166,9 +127,7 @@ QCheckBox *Aprs_Rows::Check(const char *object)
     auto *check = new QCheckBox(Owner);
     check->setObjectName(QLatin1String(object));
     check->setFixedHeight(22);
-    QFont font = check->font();
-    font.setPointSize(9);
-    check->setFont(font);
+    check->setFont(Check_Font());
     return check;
 }
 
@@ -179,6 +138,6 @@ void Aprs_Rows::Line(const char *object)
         line->setObjectName(QLatin1String(object));
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Plain);
-    line->setStyleSheet(QString::fromUtf8(kLine_Style));
+    line->setStyleSheet(Line_Style());
     Column->addWidget(line);
 }

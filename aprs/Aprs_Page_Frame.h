@@ -26,11 +26,6 @@ T *Child(const QWidget *page, const char *object)
     return page->findChild<T *>(QLatin1String(object));
 }
 
-// The thin scroll bars: a 12 px transparent track without arrows, an 8 px grey handle.
-QString Aprs_Vertical_Scroll_Style(int top_margin, int top_padding);
-QString Aprs_Horizontal_Scroll_Style();
-void Apply_Aprs_Scroll_Bars(QAbstractScrollArea *area);
-
 // Title bar, thin scroll bars and the content layout (columns side by side) of a page's frame.
 // Returns the layout that takes the columns.
 QBoxLayout *Style_Aprs_Frame(QLabel *title, QScrollArea *scroll);

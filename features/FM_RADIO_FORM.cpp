@@ -1,6 +1,7 @@
 #include "features/FM_RADIO_FORM.h"
 
 #include "features/Feature_Frame_Style.h"
+#include "widgets/Settings_Frame.h"
 #include "features/core/Fm_Radio_Codec.h"
 #include "image/Image_Blocks.h"
 #include "ui_FM_RADIO_FORM.h"
@@ -29,7 +30,7 @@ FM_RADIO_FORM::FM_RADIO_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::FM_R
 {
     ui->setupUi(this);
     Apply_Feature_Frame_Style(this);
-    Style_Feature_Scroll_Bars(ui->scrollArea);
+    Settings_Frame::Apply_Scroll_Bar_Styles(ui->scrollArea);
     for (int n = 0; n < Fm_Radio::Preset_Count; ++n) {
         QLineEdit *freq = Freq_Edit(n);
         QLineEdit *name = Name_Edit(n);

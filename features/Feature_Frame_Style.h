@@ -3,8 +3,6 @@
 // widget with its role in the dynamic property "frameRole" (title, section, subsection, row,
 // field, preset, check, blank), and one walk over the page gives each its sheet and font.
 
-class QScrollArea;
 class QWidget;
 
 void Apply_Feature_Frame_Style(QWidget *page);
-void Style_Feature_Scroll_Bars(QScrollArea *area);

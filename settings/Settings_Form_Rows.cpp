@@ -27,14 +27,6 @@ QFrame *Make_Line(QWidget *parent, const char *name)
     return line;
 }
 
-QFont Row_Font()
-{
-    QFont font(QStringLiteral("Microsoft YaHei"));
-    font.setPointSize(11);
-    font.setBold(false);
-    return font;
-}
-
 QSpacerItem *Gap() { return new QSpacerItem(kGroup_Gap, kGroup_Gap, QSizePolicy::Minimum, QSizePolicy::Fixed); }
 
 QString Box_Name(const Settings_Row &row, int i)
@@ -51,7 +43,7 @@ void Add_Row(QWidget *content, QVBoxLayout *group, const Settings_Row &row, cons
     label->setObjectName(QLatin1String(row.Label));
     label->setMinimumSize(w.Label_Min, kRow_Height);
     label->setMaximumSize(w.Label_Max, kRow_Height);
-    label->setFont(Row_Font());
+    label->setFont(Settings_Frame::Row_Font());
     label->setStyleSheet(Settings_Frame::Row_Label_Style());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setIndent(3);
@@ -65,7 +57,7 @@ void Add_Row(QWidget *content, QVBoxLayout *group, const Settings_Row &row, cons
         box->setObjectName(QLatin1String(row.Control));
         box->setMinimumSize(min, kRow_Height);
         box->setMaximumSize(max, kRow_Height);
-        box->setFont(Row_Font());
+        box->setFont(Settings_Frame::Row_Font());
         box->setStyleSheet(Settings_Frame::Combo_Box_Style());
         box->setEditable(false);
         layout->addWidget(box);
@@ -139,9 +131,7 @@ Settings_Gaps Build_Settings_Rows(QWidget *content, QBoxLayout *content_layout, 
             header->setObjectName(QLatin1String(group.Header));
             header->setMinimumHeight(kHeader_Height);
             header->setMaximumHeight(kHeader_Height);
-            QFont font;
-            font.setPointSize(12);
-            header->setFont(font);
+            header->setFont(Settings_Frame::Group_Header_Font());
             header->setStyleSheet(Settings_Frame::Group_Header_Style());
             header->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             group_layout->addWidget(header);

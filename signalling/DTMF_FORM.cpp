@@ -141,7 +141,7 @@ DTMF_FORM::DTMF_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::DTMF_FORM)
 {
     ui->setupUi(this);
     Build_Sections();
-    Signalling_Look::Style_Scroll_Bars(ui->scrollArea);
+    Settings_Frame::Apply_Scroll_Bar_Styles(ui->scrollArea);
     Retranslate_Form();
     Fill_Combo_Lists();
 
@@ -210,7 +210,7 @@ void DTMF_FORM::Build_Sections()
         findChild<QLineEdit *>(name)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     // Code list.
-    const QFont code_font = Signalling_Look::Code_Font();
+    const QFont code_font = Settings_Frame::Code_Font();
     QVBoxLayout *codes = b.Section("verticalLayout_5", "label_18", "line_28");
     b.List_Row(codes, "horizontalLayout_60",
                {b.Corner("label_73", {28, 22}, {28, 22}), b.White_VLine("line_41"),

@@ -221,7 +221,7 @@ FIVE_TONE_FORM::FIVE_TONE_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::FI
 {
     ui->setupUi(this);
     Build_Sections();
-    Signalling_Look::Style_Scroll_Bars(ui->scrollArea);
+    Settings_Frame::Apply_Scroll_Bar_Styles(ui->scrollArea);
     Retranslate_Form();
     Fill_Combo_Lists();
     Init_Line_Edit_Validators();
@@ -287,9 +287,9 @@ void FIVE_TONE_FORM::Build_Sections()
     b.Add_Spacer(column_1, 20, 20, Policy::Minimum, Policy::MinimumExpanding);
 
     // Encode list.
-    const QFont code_font = Signalling_Look::Code_Font(QStringLiteral("Segoe UI"));
+    const QFont code_font = Settings_Frame::Code_Font(QStringLiteral("Segoe UI"));
     const QString code_sheet = QStringLiteral("font: 700 10pt \"Segoe UI\";");
-    const QFont standard_font = Signalling_Look::Input_Font(10);
+    const QFont standard_font = Settings_Frame::Input_Font(10);
     auto code_edit = [&](const QString &name, int max_length, QSize min, QSize max, Policy horizontal) {
         QLineEdit *edit = b.List_Edit(Lasting_Name(name.toLatin1()), max_length, min, max, code_font, horizontal);
         edit->setStyleSheet(code_sheet);
@@ -332,7 +332,7 @@ void FIVE_TONE_FORM::Build_Sections()
         const Ptt_Row_Names &r = kPtt_Rows[k];
         b.List_Row(ptt, r.Layout,
                    {b.Caption(r.Label, {28, 22}, {28, 22}), b.White_VLine(r.White_Line),
-                    combo(Name("comboBox_", 14 + k), {88, 22}, {120, 22}, Signalling_Look::Input_Font()),
+                    combo(Name("comboBox_", 14 + k), {88, 22}, {120, 22}, Settings_Frame::Input_Font()),
                     combo(Name("comboBox_", 22 + k), {120, 22}, {120, 22}, standard_font),
                     code_edit(Name("lineEdit_", 56 + 2 * k), 24, {256, 0}, {300, 16777215}, Policy::Maximum),
                     b.Black_VLine(r.Black_Line),
@@ -353,7 +353,7 @@ void FIVE_TONE_FORM::Build_Sections()
         b.List_Row(messages, r.Layout,
                    {b.Caption(Lasting_Name(Name("label_", 126 + k).toLatin1()), {28, 22}, {28, 22}),
                     b.Sunken_VLine(r.Line),
-                    combo(Name("comboBox_", 46 + k), {100, 22}, {160, 22}, Signalling_Look::Input_Font()),
+                    combo(Name("comboBox_", 46 + k), {100, 22}, {160, 22}, Settings_Frame::Input_Font()),
                     code_edit(Name("lineEdit_", 88 + 2 * k), 24, {300, 0}, {300, 16777215}, Policy::Preferred)},
                    r.Row_Line);
     }

@@ -1,6 +1,6 @@
 #include "widgets/Settings_Frame.h"
 
-#include <QScrollArea>
+#include <QAbstractScrollArea>
 #include <QScrollBar>
 
 namespace Settings_Frame
@@ -14,12 +14,13 @@ QString Title_Label_Style()
         " stop:1 rgba(255, 255, 255, 255)); }");
 }
 
-QString Group_Header_Style()
+QString Group_Header_Style(int alpha)
 {
     return QStringLiteral(
-        "QLabel { color: rgb(255, 255, 255); padding: 2px;"
-        " background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0,"
-        " stop:0 rgba(85, 0, 180, 255), stop:1 rgba(255, 255, 255, 255)); }");
+               "QLabel { color: rgb(255, 255, 255); padding: 2px;"
+               " background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0,"
+               " stop:0 rgba(85, 0, 180, %1), stop:1 rgba(255, 255, 255, %1)); }")
+        .arg(alpha);
 }
 
 QString Row_Label_Style()
@@ -27,9 +28,32 @@ QString Row_Label_Style()
     return QStringLiteral("QLabel { color: rgb(56, 245, 250); background-color: rgba(76, 76, 76, 255); }");
 }
 
+QString Clear_Row_Label_Style()
+{
+    return QStringLiteral("QLabel { color: rgb(56, 245, 250); background-color: rgba(76, 76, 76, 0); }");
+}
+
 QString Combo_Box_Style()
 {
     return QStringLiteral("QComboBox { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); border: none; }");
+}
+
+QString Framed_Combo_Box_Style()
+{
+    return QStringLiteral("QComboBox { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); }");
+}
+
+QString Line_Edit_Style()
+{
+    return QStringLiteral("QLineEdit { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); border: none; }");
+}
+
+QString Line_Style() { return QStringLiteral("color: rgb(200, 200, 200);"); }
+
+QString Disabled_Editor_Style()
+{
+    return QStringLiteral(
+        "QLineEdit:disabled, QComboBox:disabled { color: rgb(150, 150, 150); background-color: rgb(235, 235, 235); }");
 }
 
 QString Vertical_Scroll_Bar_Style(int top_padding, int top_margin)
@@ -62,11 +86,51 @@ QString Horizontal_Scroll_Bar_Style()
         "QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal { border: none; }");
 }
 
-void Apply_Scroll_Bar_Styles(QScrollArea *area)
+void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area)
 {
     if (!area)
         return;
     area->verticalScrollBar()->setStyleSheet(Vertical_Scroll_Bar_Style(0, 0));
     area->horizontalScrollBar()->setStyleSheet(Horizontal_Scroll_Bar_Style());
+}
+
+QFont Title_Font()
+{
+    QFont font(QStringLiteral("微软雅黑"), 14);
+    font.setBold(true);
+    return font;
+}
+
+QFont Group_Header_Font(int point_size)
+{
+    QFont font;
+    font.setPointSize(point_size);
+    return font;
+}
+
+QFont Row_Font() { return QFont(QStringLiteral("Microsoft YaHei"), 11); }
+
+QFont Input_Font(int point_size)
+{
+    QFont font(QStringLiteral("Microsoft YaHei"), point_size);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+QFont Check_Font()
+{
+    QFont font;
+    font.setPointSize(9);
+    return font;
+}
+
+QFont Code_Font(const QString &family)
+{
+    QFont font;
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPointSize(10);
+    font.setWeight(QFont::Bold);
+    return font;
 }
 }

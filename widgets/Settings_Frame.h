@@ -1,20 +1,28 @@
 #pragma once
 // The look of the settings form frame, shared by every settings-style page (function, display,
-// sound, keys, signalling, GPS, FM radio, ...): the title bar, the group headers, the row labels
-// and combo boxes, and the slim scroll bars. Forms may carry these sheets themselves; pages that
-// build rows in code, and every page constructor for the scroll bars, take them from here so
-// that each sheet lives in one place.
+// sound, keys, signalling, APRS, GPS, FM radio, ...): the title bar, the group headers, the row
+// labels and editors, the lines, and the slim scroll bars, with their fonts. Forms may carry
+// these sheets themselves; pages that build rows in code (widgets/Settings_Rows.h), and every
+// page constructor for the scroll bars, take them from here so that each sheet lives in one place.
 
+#include <QFont>
 #include <QString>
 
-class QScrollArea;
+class QAbstractScrollArea;
 
 namespace Settings_Frame
 {
-QString Title_Label_Style();   // "|Page name|": bold white on the violet gradient
-QString Group_Header_Style();  // "▼『Group』": white on a violet-to-white gradient
-QString Row_Label_Style();     // cyan on dark grey, right-aligned by the label itself
-QString Combo_Box_Style();     // black on white, no frame
+QString Title_Label_Style();  // "|Page name|": white on the white-violet-white gradient
+// "▼『Group』": white on a violet-to-white gradient; sub-headings draw it at alpha 180.
+QString Group_Header_Style(int alpha = 255);
+QString Row_Label_Style();       // cyan on dark grey, right-aligned by the label itself
+QString Clear_Row_Label_Style(); // the same text on a see-through ground (corner labels)
+QString Combo_Box_Style();       // black on white, no frame
+QString Framed_Combo_Box_Style(); // black on white, keeping the style's own drop-down button
+QString Line_Edit_Style();       // black on white, no frame
+QString Line_Style();            // a light grey line
+// Editors the page turns off must look off: the frame's sheets give every state one colour.
+QString Disabled_Editor_Style();
 
 // The scroll-bar sheets; the vertical one is a template whose top padding and top margin
 // (in px) are filled in.
@@ -22,5 +30,12 @@ QString Vertical_Scroll_Bar_Style(int top_padding = 0, int top_margin = 0);
 QString Horizontal_Scroll_Bar_Style();
 
 // Gives both scroll bars of the area the frame's sheets (vertical with top padding/margin 0).
-void Apply_Scroll_Bar_Styles(QScrollArea *area);
+void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area);
+
+QFont Title_Font();                             // "微软雅黑" 14 pt bold
+QFont Group_Header_Font(int point_size = 12);   // the default family
+QFont Row_Font();                               // "Microsoft YaHei" 11 pt
+QFont Input_Font(int point_size = 11);          // "Microsoft YaHei", normal weight
+QFont Check_Font();                             // the default family at 9 pt
+QFont Code_Font(const QString &family = QString());  // bold 10 pt; the default family when empty
 }

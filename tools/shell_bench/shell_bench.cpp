@@ -7,14 +7,11 @@
 #include "app/Program_Setup.h"
 #include "app/core/Message_Filter.h"
 #include "image/Sys_Config.h"
+#include "tools/common/Tool_Run_Folder.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTreeWidget>
 #include <cstdio>
@@ -32,26 +29,6 @@ int Create_All_Pages(MainWindow &window)
                 ++created;
     }
     return created;
-}
-
-void Copy_Run_Folder(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
-    QDir().mkpath(to + QStringLiteral("/Data Files"));
-}
-
-void Settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 }
 

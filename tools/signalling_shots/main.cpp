@@ -1,5 +1,7 @@
 // Pictures of the signalling pages as the main window shows them, one per page and language:
-//   cps_signalling_shots RUN_DIR SHOT_DIR [WIDTHxHEIGHT]
+//   cps_signalling_shots RUN_DIR SHOT_DIR [WIDTHxHEIGHT] [PAGE...]
+// PAGE is a tree item's text ("DTMF", "2-TONE", "5-TONE" when none is given); "all" takes every
+// item of the tree, named by its place in the tree, so two builds' pictures can be compared.
 // Works in a private copy of the run folder (build/run), on its default data files.
 
 #include "app/MainWindow.h"
@@ -7,33 +9,20 @@
 #include "image/Data_File_Read_Write.h"
 #include "image/Memory_Map.h"
 #include "image/Sys_Config.h"
+#include "tools/common/Tool_Run_Folder.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <cstdio>
 
 namespace
 {
-void Copy_Run_Folder(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
-    QDir().mkpath(to + QStringLiteral("/Data Files"));
-}
-
 // Some values in the signalling blocks of the default file, so the pictures show filled rows.
 void Fill_Demo_Values(DATA_FILE_READ_WRITE *image)
 {
@@ -77,19 +66,12 @@ void Fill_Demo_Values(DATA_FILE_READ_WRITE *image)
     image->Write_String_To_Ram_File(Memory_Map::Five_Tone_Block.Addr, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(five));
 }
 
-void Settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 }  // namespace
 
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: cps_signalling_shots RUN_DIR SHOT_DIR [WIDTHxHEIGHT]\n");
+        std::fprintf(stderr, "usage: cps_signalling_shots RUN_DIR SHOT_DIR [WIDTHxHEIGHT] [PAGE...|all]\n");
         return 2;
     }
     const QString shots = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
@@ -99,6 +81,11 @@ int main(int argc, char **argv)
         if (parts.size() == 2)
             size = QSize(parts.at(0).toInt(), parts.at(1).toInt());
     }
+    QStringList pages;
+    for (int i = 4; i < argc; ++i)
+        pages << QString::fromLocal8Bit(argv[i]);
+    if (pages.isEmpty())
+        pages = QStringList{QStringLiteral("DTMF"), QStringLiteral("2-TONE"), QStringLiteral("5-TONE")};
     QTemporaryDir work;
     Copy_Run_Folder(QString::fromLocal8Bit(argv[1]), work.path());
     QDir::setCurrent(work.path());
@@ -114,16 +101,28 @@ int main(int argc, char **argv)
         Settle(1200);
         window.Image()->Read_All_File_Data_To_Ram(QStringLiteral("./Default/Default_CN.PF"));
         Fill_Demo_Values(window.Image());
-        for (const char *page : {"DTMF", "2-TONE", "5-TONE"}) {
-            const QList<QTreeWidgetItem *> items =
-                window.Form()->treeWidget->findItems(QString::fromLatin1(page), Qt::MatchExactly | Qt::MatchRecursive);
-            if (items.isEmpty())
-                continue;
-            window.Form()->treeWidget->setCurrentItem(items.first());
+        QList<QTreeWidgetItem *> items;
+        QStringList names;
+        if (pages == QStringList{QStringLiteral("all")}) {
+            for (QTreeWidgetItemIterator it(window.Form()->treeWidget); *it; ++it) {
+                items << *it;
+                names << QStringLiteral("item%1").arg(names.size(), 2, 10, QLatin1Char('0'));
+            }
+        } else {
+            for (const QString &page : pages) {
+                const QList<QTreeWidgetItem *> found =
+                    window.Form()->treeWidget->findItems(page, Qt::MatchExactly | Qt::MatchRecursive);
+                if (found.isEmpty())
+                    continue;
+                items << found.first();
+                names << page.toLower().remove(QLatin1Char('-'));
+            }
+        }
+        for (int i = 0; i < items.size(); ++i) {
+            window.Form()->treeWidget->setCurrentItem(items.at(i));
             Settle(300);
-            const QString path = shots + QStringLiteral("/%1_%2.png")
-                                             .arg(QString::fromLatin1(page).toLower().remove(QLatin1Char('-')),
-                                                  QString::fromLatin1(language).toLower());
+            const QString path =
+                shots + QStringLiteral("/%1_%2.png").arg(names.at(i), QString::fromLatin1(language).toLower());
             if (!window.grab().save(path))
                 std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
             else

@@ -1,4 +1,5 @@
 #include "tools/sim_radio/Sim_Bootloader.h"
+#include "tools/sim_radio/Sim_Bytes.h"
 
 #include "service/core/Block_Cipher.h"
 #include "service/core/Service_Secrets.h"
@@ -12,22 +13,6 @@
 
 namespace
 {
-quint32 Big_Endian(const QByteArray &data, int pos, int bytes)
-{
-    quint32 value = 0;
-    for (int i = 0; i < bytes && pos + i < data.size(); ++i)
-        value = (value << 8) | quint8(data.at(pos + i));
-    return value;
-}
-
-QByteArray Big_Endian_Bytes(quint32 value, int bytes)
-{
-    QByteArray out;
-    for (int i = bytes - 1; i >= 0; --i)
-        out.append(char((value >> (8 * i)) & 0xFF));
-    return out;
-}
-
 QByteArray Reply_Frame(quint8 command, const QByteArray &payload)
 {
     return QByteArray::fromHex("FEEFEE") + char(command) + SimRadio::Stuff(payload + char(SimRadio::Lrc(payload))) + char(0xFD);
@@ -101,9 +86,9 @@ bool SimBootloader::Answer(quint8 command, const QByteArray &payload, const SimR
         return true;
     }
     case 0xC2: {
-        const int count = int(Big_Endian(payload, 0, 2));
-        const int number = int(Big_Endian(payload, 2, 2));
-        const int length = int(Big_Endian(payload, 4, 2));
+        const int count = int(Read_Big_Endian(payload, 0, 2));
+        const int number = int(Read_Big_Endian(payload, 2, 2));
+        const int length = int(Read_Big_Endian(payload, 4, 2));
         QByteArray data = payload.mid(6, length);
         const Block_Cipher_Constants cipher{Service_Secrets::Block_Cipher_Delta().value_or(0),
                                             Service_Secrets::Block_Cipher_Extra_Rounds().value_or(0)};
@@ -131,7 +116,7 @@ bool SimBootloader::Answer(quint8 command, const QByteArray &payload, const SimR
             Firmware = body;
         const quint32 check = (whole && !Bad_Verify) ? sum : sum ^ 0x5A5A5A5A;
         reply = 0x3C;
-        out = Big_Endian_Bytes(sum, 4) + Big_Endian_Bytes(check, 4);
+        out = Big_Endian(sum, 4) + Big_Endian(check, 4);
         return true;
     }
     case 0xE8:
@@ -148,11 +133,11 @@ bool SimBootloader::Answer(quint8 command, const QByteArray &payload, const SimR
         reply = 0xE3;
         return true;
     case 0xE4: {
-        const quint32 address = Big_Endian(payload, 0, 4);
+        const quint32 address = Read_Big_Endian(payload, 0, 4);
         Flash.insert(address, payload.mid(6));
         reply = 0xE6;
         const bool wrong = fault && fault->Kind == SimRadio::Wrong_Address;
-        out = QByteArray("WF OK") + Big_Endian_Bytes(address + (wrong ? 0x100 : 0), 4) + payload.mid(4, 2);
+        out = QByteArray("WF OK") + Big_Endian(address + (wrong ? 0x100 : 0), 4) + payload.mid(4, 2);
         return true;
     }
     case 0xE5:

@@ -1,4 +1,5 @@
 #include "tools/sim_radio/Sim_Radio.h"
+#include "tools/sim_radio/Sim_Bytes.h"
 
 #include "link/core/Working_File_Range.h"
 
@@ -64,22 +65,6 @@ QByteArray SimRadio::Unstuff(const QByteArray &body)
 
 namespace
 {
-
-QByteArray Big_Endian(quint32 value, int bytes)
-{
-    QByteArray out;
-    for (int i = bytes - 1; i >= 0; --i)
-        out.append(char((value >> (8 * i)) & 0xFF));
-    return out;
-}
-
-quint32 Read_Big_Endian(const QByteArray &data, int pos, int bytes)
-{
-    quint32 value = 0;
-    for (int i = 0; i < bytes && pos + i < data.size(); ++i)
-        value = (value << 8) | quint8(data.at(pos + i));
-    return value;
-}
 
 void Put(QByteArray &frame, int pos, const QByteArray &field)
 {

@@ -1,23 +1,5 @@
 #include "tools/sim_radio/Sim_Service_Peer.h"
-
-namespace
-{
-quint32 Big_Endian_At(const QByteArray &data, int pos, int bytes)
-{
-    quint32 value = 0;
-    for (int i = 0; i < bytes && pos + i < data.size(); ++i)
-        value = (value << 8) | quint8(data.at(pos + i));
-    return value;
-}
-
-QByteArray Big_Endian(quint32 value, int bytes)
-{
-    QByteArray out;
-    for (int i = bytes - 1; i >= 0; --i)
-        out.append(char((value >> (8 * i)) & 0xFF));
-    return out;
-}
-}
+#include "tools/sim_radio/Sim_Bytes.h"
 
 bool Sim_Service_Peer::Answer(quint8 command, const QByteArray &payload, const SimRadio::Fault *fault,
                               quint8 &reply, QByteArray &out)
@@ -47,8 +29,8 @@ bool Sim_Service_Peer::Answer(quint8 command, const QByteArray &payload, const S
 
 bool Sim_Service_Peer::Picture_Request(const QByteArray &payload, quint8 &reply)
 {
-    if (payload.size() != 8 || Big_Endian_At(payload, 0, 4) != Picture_Start
-        || Big_Endian_At(payload, 4, 4) != Picture_Stop)
+    if (payload.size() != 8 || Read_Big_Endian(payload, 0, 4) != Picture_Start
+        || Read_Big_Endian(payload, 4, 4) != Picture_Stop)
         return false;
     Picture_Open = true;
     Picture_Complete = false;
@@ -59,10 +41,10 @@ bool Sim_Service_Peer::Picture_Request(const QByteArray &payload, quint8 &reply)
 bool Sim_Service_Peer::Picture_Packet(const QByteArray &payload, const SimRadio::Fault *fault, quint8 &reply,
                                       QByteArray &out)
 {
-    const quint32 addr = Big_Endian_At(payload, 0, 4);
+    const quint32 addr = Read_Big_Endian(payload, 0, 4);
     if (!Picture_Open || addr < Picture_Start || addr > Picture_Stop)
         return false;
-    const int len = int(Big_Endian_At(payload, 4, 2));
+    const int len = int(Read_Big_Endian(payload, 4, 2));
     const QByteArray data = payload.mid(6);
     if (len != 512 || data.size() != len || addr + quint32(len) - 1 > Picture_Stop) {
         reply = 0xEE;
@@ -82,9 +64,9 @@ bool Sim_Service_Peer::Picture_Packet(const QByteArray &payload, const SimRadio:
 void Sim_Service_Peer::Factory_Write(const QByteArray &payload, quint8 &reply, QByteArray &out)
 {
     reply = 0xE8;
-    const int len = int(Big_Endian_At(payload, 10, 2));
+    const int len = int(Read_Big_Endian(payload, 10, 2));
     const QByteArray data = payload.mid(12);
-    if (payload.left(6) != Write_Guard_Prefix || Big_Endian_At(payload, 6, 4) != Factory_Addr
+    if (payload.left(6) != Write_Guard_Prefix || Read_Big_Endian(payload, 6, 4) != Factory_Addr
         || len > Factory_Area.size() || data.size() != len) {
         out = char(0x01) + QByteArray("ERROR");
         return;
