@@ -3,6 +3,8 @@
 #include "image/Data_File_Read_Write.h"
 #include "image/Memory_Map.h"
 #include "image/Sys_Config.h"
+#include "channels/core/Channel_Flags.h"
+#include "image/Block_View.h"
 #include "lists/core/List_Codecs.h"
 #include "lists/core/Scan_Edge_Codec.h"
 
@@ -144,17 +146,14 @@ bool Is_Usable_Channel(const QString &bitmap, const QString &records, int channe
 {
     if (channel < 0 || channel >= 1000)
         return false;
-    const int present = List_Codec::Hex_Byte(bitmap, channel / 8);
-    if (present < 0 || !((present >> (channel % 8)) & 1))
+    if (!Get_Present_Bit(bitmap, channel))
         return false;
+    const Block_View view(records);
     const int base = channel * config.Channel_Info_Each_Len;
-    quint32 rx = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int b = List_Codec::Hex_Byte(records, base + i);
-        if (b < 0)
+    for (int i = 0; i < 4; ++i)
+        if (!view.Is_Hex_Byte(base + i))
             return false;
-        rx = (rx << 8) | quint32(b);
-    }
+    const quint32 rx = view.Uint(base, 4);
     return rx >= config.Limit_Left && rx <= config.Limit_Right;
 }
 
