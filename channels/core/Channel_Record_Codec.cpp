@@ -1,15 +1,9 @@
 #include "channels/core/Channel_Record_Codec.h"
 
 #include "image/Block_View.h"
+#include "image/Freq_Text.h"
 
 namespace C = Channel_Column;
-
-QString Mhz_Text(quint32 hz)
-{
-    QString digits = QString::number(hz).rightJustified(7, QLatin1Char('0'));
-    digits.insert(digits.size() - 6, QLatin1Char('.'));
-    return digits;
-}
 
 QString Limit_Name_To_Utf8_Bytes(const QString &name, int maxBytes)
 {
@@ -131,7 +125,7 @@ Decoded_Channel_Row Decode_Channel_Row(const QString &recordHex, const Channel_I
     const Block_View view(recordHex);
     auto b = [&](int i) { return view.Holds(i) ? quint32(view.Byte(i)) : 0xFFu; };
     auto u32 = [&](int i) { return b(i) << 24 | b(i + 1) << 16 | b(i + 2) << 8 | b(i + 3); };
-    auto freq = [&](int i) { const quint32 v = u32(i); return Mhz_Text(v > 0x7FFFFFFFu ? 0u : v); };
+    auto freq = [&](int i) { const quint32 v = u32(i); return Hz_To_Mhz_Text(v > 0x7FFFFFFFu ? 0u : v); };
 
     Decoded_Channel_Row row;
     QStringList &t = row.Texts;

@@ -17,10 +17,6 @@
 
 constexpr int Channel_Name_Bytes = 24;
 
-// The table's frequency text of a record value: the Hz digits, at least seven, with a point
-// before the last six ("0.600000", "438.500000").
-QString Mhz_Text(quint32 hz);
-
 // Every record text has exactly recordLen bytes (2 * recordLen digits), whatever the cells hold.
 QString Encode_Channel_Row(const QStringList &cells, const Channel_Item_Lists &lists, int recordLen);
 

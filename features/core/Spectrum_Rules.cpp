@@ -5,6 +5,7 @@
 #include "image/Sys_Config.h"
 #include "channels/core/Channel_Flags.h"
 #include "image/Block_View.h"
+#include "image/Freq_Text.h"
 #include "lists/core/List_Codecs.h"
 #include "lists/core/Scan_Edge_Codec.h"
 
@@ -103,7 +104,7 @@ bool Parse_MHz_Text(const QString &text, quint32 &hz)
 
 QString MHz_Text(quint32 hz)
 {
-    return Scan_Edge_Codec::Mhz_Text(hz);
+    return Hz_To_Mhz_Text(hz);
 }
 
 Range Read_Range(const Block_View &block)

@@ -146,13 +146,6 @@ private slots:
         QCOMPARE(Decode_Channel_Row(rec, Lists).Texts.at(C::Decode_Tone), QStringLiteral("79.7"));
     }
 
-    void mhzText()
-    {
-        QCOMPARE(Mhz_Text(5000), QStringLiteral("0.005000"));
-        QCOMPARE(Mhz_Text(600000), QStringLiteral("0.600000"));
-        QCOMPARE(Mhz_Text(438500000), QStringLiteral("438.500000"));
-    }
-
     void flagBitmaps_data()
     {
         QTest::addColumn<QString>("hex");
