@@ -1,5 +1,6 @@
 #include "lists/core/Scan_Edge_Codec.h"
 
+#include "image/Block_View.h"
 #include "image/Freq_Text.h"
 #include "lists/core/List_Codecs.h"
 
@@ -67,15 +68,7 @@ bool Is_Scan_Edge_Block_Header_Valid(const QByteArray &block)
 
 QByteArray Scan_Edge_Hex_To_Bytes(const QString &hex, int length)
 {
-    const QString text = hex.trimmed();
-    QByteArray bytes(qMax(0, length), '\0');
-    const int count = qMin(length, int(text.size() / 2));
-    for (int k = 0; k < count; ++k) {
-        bool ok = false;
-        const int value = text.mid(2 * k, 2).toInt(&ok, 16);
-        bytes[k] = ok ? char(value) : '\0';
-    }
-    return bytes;
+    return Block_View(hex.trimmed()).Bytes(0, qMax(0, length));
 }
 
 QString Scan_Edge_Bytes_To_Hex(const QByteArray &bytes)
