@@ -332,9 +332,8 @@ void Member_Table_Page::Display_All(DATA_FILE_READ_WRITE *image)
 {
     Headers_Fixed();
     for (int row = 0; row < Row_Count; ++row) {
-        bool ok = false;
-        const int value = CH_List.mid(Slot_Digits * row, Slot_Digits).toInt(&ok, 16);
-        if (ok && Is_Member_Value(value))
+        const int value = Slot_Member(CH_List, row);
+        if (value >= 0)
             Show_Channel_In_Row(image, row, value);
         else
             Clear_List_Row(row);

@@ -165,10 +165,9 @@ bool List_Has_Usable_Channel(const QString &bitmap, const QString &records, cons
         return false;
     const QString members = table.mid(list * List_Codec::List_Digits, List_Codec::List_Digits);
     for (int slot = 0; 4 * slot + 4 <= members.size(); ++slot) {
-        bool ok = false;
-        const int channel = members.mid(4 * slot, 4).toInt(&ok, 16);
         // A slot that is not a number counts as empty, like 0xFFFF.
-        if (ok && List_Codec::Is_Member_Value(channel) && Is_Usable_Channel(bitmap, records, channel, config))
+        const int channel = List_Codec::Slot_Member(members, slot);
+        if (channel >= 0 && Is_Usable_Channel(bitmap, records, channel, config))
             return true;
     }
     return false;

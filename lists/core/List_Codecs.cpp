@@ -170,14 +170,9 @@ QVector<int> Count_List_Members(const QString &listTableHex)
     QVector<int> counts(List_Count, 0);
     for (int list = 0; list < List_Count; ++list) {
         const QString one = listTableHex.mid(list * List_Digits, List_Digits);
-        for (int slot = 0; slot < Slot_Count; ++slot) {
-            if (Slot_Digits * slot + Slot_Digits > one.size())
-                break;
-            bool ok = false;
-            const int value = one.mid(Slot_Digits * slot, Slot_Digits).toInt(&ok, 16);
-            if (ok && Is_Member_Value(value))
+        for (int slot = 0; slot < Slot_Count; ++slot)
+            if (Slot_Member(one, slot) >= 0)
                 ++counts[list];
-        }
     }
     return counts;
 }
@@ -205,6 +200,16 @@ int Slot_Value(const QString &list, int slot)
     bool ok = false;
     const int value = list.mid(Slot_Digits * slot, Slot_Digits).toInt(&ok, 16);
     return ok ? value : 0;
+}
+
+int Slot_Member(const QString &list, int slot)
+{
+    const Block_View view(list);
+    const int at = 2 * slot;
+    if (!view.Is_Hex_Byte(at) || !view.Is_Hex_Byte(at + 1))
+        return -1;
+    const int value = int(view.Uint(at, 2));
+    return Is_Member_Value(value) ? value : -1;
 }
 
 QString Slot_Text(int value)

@@ -86,6 +86,8 @@ QVector<int> Count_Lists_In_Use(const QString &flagsHex, const QString &listTabl
 // Slot value; a group that is missing or not hex reads as 0.
 int Slot_Value(const QString &list, int slot);
 inline bool Is_Member_Value(int value) { return value >= 0 && value <= Max_Channel; }
+// The channel a slot holds, or -1 when its four digits are missing, not hex or no channel.
+int Slot_Member(const QString &list, int slot);
 // Four upper-case hex digits of the low 16 bits.
 QString Slot_Text(int value);
 QVector<int> Slot_Values(const QString &list);
