@@ -7,28 +7,7 @@ namespace C = Channel_Column;
 
 QString Limit_Name_To_Utf8_Bytes(const QString &name, int maxBytes)
 {
-    int bytes = 0;
-    int keep = 0;
-    const int n = name.size();
-    while (keep < n) {
-        const char16_t u = name.at(keep).unicode();
-        int units = 1;
-        int size;
-        if (u <= 0x7F)
-            size = 1;
-        else if (u <= 0x7FF)
-            size = 2;
-        else if (QChar::isHighSurrogate(u) && keep + 1 < n && QChar::isLowSurrogate(name.at(keep + 1).unicode())) {
-            size = 4;
-            units = 2;
-        } else
-            size = 3;
-        if (bytes + size > maxBytes)
-            break;
-        bytes += size;
-        keep += units;
-    }
-    return keep == n ? name : name.left(keep);
+    return Block_View::Utf8_Cut_Text(name, maxBytes);
 }
 
 // A name ends at its first 0x00 or 0xFF byte (neither occurs inside UTF-8 text), or where the

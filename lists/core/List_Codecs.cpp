@@ -26,26 +26,7 @@ QString Slot_Key(QString value)
 
 QString Limit_Name_Utf8_Bytes(const QString &text, int limit)
 {
-    int bytes = 0;
-    int i = 0;
-    while (i < text.size()) {
-        const ushort unit = text.at(i).unicode();
-        int cost = 3;
-        int units = 1;
-        if (unit < 0x80)
-            cost = 1;
-        else if (unit < 0x800)
-            cost = 2;
-        else if (QChar::isSurrogate(unit) && i + 1 < text.size()) {
-            cost = 4;
-            units = 2;
-        }
-        if (bytes + cost > limit)
-            break;
-        bytes += cost;
-        i += units;
-    }
-    return text.left(i);
+    return Block_View::Utf8_Cut_Text(text, limit);
 }
 
 QString Decode_List_Name(const QString &fieldHex)
