@@ -5,6 +5,7 @@
 
 #include "app/core/Shell_Text.h"
 #include "image/Data_File_Read_Write.h"
+#include "lists/core/List_Codecs.h"
 #include "link/SP_READ_WRITE_PROCESS_FORM.h"
 #include "ui_MainWindow.h"
 
@@ -527,7 +528,9 @@ void MainWindow::List_Names_To_Tree(int address, const QString &defaultName, boo
         names += QString(48 * kList_Page_Count - names.size(), QLatin1Char('0'));
     for (int i = 0; i < kList_Page_Count; ++i) {
         const QString fallback = QString(defaultName).arg(i);
-        const QString name = Decode_List_Name(names.mid(48 * i, 48), fallback);
+        QString name = List_Codec::Decode_List_Name(names.mid(48 * i, 48));
+        if (name.isEmpty())
+            name = fallback;
         if (zone)
             Zone_Name_Changed(uchar(i), name);
         else

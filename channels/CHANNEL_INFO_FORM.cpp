@@ -12,6 +12,7 @@
 #include "channels/core/Channel_Record_Codec.h"
 #include "channels/core/Channel_Validation.h"
 #include "image/Data_File_Read_Write.h"
+#include "lists/core/List_Codecs.h"
 #include "ui_CHANNEL_INFO_FORM.h"
 #include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
@@ -636,14 +637,14 @@ QList<int> CHANNEL_INFO_FORM::Count_Zone_Members(DATA_FILE_READ_WRITE *image) co
 {
     if (!image)
         return QList<int>(Channel_List_Count, 0);
-    return Count_List_Members(Read_String_From_Ram_File(image, Zone_CH_List_Table_Addr, CH_List_Table_Len));
+    return List_Codec::Count_List_Members(Read_String_From_Ram_File(image, Zone_CH_List_Table_Addr, CH_List_Table_Len));
 }
 
 QList<int> CHANNEL_INFO_FORM::Count_Scan_List_Members(DATA_FILE_READ_WRITE *image) const
 {
     if (!image)
         return QList<int>(Channel_List_Count, 0);
-    return Count_List_Members(Read_String_From_Ram_File(image, Scan_CH_List_Table_Addr, CH_List_Table_Len));
+    return List_Codec::Count_List_Members(Read_String_From_Ram_File(image, Scan_CH_List_Table_Addr, CH_List_Table_Len));
 }
 
 int CHANNEL_INFO_FORM::Count_Channels_Not_In_List(int list, const QList<int> &channels, bool zone)
@@ -676,7 +677,7 @@ QString CHANNEL_INFO_FORM::Get_List_Name(uint index, bool zone) const
     QString name;
     if (Ram_File) {
         const int table = zone ? Zone_Name_Table_Addr : ScanList_Name_Table_Addr;
-        name = Decode_List_Name(Read_String_From_Ram_File(Ram_File, table + int(index) * List_Name_Bytes, List_Name_Bytes));
+        name = List_Codec::Decode_List_Name(Read_String_From_Ram_File(Ram_File, table + int(index) * List_Name_Bytes, List_Name_Bytes));
     }
     if (name.isEmpty())
         name = (zone ? tr("区域") : tr("扫描列表")) + QString::number(index);

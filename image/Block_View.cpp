@@ -98,18 +98,39 @@ void Block_View::Set_Bytes(int offset, const QByteArray &bytes)
         Set_Byte(offset + i, quint8(bytes[i]));
 }
 
-QByteArray Block_View::Utf8_Cut(const QString &text, int max_bytes)
+namespace
 {
-    QByteArray out;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype units = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QByteArray one = text.mid(i, units).toUtf8();
-        if (out.size() + one.size() > max_bytes)
+// How many UTF-16 units of text make the longest prefix whose UTF-8 form fits max_bytes.
+qsizetype Utf8_Cut_Units(const QString &text, int max_bytes)
+{
+    qsizetype bytes = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const char16_t unit = text[i].unicode();
+        qsizetype units = 1;
+        qsizetype size = unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+        if (QChar::isSurrogate(unit)) {
+            units = (QChar::isHighSurrogate(unit) && i + 1 < text.size()) ? 2 : 1;
+            size = text.mid(i, units).toUtf8().size();
+        }
+        if (bytes + size > max_bytes)
             break;
-        out += one;
+        bytes += size;
         i += units;
     }
-    return out;
+    return i;
+}
+}  // namespace
+
+QByteArray Block_View::Utf8_Cut(const QString &text, int max_bytes)
+{
+    return text.left(Utf8_Cut_Units(text, max_bytes)).toUtf8();
+}
+
+QString Block_View::Utf8_Cut_Text(const QString &text, int max_bytes)
+{
+    const qsizetype keep = Utf8_Cut_Units(text, max_bytes);
+    return keep == text.size() ? text : text.left(keep);
 }
 
 QString Block_View::Decode_Name(const QByteArray &bytes)

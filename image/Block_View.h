@@ -52,6 +52,8 @@ public:
     // The longest prefix of text whose UTF-8 form fits max_bytes, cut at a character boundary
     // (a character that UTF-16 stores as two units is never split).
     static QByteArray Utf8_Cut(const QString &text, int max_bytes);
+    // The same cut as text: the UTF-16 units of that prefix, the text itself when it all fits.
+    static QString Utf8_Cut_Text(const QString &text, int max_bytes);
     // A name's bytes: up to the first 0x00 or 0xFF; empty when they are not valid UTF-8.
     static QString Decode_Name(const QByteArray &bytes);
 

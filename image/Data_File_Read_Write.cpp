@@ -1,5 +1,6 @@
 #include "image/Memory_Map.h"
 #include "image/Data_File_Read_Write.h"
+#include "image/Data_File_Line.h"
 #include "image/Hex_Text.h"
 
 #include <QDebug>
@@ -10,70 +11,18 @@
 #include <algorithm>
 #include <climits>
 
-// Record line: 8 hex digits of start address, 4 hex digits of byte count, then two hex digits a
-// byte. Lines end with LF; a CR before the LF is tolerated and never taken for data.
-
 namespace
 {
-constexpr int Header_Chars = 12;
+using Data_File_Line::Header_Chars;
+using Data_File_Line::Line_Fields;
+using Data_File_Line::Parse_Line;
+using Data_File_Line::Data_Of;
+using Data_File_Line::Covered_Count;
+using Data_File_Line::Make_Line;
 constexpr qint64 Max_Address_End = qint64(INT_MAX) + 1;  // one past the highest indexable byte
 constexpr int Max_Line_Bytes = 0x8000;  // longer blocks become several records (4-digit counts)
 
 bool Index_Warning_Shown = false;
-
-// A field of hex digits that fits a signed 32-bit number; anything else does not read.
-bool Read_Hex_Field(QStringView field, qint32 &value)
-{
-    if (field.isEmpty())
-        return false;
-    qint64 v = 0;
-    for (QChar ch : field) {
-        const int d = Hex_Digit_Value(ch);
-        if (d < 0)
-            return false;
-        v = v * 16 + d;
-        if (v > INT_MAX)
-            return false;
-    }
-    value = qint32(v);
-    return true;
-}
-
-struct Line_Fields
-{
-    bool Indexable = false;  // at least 12 characters and an address that reads
-    bool Complete = false;   // indexable and a count that reads
-    qint32 Addr = 0;
-    qint32 Count = 0;        // 0 when the count does not read
-};
-
-Line_Fields Parse_Line(QStringView line)
-{
-    Line_Fields f;
-    if (line.size() < Header_Chars || !Read_Hex_Field(line.left(8), f.Addr))
-        return f;
-    f.Indexable = true;
-    f.Complete = Read_Hex_Field(line.mid(8, 4), f.Count);
-    if (!f.Complete)
-        f.Count = 0;
-    return f;
-}
-
-// The data digits of a line, without a closing CR.
-QStringView Data_Of(QStringView line)
-{
-    QStringView data = line.mid(Header_Chars);
-    if (data.endsWith(QLatin1Char('\r')))
-        data.chop(1);
-    return data;
-}
-
-// Bytes a line really holds: its count, but never more than its digits give. Bytes the line
-// lacks count as not covered, so no read or write ever reaches into the next line's digits.
-qint64 Covered_Count(QStringView line, const Line_Fields &f)
-{
-    return std::min<qint64>(f.Count, Data_Of(line).size() / 2);
-}
 
 QStringView Line_At(const QString &text, int offset)
 {
@@ -81,24 +30,6 @@ QStringView Line_At(const QString &text, int offset)
     if (end < 0)
         end = text.size();
     return QStringView(text).mid(offset, end - offset);
-}
-
-// Appends value as `width` upper-case hex digits.
-void Append_Hex(QString &out, quint32 value, int width)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    for (int shift = 4 * (width - 1); shift >= 0; shift -= 4)
-        out += QLatin1Char(digits[(value >> shift) & 0xF]);
-}
-
-QString Make_Line(qint64 addr, qint64 count, QStringView data)
-{
-    QString line;
-    line.reserve(Header_Chars + int(data.size()) + 1);
-    Append_Hex(line, quint32(addr), 8);
-    Append_Hex(line, quint32(count), 4);
-    line += data;
-    return line;
 }
 
 template <typename Visit>

@@ -1,5 +1,7 @@
 #include "image/Hex_Text.h"
 
+#include "image/Block_View.h"
+
 #include <QByteArray>
 #include <QVector>
 
@@ -17,22 +19,6 @@ int Hex_Digit_Value(QChar ch)
     return -1;
 }
 
-namespace
-{
-// The byte of the digit pair at character `at`; false when the pair is incomplete or not hex.
-bool Read_Pair(const QString &hex, qsizetype at, quint8 &value)
-{
-    if (at < 0 || at + 2 > hex.size())
-        return false;
-    const int hi = Hex_Digit_Value(hex[at]);
-    const int lo = Hex_Digit_Value(hex[at + 1]);
-    if (hi < 0 || lo < 0)
-        return false;
-    value = quint8(hi * 16 + lo);
-    return true;
-}
-}  // namespace
-
 QString To_Hex_String(quint32 value, int width)
 {
     return QStringLiteral("%1").arg(value, width, 16, QLatin1Char('0')).toUpper();
@@ -42,22 +28,16 @@ QString Byte_To_Hex_String(quint32 value, int width) { return To_Hex_String(valu
 
 bool Get_Hex_Bit(const QString &hex, quint32 bit)
 {
-    quint8 byte = 0;
-    if (!Read_Pair(hex, 2 * qsizetype(bit / 8), byte))
-        return false;
-    return (byte >> (bit % 8)) & 1u;
+    return Block_View(hex).Bit(int(bit / 8), int(bit % 8));
 }
 
 void Set_Hex_Bit(QString &hex, quint32 bit, bool on)
 {
-    const qsizetype at = 2 * qsizetype(bit / 8);
-    if (at + 2 > hex.size())
+    Block_View view(hex);
+    if (!view.Holds(int(bit / 8)))
         return;  // the pair lies outside the text: nothing to change
-    quint8 byte = 0;
-    Read_Pair(hex, at, byte);
-    const quint8 mask = quint8(1u << (bit % 8));
-    byte = on ? quint8(byte | mask) : quint8(byte & ~mask);
-    hex.replace(at, 2, To_Hex_String(byte, 2));
+    view.Set_Bit(int(bit / 8), int(bit % 8), on);
+    hex = view.Hex();
 }
 
 QString Reverse_Hex_Bytes(const QString &hex)
@@ -79,24 +59,16 @@ QString Hex_To_Local8Bit_String(const QString &hex)
 {
     QString digits = hex;
     digits.remove(QLatin1Char(' '));
-    QByteArray bytes;
-    bytes.reserve(digits.size() / 2);
-    for (qsizetype i = 0; i + 1 < digits.size(); i += 2) {
-        quint8 b = 0;
-        Read_Pair(digits, i, b);
-        bytes.append(char(b));
-    }
-    return QString::fromLocal8Bit(bytes);
+    return QString::fromLocal8Bit(Block_View(digits).Bytes(0, int(digits.size() / 2)));
 }
 
 QString Hex_To_Ucs4_String(const QString &hex)
 {
+    const Block_View view(hex);
     QString out;
-    for (qsizetype i = 0; i + 4 <= hex.size(); i += 4) {
-        const QString unit = Reverse_Hex_Bytes(hex.mid(i, 4));
-        quint8 hi = 0, lo = 0;
-        const bool ok = Read_Pair(unit, 0, hi) && Read_Pair(unit, 2, lo);
-        out += QChar(ok ? ushort(hi << 8 | lo) : ushort(0));
+    for (int at = 0; 2 * at + 4 <= hex.size(); at += 2) {
+        const bool ok = view.Is_Hex_Byte(at) && view.Is_Hex_Byte(at + 1);
+        out += QChar(ok ? ushort(view.Uint(at, 2, Byte_Order::Lsb_First)) : ushort(0));
     }
     return out;
 }

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "image/Data_File_Read_Write.h"
+#include "image/Hex_Text.h"
 #include "widgets/Table_Helpers.h"
 #include "widgets/Band_Check_Menu.h"
 #include "image/Name_Text.h"
@@ -125,7 +126,7 @@ void List_Set_Page::Refresh_Menus()
 {
     QVector<int> counts(List_Count, 0);
     if (Ram_File)
-        counts = Count_List_Members(Read_String_From_Ram_File(Ram_File, Addrs.Flags_Addr, Channel_Flags_Bytes),
+        counts = Count_Lists_In_Use(Read_String_From_Ram_File(Ram_File, Addrs.Flags_Addr, Channel_Flags_Bytes),
                                     Read_String_From_Ram_File(Ram_File, Addrs.List_Table_Addr, List_Table_Bytes));
     quint32 usable = 0;
     for (int i = 0; i < List_Count; ++i)
@@ -173,7 +174,7 @@ void List_Set_Page::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)
     Ram_File = image;
     Build_Default_Names();
     QString names = Read_String_From_Ram_File(image, Addrs.Name_Table_Addr, Name_Table_Bytes);
-    Pad_To_Bytes(names, Name_Table_Bytes);
+    Pad_Hex_Bytes(names, Name_Table_Bytes);
     List_Names.clear();
     Is_Loading = true;
     for (int i = 0; i < List_Count; ++i) {
@@ -204,7 +205,7 @@ void List_Set_Page::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
         return;
     Is_Storing = true;
     QString names = Read_String_From_Ram_File(image, Addrs.Name_Table_Addr, Name_Table_Bytes);
-    Pad_To_Bytes(names, Name_Table_Bytes);
+    Pad_Hex_Bytes(names, Name_Table_Bytes);
     for (int i = 0; i < List_Count; ++i) {
         const QTableWidgetItem *item = Table->item(i, 0);
         const QString text = item ? item->text() : QString();

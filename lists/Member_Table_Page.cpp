@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "channels/core/Channel_Flags.h"
+#include "channels/core/Channel_Record_Codec.h"
 #include "image/Data_File_Read_Write.h"
 #include "widgets/Table_Helpers.h"
 #include "image/Sys_Config.h"
@@ -95,12 +97,8 @@ const char Menu_Style[] =
     "QMenu::item:disabled {background-color: transparent;color: rgb(175, 175, 175);}";
 
 // Frequency text of the member rows: the Hz value with a point after the MHz digits.
-QString Member_Frequency_Text(const QString &digits)
+QString Member_Frequency_Text(quint32 value)
 {
-    bool ok = false;
-    qulonglong value = digits.toULongLong(&ok, 16);
-    if (!ok || digits.size() != 8 || value > 2147483647ULL)
-        value = 0;
     QString text = QString::number(value);
     if (value < 10000000ULL)
         text.insert(1, QLatin1Char('.'));
@@ -118,11 +116,6 @@ QString List_Value_Or_First(const QStringList &list, int value, const QString &f
     if (!list.isEmpty())
         return list.first();
     return fallback;
-}
-
-int Record_Byte(const QString &record, int byte)
-{
-    return qMax(0, Hex_Byte(record, byte));
 }
 
 }  // namespace
@@ -153,7 +146,7 @@ bool Member_Table_Page::Is_Loaded() const
 
 int Member_Table_Page::List_Addr() const
 {
-    return (Is_Zone ? Zone_CH_List_Table_Addr : Scan_CH_List_Table_Addr) + Index * List_Bytes;
+    return (Is_Zone ? List_Codec::Zone_CH_List_Table_Addr : List_Codec::Scan_CH_List_Table_Addr) + Index * List_Bytes;
 }
 
 void Member_Table_Page::Setup_Page(QLabel *title, QFrame *titleLine, QTableWidget *table)
@@ -337,9 +330,8 @@ void Member_Table_Page::Display_All(DATA_FILE_READ_WRITE *image)
 {
     Headers_Fixed();
     for (int row = 0; row < Row_Count; ++row) {
-        bool ok = false;
-        const int value = CH_List.mid(Slot_Digits * row, Slot_Digits).toInt(&ok, 16);
-        if (ok && Is_Member_Value(value))
+        const int value = Slot_Member(CH_List, row);
+        if (value >= 0)
             Show_Channel_In_Row(image, row, value);
         else
             Clear_List_Row(row);
@@ -374,16 +366,14 @@ void Member_Table_Page::Show_Channel_In_Row(DATA_FILE_READ_WRITE *image, int row
 
 void Member_Table_Page::Fill_Row_From_Record(int row, const QString &record)
 {
-    const int mode = Record_Byte(record, 37) & 0x07;
-    const int power = (Record_Byte(record, 37) >> 3) & 0x03;
-    const int squelch = (Record_Byte(record, 38) >> 2) & 0x07;
+    const Channel_Member_Fields fields = Read_Channel_Member_Fields(record);
     const QString texts[Column_Count - 1] = {
-        Member_Frequency_Text(record.mid(0, 8)),
-        Member_Frequency_Text(record.mid(8, 8)),
-        Decode_List_Name(record.mid(16, 48)),
-        List_Value_Or_First(Mode_Texts, mode, Tr("FM")),
-        List_Value_Or_First(Power_Texts, power, Tr("低功")),
-        List_Value_Or_First(Squelch_Texts, squelch, Tr("载波"))};
+        Member_Frequency_Text(fields.Rx_Hz),
+        Member_Frequency_Text(fields.Tx_Hz),
+        fields.Name,
+        List_Value_Or_First(Mode_Texts, fields.Mode, Tr("FM")),
+        List_Value_Or_First(Power_Texts, fields.Power, Tr("低功")),
+        List_Value_Or_First(Squelch_Texts, fields.Squelch, Tr("载波"))};
     for (int column = 1; column < Column_Count; ++column)
         if (QTableWidgetItem *item = Table_Widget->item(row, column))
             item->setText(texts[column - 1]);
@@ -487,7 +477,7 @@ QProgressDialog *Member_Table_Page::Make_Progress_Dialog(int maximum)
 
 void Member_Table_Page::Read_Present_Copy()
 {
-    Present_Copy = Ram_File ? Read_String_From_Ram_File(Ram_File, Channel_Present_Bitmap_Addr,
+    Present_Copy = Ram_File ? Read_String_From_Ram_File(Ram_File, List_Codec::Channel_Present_Bitmap_Addr,
                                                         Channel_Present_Bitmap_Bytes)
                             : QString();
 }
@@ -496,8 +486,7 @@ bool Member_Table_Page::Is_Present(int channel) const
 {
     if (!Is_Member_Value(channel))
         return false;
-    const int byte = Hex_Byte(Present_Copy, channel / 8);
-    return byte > 0 && (byte & (1 << (channel % 8)));
+    return Get_Present_Bit(Present_Copy, channel);
 }
 
 QList<int> Member_Table_Page::Other_Slot_Channels(int exceptValue) const
@@ -620,13 +609,11 @@ void Member_Table_Page::Confirm_Spin_Value()
 QString Member_Table_Page::Picker_Item_Text(int channel)
 {
     const QString record = Read_Record(channel);
-    const int mode = Record_Byte(record, 37) & 0x07;
-    const int power = (Record_Byte(record, 37) >> 3) & 0x03;
-    const int squelch = (Record_Byte(record, 38) >> 2) & 0x07;
-    const QString fields[] = {Member_Frequency_Text(record.mid(0, 8)), Member_Frequency_Text(record.mid(8, 8)),
-                              Decode_List_Name(record.mid(16, 48)), List_Value_Or_First(Mode_Texts, mode, Tr("FM")),
-                              List_Value_Or_First(Power_Texts, power, Tr("低功")),
-                              List_Value_Or_First(Squelch_Texts, squelch, Tr("载波"))};
+    const Channel_Member_Fields member = Read_Channel_Member_Fields(record);
+    const QString fields[] = {Member_Frequency_Text(member.Rx_Hz), Member_Frequency_Text(member.Tx_Hz), member.Name,
+                              List_Value_Or_First(Mode_Texts, member.Mode, Tr("FM")),
+                              List_Value_Or_First(Power_Texts, member.Power, Tr("低功")),
+                              List_Value_Or_First(Squelch_Texts, member.Squelch, Tr("载波"))};
     QString text = QStringLiteral("[%1]   :").arg(channel, 3, 10, QLatin1Char('0'));
     for (const QString &field : fields)
         text += QStringLiteral("   [") + field + QLatin1Char(']');

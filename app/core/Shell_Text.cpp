@@ -63,17 +63,6 @@ QStringList Port_Menu_Candidates(const QStringList &scanned)
     return candidates;
 }
 
-QString Decode_List_Name(const QString &hex, const QString &defaultName)
-{
-    QString digits = hex;
-    digits.remove(QStringLiteral("000000"));
-    digits.remove(QStringLiteral("FFFFFF"));
-    QString name = QString::fromUtf8(QByteArray::fromHex(digits.toLatin1()));
-    while (name.endsWith(QChar(0)))
-        name.chop(1);
-    return name.isEmpty() ? defaultName : name;
-}
-
 QString Data_File_Title_Name(const QString &path)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));

@@ -10,9 +10,6 @@ QStringList Port_Menu_Candidates(const QStringList &scanned);
 // True when port a stands before port b in the menu.
 bool Port_Menu_Less(const QString &a, const QString &b);
 
-// A 24-byte list name (48 hex digits) from the image; the default when nothing is left.
-QString Decode_List_Name(const QString &hex, const QString &defaultName);
-
 // The file name part of a data-file path: everything after the last "/".
 QString Data_File_Title_Name(const QString &path);
 

@@ -1,26 +1,16 @@
 #include "aprs/core/Aprs_Beacon_Rules.h"
 
+#include "image/Freq_Text.h"
 #include "image/Frequency_Snap.h"
 
-namespace
-{
-qint64 Part_Value(const QString &part)
-{
-    bool ok = false;
-    const int value = part.toInt(&ok, 10);
-    return ok ? value : 0;
-}
-}
+#include <limits>
 
 qint64 Beacon_Text_Hz(const QString &text)
 {
-    const int point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return Part_Value(text) * 1000000;
-    QString fraction = text.mid(point + 1);
-    if (fraction.size() < 6)
-        fraction.append(QString(6 - fraction.size(), QLatin1Char('0')));
-    return Part_Value(text.left(point)) * 1000000 + Part_Value(fraction.left(6));
+    quint64 hz = 0;
+    if (Parse_Mhz_Text(text, hz) != Mhz_Parse::Ok || hz / 1000000 > quint64(std::numeric_limits<qint32>::max()))
+        return 0;
+    return qint64(hz);
 }
 
 QString Check_Beacon_Freq_Text(const QString &text)
@@ -37,9 +27,7 @@ QString Check_Beacon_Freq_Text(const QString &text)
         hz = High_Right;
     static const qint32 steps[] = {2500, 3125};
     const qint32 snapped = Snap_Frequency(qint32(hz), Low_Left, High_Right, steps, 2, nullptr, 0);
-    QString digits = QString::number(snapped);
-    digits.insert(digits.size() - 6, QLatin1Char('.'));
-    return digits;
+    return Hz_To_Mhz_Text(quint64(snapped));
 }
 
 QStringList Beacon_Row_After_Frequency(const QString &frequency, QStringList others, const Beacon_Lists &lists)

@@ -1,89 +1,67 @@
 #include "channels/core/Channel_Flags.h"
 
-// The byte at the given position, or -1 when it is missing or not a hex number.
-static int Hex_Byte_Or_Invalid(const QString &hex, int byte)
-{
-    if (byte < 0 || 2 * byte + 1 >= hex.size())
-        return -1;
-    bool ok = false;
-    const uint v = QStringView(hex).mid(2 * byte, 2).toUInt(&ok, 16);
-    return ok ? int(v) : -1;
-}
+#include "image/Block_View.h"
+#include "image/Hex_Text.h"
 
-quint8 Hex_Byte_At(const QString &hex, int byte)
+namespace
 {
-    const int v = Hex_Byte_Or_Invalid(hex, byte);
-    return v < 0 ? 0 : quint8(v);
-}
-
-void Set_Hex_Byte_At(QString &hex, int byte, quint8 value)
+// Extends the text with "00" bytes so that a write at `bytes` - 1 lands.
+Block_View Padded_View(const QString &hex, int bytes)
 {
-    if (byte < 0)
-        return;
-    if (hex.size() < 2 * byte + 2)
-        hex = hex.leftJustified(2 * byte + 2, QLatin1Char('0'));
-    static const char digits[] = "0123456789ABCDEF";
-    hex[2 * byte] = QLatin1Char(digits[value >> 4]);
-    hex[2 * byte + 1] = QLatin1Char(digits[value & 0xF]);
+    QString padded = hex;
+    Pad_Hex_Bytes(padded, bytes);
+    return Block_View(padded);
 }
+}  // namespace
 
 bool Get_Present_Bit(const QString &bitmapHex, int record)
 {
     if (record < 0)
         return false;
-    return (Hex_Byte_At(bitmapHex, record / 8) >> (record % 8)) & 1;
+    return Block_View(bitmapHex).Bit(record / 8, record % 8);
 }
 
 void Set_Present_Bit(QString &bitmapHex, int record, bool on)
 {
     if (record < 0 || record >= Channel_Flag_Channels)
         return;
-    quint8 byte = Hex_Byte_At(bitmapHex, record / 8);
-    const quint8 mask = quint8(1u << (record % 8));
-    byte = on ? (byte | mask) : (byte & ~mask);
-    Set_Hex_Byte_At(bitmapHex, record / 8, byte);
+    Block_View view = Padded_View(bitmapHex, record / 8 + 1);
+    view.Set_Bit(record / 8, record % 8, on);
+    bitmapHex = view.Hex();
 }
 
 quint8 Get_Scan_Mark_Code(const QString &scanMarkHex, int channel)
 {
     if (channel < 0)
         return 0;
-    return (Hex_Byte_At(scanMarkHex, channel / 4) >> (2 * (channel % 4))) & 3;
+    return quint8(Block_View(scanMarkHex).Bits(channel / 4, 1, 3u << (2 * (channel % 4))));
 }
 
 void Set_Scan_Mark_Code(QString &scanMarkHex, int channel, quint8 code)
 {
     if (channel < 0 || channel >= Channel_Flag_Channels)
         return;
-    const int shift = 2 * (channel % 4);
-    quint8 byte = Hex_Byte_At(scanMarkHex, channel / 4);
-    byte = quint8((byte & ~(3u << shift)) | ((code & 3u) << shift));
-    Set_Hex_Byte_At(scanMarkHex, channel / 4, byte);
+    Block_View view = Padded_View(scanMarkHex, channel / 4 + 1);
+    view.Set_Bits(channel / 4, 1, 3u << (2 * (channel % 4)), code);
+    scanMarkHex = view.Hex();
 }
 
 quint32 Hex_To_Flag_Bitmap(const QString &hex)
 {
     if (hex.isEmpty())
         return 0;
+    const Block_View view(hex);
     quint32 value = 0;
-    for (int k = 0; k < 4; ++k) {
-        if (2 * k + 1 >= hex.size()) {
-            value |= 0xFFu << (8 * k);  // a byte the text lacks holds no membership
-            continue;
-        }
-        const int v = Hex_Byte_Or_Invalid(hex, k);
-        if (v >= 0)
-            value |= quint32(v) << (8 * k);
-    }
+    for (int k = 0; k < 4; ++k)  // a byte the text lacks holds no membership
+        value |= quint32(view.Holds(k) ? view.Byte(k) : 0xFF) << (8 * k);
     return ~value;
 }
 
 QString Flag_Bitmap_To_Hex(quint32 bitmap)
 {
-    QString hex;
-    for (int k = 0; k < 4; ++k)
-        Set_Hex_Byte_At(hex, k, quint8(~(bitmap >> (8 * k))));
-    return hex;
+    Block_View view(QString(8, QLatin1Char('0')));
+    view.Set_Uint(0, 4, ~bitmap, Byte_Order::Lsb_First);
+    return view.Hex();
 }
 
 QString Flag_Bitmap_To_Text(quint32 bitmap)
@@ -93,30 +71,4 @@ QString Flag_Bitmap_To_Text(quint32 bitmap)
         if (bitmap & (1u << n))
             text += QString::number(n) + QLatin1Char(',');
     return text;
-}
-
-QVector<int> Count_List_Members(const QString &listTableHex)
-{
-    QVector<int> counts(Channel_List_Count, 0);
-    for (int list = 0; list < Channel_List_Count; ++list) {
-        for (int slot = 0; slot < Channel_List_Capacity; ++slot) {
-            const int byte = list * 2 * Channel_List_Capacity + 2 * slot;
-            const int hi = Hex_Byte_Or_Invalid(listTableHex, byte), lo = Hex_Byte_Or_Invalid(listTableHex, byte + 1);
-            if (hi >= 0 && lo >= 0 && hi * 256 + lo < Channel_Flag_Channels)
-                ++counts[list];
-        }
-    }
-    return counts;
-}
-
-QString Decode_List_Name(const QString &nameHex)
-{
-    QByteArray bytes;
-    for (int k = 0; k < List_Name_Bytes; ++k) {
-        const int v = Hex_Byte_Or_Invalid(nameHex, k);
-        if (v < 0 || v == 0x00 || v == 0xFF)
-            break;
-        bytes.append(char(v));
-    }
-    return QString::fromUtf8(bytes);
 }

@@ -33,11 +33,6 @@ constexpr int Zone_Name_Table_Addr = Memory_Map::Zone_Name_Table.Addr,
               List_Name_Table_Len = Memory_Map::Zone_Name_Table.Len;
 constexpr int List_Name_Bytes = 24;
 
-// One byte of a hex text; missing digits or digits that are no hex number read as 0.
-quint8 Hex_Byte_At(const QString &hex, int byte);
-// Writes one byte as two upper-case digits; the text is extended with "00" when too short.
-void Set_Hex_Byte_At(QString &hex, int byte, quint8 value);
-
 bool Get_Present_Bit(const QString &bitmapHex, int record);
 void Set_Present_Bit(QString &bitmapHex, int record, bool on);
 
@@ -50,9 +45,3 @@ quint32 Hex_To_Flag_Bitmap(const QString &hex);
 QString Flag_Bitmap_To_Hex(quint32 bitmap);
 // "0,2," for lists 0 and 2; empty for 0.
 QString Flag_Bitmap_To_Text(quint32 bitmap);
-
-// Member count of every list of a list table (32 entries).
-QVector<int> Count_List_Members(const QString &listTableHex);
-
-// The name in 24 bytes of hex: it ends at its first 0x00 or 0xFF byte; empty when none is stored.
-QString Decode_List_Name(const QString &nameHex);

@@ -1,38 +1,47 @@
 #include "channels/core/Channel_Record_Codec.h"
 
-namespace C = Channel_Column;
+#include "image/Block_View.h"
+#include "image/Freq_Text.h"
 
-QString Mhz_Text(quint32 hz)
-{
-    QString digits = QString::number(hz).rightJustified(7, QLatin1Char('0'));
-    digits.insert(digits.size() - 6, QLatin1Char('.'));
-    return digits;
-}
+namespace C = Channel_Column;
 
 QString Limit_Name_To_Utf8_Bytes(const QString &name, int maxBytes)
 {
-    int bytes = 0;
-    int keep = 0;
-    const int n = name.size();
-    while (keep < n) {
-        const char16_t u = name.at(keep).unicode();
-        int units = 1;
-        int size;
-        if (u <= 0x7F)
-            size = 1;
-        else if (u <= 0x7FF)
-            size = 2;
-        else if (QChar::isHighSurrogate(u) && keep + 1 < n && QChar::isLowSurrogate(name.at(keep + 1).unicode())) {
-            size = 4;
-            units = 2;
-        } else
-            size = 3;
-        if (bytes + size > maxBytes)
+    return Block_View::Utf8_Cut_Text(name, maxBytes);
+}
+
+// A name ends at its first 0x00 or 0xFF byte (neither occurs inside UTF-8 text), or where the
+// text ends.
+static QString Record_Name(const Block_View &view)
+{
+    QByteArray name;
+    for (int k = 8; k < 8 + Channel_Name_Bytes && view.Holds(k); ++k) {
+        const int value = view.Byte(k);
+        if (value == 0x00 || value == 0xFF)
             break;
-        bytes += size;
-        keep += units;
+        name.append(char(value));
     }
-    return keep == n ? name : name.left(keep);
+    return QString::fromUtf8(name);
+}
+
+Channel_Member_Fields Read_Channel_Member_Fields(const QString &recordHex)
+{
+    const Block_View view(recordHex);
+    auto hz = [&view](int at) {
+        for (int k = at; k < at + 4; ++k)
+            if (!view.Is_Hex_Byte(k))
+                return 0u;
+        const quint32 value = view.Uint(at, 4);
+        return value > 0x7FFFFFFFu ? 0u : value;
+    };
+    Channel_Member_Fields fields;
+    fields.Rx_Hz = hz(0);
+    fields.Tx_Hz = hz(4);
+    fields.Name = Record_Name(view);
+    fields.Mode = view.Byte(37) & 0x07;
+    fields.Power = (view.Byte(37) >> 3) & 0x03;
+    fields.Squelch = (view.Byte(38) >> 2) & 0x07;
+    return fields;
 }
 
 static int Index_Or(const QStringList &list, const QString &text, int fallback)
@@ -51,52 +60,36 @@ static quint32 Cell_Hz(const QString &text)
     return ok && v <= 0xFFFFFFFFull ? quint32(v) : 0u;
 }
 
-static void Put_Byte(char *out, int byte, quint32 value)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    out[2 * byte] = hex[(value >> 4) & 0xF];
-    out[2 * byte + 1] = hex[value & 0xF];
-}
-
-static void Put_U32(char *out, int byte, quint32 value)
-{
-    for (int k = 0; k < 4; ++k)
-        Put_Byte(out, byte + k, value >> (8 * (3 - k)));
-}
-
 QString Encode_Channel_Row(const QStringList &cells, const Channel_Item_Lists &lists, int recordLen)
 {
     auto cell = [&](int c) { return c < cells.size() ? cells.at(c) : QString(); };
     auto code = [&](const QStringList &list, int c) { return quint32(Index_Or(list, cell(c), 0)); };
 
-    QByteArray rec(2 * qMax(48, recordLen), 'F');
-    char *out = rec.data();
-    Put_U32(out, 0, Cell_Hz(cell(C::Rx)));
-    Put_U32(out, 4, Cell_Hz(cell(C::Tx)));
-    const QByteArray name = Limit_Name_To_Utf8_Bytes(cell(C::Name), Channel_Name_Bytes).toUtf8();
-    for (int k = 0; k < Channel_Name_Bytes; ++k)
-        Put_Byte(out, 8 + k, k < name.size() ? quint8(name.at(k)) : 0);
-    Put_U32(out, 32, Cell_Hz(cell(C::Offset)));
+    Block_View rec(QString(2 * qMax(48, recordLen), QLatin1Char('F')));
+    auto Put_Byte = [&rec](int byte, quint32 value) { rec.Set_Byte(byte, int(value & 0xFF)); };
+    rec.Set_Uint(0, 4, Cell_Hz(cell(C::Rx)));
+    rec.Set_Uint(4, 4, Cell_Hz(cell(C::Tx)));
+    rec.Set_Name(8, Channel_Name_Bytes, Limit_Name_To_Utf8_Bytes(cell(C::Name), Channel_Name_Bytes));
+    rec.Set_Uint(32, 4, Cell_Hz(cell(C::Offset)));
 
     const quint32 step = quint32(Index_Or(lists.Step_List, cell(C::Step), 2));
-    Put_Byte(out, 36, (code(lists.Offset_Mode_List, C::Offset_Mode) & 3) | (code(lists.Talkaround_Reverse_List, C::Talkaround) & 3) << 2
+    Put_Byte(36, (code(lists.Offset_Mode_List, C::Offset_Mode) & 3) | (code(lists.Talkaround_Reverse_List, C::Talkaround) & 3) << 2
                           | (step & 0xF) << 4);
-    Put_Byte(out, 37, (code(lists.Channel_Mode_List, C::Mode) & 7) | (code(lists.Tx_Power_List, C::Power) & 3) << 3
+    Put_Byte(37, (code(lists.Channel_Mode_List, C::Mode) & 7) | (code(lists.Tx_Power_List, C::Power) & 3) << 3
                           | (code(lists.Rx_Only_List, C::Rx_Only) & 1) << 5 | (code(lists.Busy_Lockout_List, C::Busy_Lockout) & 3) << 6);
     const quint32 encType = code(lists.Tone_Encode_Type_List, C::Tone_Encode_Type) & 7;
     const quint32 decType = code(lists.Tone_Decode_Type_List, C::Tone_Decode_Type) & 7;
-    Put_Byte(out, 38, (code(lists.Squelch_Type_List, C::Squelch) & 7) << 2 | encType << 5);
-    Put_Byte(out, 39, decType | (code(lists.Dcs_Polarity_List, C::Dcs_Polarity) & 3) << 3
+    Put_Byte(38, (code(lists.Squelch_Type_List, C::Squelch) & 7) << 2 | encType << 5);
+    Put_Byte(39, decType | (code(lists.Dcs_Polarity_List, C::Dcs_Polarity) & 3) << 3
                           | (code(lists.Compander_List, C::Compander) & 3) << 5);
-    Put_Byte(out, 40, code(encType == 2 ? lists.Dcs_Code_List : lists.Ctcss_Tone_List, C::Encode_Tone));
-    Put_Byte(out, 41, code(decType == 2 || decType == 4 ? lists.Dcs_Code_List : lists.Ctcss_Tone_List, C::Decode_Tone));
-    Put_Byte(out, 42, code(lists.Optional_Signal_List, C::Signalling) & 3);
-    Put_Byte(out, 43, code(lists.Two_Tone_Decode_List, C::Two_Tone));
-    Put_Byte(out, 44, code(lists.Scrambler_List, C::Scrambler));
-    Put_Byte(out, 45, code(lists.Ptt_Id_List, C::Ptt_Id) & 0xF);
-    Put_Byte(out, 46, code(lists.Aprs_Rx_List, C::Aprs_Rx) & 3);
-    rec.truncate(2 * qMax(0, recordLen));
-    return QString::fromLatin1(rec);
+    Put_Byte(40, code(encType == 2 ? lists.Dcs_Code_List : lists.Ctcss_Tone_List, C::Encode_Tone));
+    Put_Byte(41, code(decType == 2 || decType == 4 ? lists.Dcs_Code_List : lists.Ctcss_Tone_List, C::Decode_Tone));
+    Put_Byte(42, code(lists.Optional_Signal_List, C::Signalling) & 3);
+    Put_Byte(43, code(lists.Two_Tone_Decode_List, C::Two_Tone));
+    Put_Byte(44, code(lists.Scrambler_List, C::Scrambler));
+    Put_Byte(45, code(lists.Ptt_Id_List, C::Ptt_Id) & 0xF);
+    Put_Byte(46, code(lists.Aprs_Rx_List, C::Aprs_Rx) & 3);
+    return rec.Hex().left(2 * qMax(0, recordLen));
 }
 
 static QString Entry(const QStringList &list, quint32 code)
@@ -108,12 +101,10 @@ static QString Entry(const QStringList &list, quint32 code)
 
 Decoded_Channel_Row Decode_Channel_Row(const QString &recordHex, const Channel_Item_Lists &lists)
 {
-    QByteArray bytes = QByteArray::fromHex(recordHex.left(96).toLatin1());
-    if (bytes.size() < 48)
-        bytes.append(48 - bytes.size(), char(0xFF));
-    auto b = [&](int i) { return quint32(quint8(bytes.at(i))); };
+    const Block_View view(recordHex);
+    auto b = [&](int i) { return view.Holds(i) ? quint32(view.Byte(i)) : 0xFFu; };
     auto u32 = [&](int i) { return b(i) << 24 | b(i + 1) << 16 | b(i + 2) << 8 | b(i + 3); };
-    auto freq = [&](int i) { const quint32 v = u32(i); return Mhz_Text(v > 0x7FFFFFFFu ? 0u : v); };
+    auto freq = [&](int i) { const quint32 v = u32(i); return Hz_To_Mhz_Text(v > 0x7FFFFFFFu ? 0u : v); };
 
     Decoded_Channel_Row row;
     QStringList &t = row.Texts;
@@ -121,15 +112,7 @@ Decoded_Channel_Row Decode_Channel_Row(const QString &recordHex, const Channel_I
         t << QString();
     t[C::Rx] = freq(0);
     t[C::Tx] = freq(4);
-    // A name ends at its first 0x00 or 0xFF byte (neither occurs inside UTF-8 text).
-    QByteArray name = bytes.mid(8, Channel_Name_Bytes);
-    for (int k = 0; k < name.size(); ++k) {
-        if (name.at(k) == char(0x00) || name.at(k) == char(0xFF)) {
-            name.truncate(k);
-            break;
-        }
-    }
-    t[C::Name] = QString::fromUtf8(name);
+    t[C::Name] = Record_Name(view);
     t[C::Offset] = freq(32);
 
     const quint32 m = b(36) & 3;

@@ -17,10 +17,6 @@
 
 constexpr int Channel_Name_Bytes = 24;
 
-// The table's frequency text of a record value: the Hz digits, at least seven, with a point
-// before the last six ("0.600000", "438.500000").
-QString Mhz_Text(quint32 hz);
-
 // Every record text has exactly recordLen bytes (2 * recordLen digits), whatever the cells hold.
 QString Encode_Channel_Row(const QStringList &cells, const Channel_Item_Lists &lists, int recordLen);
 
@@ -36,6 +32,19 @@ struct Decoded_Channel_Row
 
 // A record shorter than 48 bytes is read as if its missing bytes were 0xFF.
 Decoded_Channel_Row Decode_Channel_Row(const QString &recordHex, const Channel_Item_Lists &lists);
+
+// The fields a list of members shows of a record. A byte the text lacks, or whose digits are
+// not hexadecimal, reads as 0; a frequency above 2147483647 Hz reads as 0.
+struct Channel_Member_Fields
+{
+    quint32 Rx_Hz = 0;
+    quint32 Tx_Hz = 0;
+    QString Name;
+    int Mode = 0;
+    int Power = 0;
+    int Squelch = 0;
+};
+Channel_Member_Fields Read_Channel_Member_Fields(const QString &recordHex);
 
 // A channel name cut at a character boundary so that its UTF-8 form fits maxBytes.
 QString Limit_Name_To_Utf8_Bytes(const QString &name, int maxBytes);

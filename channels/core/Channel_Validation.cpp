@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "image/Freq_Text.h"
 #include "image/Frequency_Snap.h"
 
 static const qint32 Raster_Steps[] = {2500, 3125};
@@ -13,47 +14,26 @@ static qint64 Clamp(qint64 v, qint64 lo, qint64 hi)
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
-// A decimal number in 64 bits, held within +-10^12 so that a MHz value times 10^6 cannot
-// overflow; an over-long run of digits saturates, and text that is not a number gives 0.
-static qint64 Decimal_Value(const QString &text)
+qint64 Freq_String_To_Int(const QString &text)
 {
-    constexpr qint64 Limit = Q_INT64_C(1000000000000);
-    bool ok = false;
-    const qint64 v = text.toLongLong(&ok);
-    if (ok)
-        return Clamp(v, -Limit, Limit);
-    if (!text.isEmpty()) {
-        bool digits = true;
-        for (QChar c : text)
-            digits = digits && c.unicode() >= '0' && c.unicode() <= '9';
-        if (digits)
-            return Limit;
+    // An over-long run of digits saturates, so the checks clamp it to the top of the range.
+    quint64 hz = 0;
+    switch (Parse_Mhz_Text(text, hz)) {
+    case Mhz_Parse::Ok:
+        return qint64(hz);
+    case Mhz_Parse::Too_Large:
+        return qint64(Max_Parsed_Hz);
+    case Mhz_Parse::Not_A_Number:
+        break;
     }
     return 0;
 }
 
-qint64 Freq_String_To_Int(const QString &text)
-{
-    const int point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return Decimal_Value(text) * 1000000;
-    const qint64 mhz = Decimal_Value(text.left(point));
-    const QString fraction = text.mid(point + 1).leftJustified(6, QLatin1Char('0'), true);
-    return mhz * 1000000 + Decimal_Value(fraction);
-}
-
-static QString Mhz_Form(qint64 hz)
-{
-    QString digits = QString::number(hz);
-    if (digits.size() < 8 || digits.size() > 10 || hz < 0)
-        return QStringLiteral("0.000000");
-    digits.insert(digits.size() - 6, QLatin1Char('.'));
-    return digits;
-}
-
 QString Freq_Int_To_String(qint64 hz)
 {
-    return Mhz_Form(hz);
+    if (hz < 10000000 || hz > Q_INT64_C(9999999999))  // 8 to 10 digits
+        return QStringLiteral("0.000000");
+    return Hz_To_Mhz_Text(quint64(hz));
 }
 
 QString Check_Rx_Freq(const Channel_Config &config, const Channel_Item_Lists &lists, const QString &rxText,
@@ -86,10 +66,7 @@ QString Calc_Tx_Freq_From_Offset(const Channel_Config &config, const QString &rx
 {
     if (offsetMode != 1 && offsetMode != 2)
         return rxText;
-    QString r = rxText, o = offsetText;
-    r.remove(QLatin1Char('.'));
-    o.remove(QLatin1Char('.'));
-    const qint64 rx = Decimal_Value(r), offset = Decimal_Value(o);
+    const qint64 rx = Freq_String_To_Int(rxText), offset = Freq_String_To_Int(offsetText);
     qint64 t = offsetMode == 1 ? rx - offset : rx + offset;
     const qint64 reach = config.OFFSET_FREQ_LIMIT_RIGHT;
     if (t < config.FREQ_TX_LIMIT_LEFT_1)
@@ -102,7 +79,7 @@ QString Calc_Tx_Freq_From_Offset(const Channel_Config &config, const QString &rx
         t = config.FREQ_TX_LIMIT_LEFT_2;
     else
         t = qMin<qint64>(t, config.FREQ_TX_LIMIT_RIGHT_2);
-    return Mhz_Form(t);
+    return Freq_Int_To_String(t);
 }
 
 QString Normalize_Offset_Text(const Channel_Config &config, const QString &text)
@@ -114,11 +91,7 @@ QString Normalize_Offset_Text(const Channel_Config &config, const QString &text)
         const qint64 f = (2 * d + 2500) / 5000 * 2500;
         d = qAbs(e - d) < qAbs(f - d) ? e : f;
     }
-    QString digits = QString::number(d).rightJustified(6, QLatin1Char('0'));
-    if (d < 0 || digits.size() > 10)
+    if (d < 0 || d > Q_INT64_C(9999999999))
         return QStringLiteral("0.000000");
-    if (digits.size() == 6)
-        return QStringLiteral("0.") + digits;
-    digits.insert(digits.size() - 6, QLatin1Char('.'));
-    return digits;
+    return Hz_To_Mhz_Text(quint64(d));
 }

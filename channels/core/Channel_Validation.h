@@ -8,7 +8,8 @@
 #include "channels/core/Channel_Item_Lists.h"
 
 // Hz of a frequency text as typed: integer part * 1000000 + the first six decimals (not
-// rounded). Computed in 64 bits, so large inputs stay large and are clamped by the checks.
+// rounded); 0 for text that is no number. Computed in 64 bits, so large inputs stay large and
+// are clamped by the checks.
 qint64 Freq_String_To_Int(const QString &text);
 
 // The frequency text of a checked value: 8 to 10 digits get the point before the last six,

@@ -12,6 +12,8 @@
 #include "channels/core/Channel_Item_Lists.h"
 #include "image/Name_Text.h"
 
+#include "image/Freq_Text.h"
+
 namespace
 {
 const char *const Header_Names[] = {
@@ -433,21 +435,10 @@ bool Chirp_Mhz_To_Hz(const QString &text, qint32 &hz)
 {
     const QString t = text.trimmed();
     const int point = t.indexOf(QLatin1Char('.'));
-    const QString whole = point < 0 ? t : t.left(point);
-    QString fraction = point < 0 ? QString() : t.mid(point + 1);
-    if (whole.isEmpty() && fraction.isEmpty())
+    if ((point < 0 ? t.size() : point) > 4)
         return false;
-    for (const QString &part : {whole, fraction}) {
-        for (QChar c : part) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-        }
-    }
-    if (whole.size() > 4)
-        return false;
-    fraction = fraction.leftJustified(6, QLatin1Char('0'), true);
-    const qint64 value = qint64(whole.toLongLong()) * 1000000 + fraction.toLongLong();
-    if (value > 0x7FFFFFFF)
+    quint64 value = 0;
+    if (Parse_Mhz_Text(t, value) != Mhz_Parse::Ok || value > 0x7FFFFFFF)
         return false;
     hz = qint32(value);
     return true;
@@ -455,7 +446,7 @@ bool Chirp_Mhz_To_Hz(const QString &text, qint32 &hz)
 
 QString Chirp_Hz_To_Mhz(qint64 hz)
 {
-    return QStringLiteral("%1.%2").arg(hz / 1000000).arg(hz % 1000000, 6, 10, QLatin1Char('0'));
+    return Hz_To_Mhz_Text(quint64(qMax<qint64>(0, hz)));
 }
 
 // ---- Lines ------------------------------------------------------------------------------------

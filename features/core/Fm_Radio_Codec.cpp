@@ -1,6 +1,6 @@
 #include "features/core/Fm_Radio_Codec.h"
 
-#include <cmath>
+#include "image/Freq_Text.h"
 
 namespace Fm_Radio
 {
@@ -9,33 +9,26 @@ QString Freq_Text(quint32 hz)
     const quint32 steps = hz / Step_Hz;
     if (steps < quint32(Min_Steps) || steps > quint32(Max_Steps))
         return QString();
-    QString text = QString::number(steps);
-    text.insert(text.size() - 1, QLatin1Char('.'));
-    return text;
+    return Hz_To_Mhz_Text(hz, 1);
 }
 
 quint32 Freq_Text_To_Hz(const QString &text)
 {
-    QString digits = text;
-    digits.remove(QLatin1Char('.'));
-    bool ok = false;
-    const qulonglong steps = digits.toULongLong(&ok, 10);
-    if (!ok || steps > 0xFFFFFFFFull / Step_Hz)
+    quint64 hz = 0;
+    if (Parse_Mhz_Text(text, hz) != Mhz_Parse::Ok || hz > 0xFFFFFFFFu)
         return 0;
-    return quint32(steps * Step_Hz);
+    return quint32(hz / Step_Hz * Step_Hz);
 }
 
 QString Normalise_Freq_Text(const QString &text)
 {
-    bool ok = false;
-    double mhz = text.toDouble(&ok);
-    if (!ok || std::isnan(mhz))
-        mhz = 0;
-    if (mhz < Min_Steps / 10.0)
-        return QStringLiteral("64.0");
-    if (mhz >= Max_Steps / 10.0)
-        return QStringLiteral("108.0");
-    return QString::number(mhz, 'f', 1);
+    quint64 hz = 0;
+    const Mhz_Parse parsed = Parse_Mhz_Text(text, hz);
+    if (parsed == Mhz_Parse::Not_A_Number || (parsed == Mhz_Parse::Ok && hz < quint64(Min_Steps) * Step_Hz))
+        return Hz_To_Mhz_Text(quint64(Min_Steps) * Step_Hz, 1);
+    if (parsed == Mhz_Parse::Too_Large || hz >= quint64(Max_Steps) * Step_Hz)
+        return Hz_To_Mhz_Text(quint64(Max_Steps) * Step_Hz, 1);
+    return Hz_To_Mhz_Text((hz + Step_Hz / 2) / Step_Hz * Step_Hz, 1);  // to the nearest tenth, half up
 }
 
 QString Vfo_Freq_Rule(const QString &text)

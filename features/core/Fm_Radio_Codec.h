@@ -30,8 +30,7 @@ inline const char *Vfo_Default_Text() { return "90.4"; }
 
 // "90.4" for 90,400,000..90,499,999 Hz; empty outside 64.0..108.0 MHz.
 QString Freq_Text(quint32 hz);
-// A one-decimal text to Hz: the point is dropped and the digits count 100 kHz steps; text that
-// is not a whole number after that gives 0.
+// A one-decimal text to Hz, cut to whole 100 kHz steps; text that is no number gives 0.
 quint32 Freq_Text_To_Hz(const QString &text);
 // Any typed text to the one-decimal form: below 64 (or no number) "64.0", 108 or more "108.0",
 // else rounded to a tenth.

@@ -3,6 +3,9 @@
 #include "image/Data_File_Read_Write.h"
 #include "image/Memory_Map.h"
 #include "image/Sys_Config.h"
+#include "channels/core/Channel_Flags.h"
+#include "image/Block_View.h"
+#include "image/Freq_Text.h"
 #include "lists/core/List_Codecs.h"
 #include "lists/core/Scan_Edge_Codec.h"
 
@@ -101,7 +104,7 @@ bool Parse_MHz_Text(const QString &text, quint32 &hz)
 
 QString MHz_Text(quint32 hz)
 {
-    return Scan_Edge_Codec::Mhz_Text(hz);
+    return Hz_To_Mhz_Text(hz);
 }
 
 Range Read_Range(const Block_View &block)
@@ -144,17 +147,14 @@ bool Is_Usable_Channel(const QString &bitmap, const QString &records, int channe
 {
     if (channel < 0 || channel >= 1000)
         return false;
-    const int present = List_Codec::Hex_Byte(bitmap, channel / 8);
-    if (present < 0 || !((present >> (channel % 8)) & 1))
+    if (!Get_Present_Bit(bitmap, channel))
         return false;
+    const Block_View view(records);
     const int base = channel * config.Channel_Info_Each_Len;
-    quint32 rx = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int b = List_Codec::Hex_Byte(records, base + i);
-        if (b < 0)
+    for (int i = 0; i < 4; ++i)
+        if (!view.Is_Hex_Byte(base + i))
             return false;
-        rx = (rx << 8) | quint32(b);
-    }
+    const quint32 rx = view.Uint(base, 4);
     return rx >= config.Limit_Left && rx <= config.Limit_Right;
 }
 
@@ -165,10 +165,9 @@ bool List_Has_Usable_Channel(const QString &bitmap, const QString &records, cons
         return false;
     const QString members = table.mid(list * List_Codec::List_Digits, List_Codec::List_Digits);
     for (int slot = 0; 4 * slot + 4 <= members.size(); ++slot) {
-        bool ok = false;
-        const int channel = members.mid(4 * slot, 4).toInt(&ok, 16);
         // A slot that is not a number counts as empty, like 0xFFFF.
-        if (ok && List_Codec::Is_Member_Value(channel) && Is_Usable_Channel(bitmap, records, channel, config))
+        const int channel = List_Codec::Slot_Member(members, slot);
+        if (channel >= 0 && Is_Usable_Channel(bitmap, records, channel, config))
             return true;
     }
     return false;

@@ -1,5 +1,7 @@
 #include "link/core/Clone_Transfer.h"
 
+#include "image/Block_View.h"
+#include "image/Data_File_Line.h"
 #include "image/Hex_Text.h"
 #include "image/Sys_Config.h"
 #include "link/core/Serial.h"
@@ -18,13 +20,6 @@ QString Hex_Digits(qint64 value, int digits)
     return QString::number(quint64(value) & ((quint64(1) << (4 * digits)) - 1), 16)
         .rightJustified(digits, QLatin1Char('0'))
         .toUpper();
-}
-
-int Byte_At(const QString &hex, int index)
-{
-    bool ok = false;
-    const int value = hex.mid(2 * index, 2).toInt(&ok, 16);
-    return ok ? value : -1;
 }
 
 // The payload of a decoded reply: between the command byte and the check byte.
@@ -267,11 +262,12 @@ void CloneTransfer::Clone_Protocol_RX_0xE1(QString Rx_Frame)
 {
     Identified = true;
     Reply_Accepted();
-    const int n = int(Rx_Frame.size()) / 2;
+    const Block_View frame(Rx_Frame);
+    const int n = frame.Size();
     int read_flag = 14;
     int write_flag = 15;
     for (int i = 4; i <= 19 && i < n; ++i) {
-        if (Byte_At(Rx_Frame, i) == 0x5F) {
+        if (frame.Byte(i) == 0x5F) {
             if (i != 4) {
                 read_flag = i + 3;
                 write_flag = i + 4;
@@ -279,7 +275,7 @@ void CloneTransfer::Clone_Protocol_RX_0xE1(QString Rx_Frame)
             break;
         }
     }
-    const int flag = Byte_At(Rx_Frame, Clone_Direction == 0 ? read_flag : write_flag);
+    const int flag = frame.Byte(Clone_Direction == 0 ? read_flag : write_flag);
     if (flag == 0x01) {
         // Asked from the event loop, not from inside the link's receive handler.
         Clone_Step = Step_Prompt;
@@ -363,9 +359,7 @@ bool CloneTransfer::Write_Block_Lines(qint64 addr, const QString &data)
     out.reserve(data.size() + (bytes / Settings.Line_Len + 1) * 13);
     for (int offset = 0; offset < bytes; offset += Settings.Line_Len) {
         const int len = qMin(Settings.Line_Len, bytes - offset);
-        out += Hex_Digits(addr + offset, 8).toLatin1();
-        out += Hex_Digits(len, 4).toLatin1();
-        out += data.mid(2 * offset, 2 * len).toLatin1();
+        out += Data_File_Line::Make_Line(addr + offset, len, QStringView(data).mid(2 * offset, 2 * len)).toLatin1();
         out += '\n';
     }
     return Output_File->write(out) == out.size();

@@ -1,5 +1,6 @@
 #include "link/core/Radio_Identification.h"
 
+#include "image/Block_View.h"
 #include "image/Hex_Text.h"
 
 namespace
@@ -12,15 +13,13 @@ QString Format_Version_Text(const QString &hex)
 {
     if (hex.size() <= 5)
         return QString();
-    bool ok_a = false;
-    bool ok_b = false;
-    bool ok_c = false;
-    const int a = hex.mid(0, 2).toInt(&ok_a, 16);
-    const int b = hex.mid(2, 2).toInt(&ok_b, 16);
-    const int c = hex.mid(4, 2).toInt(&ok_c, 16);
-    if (!ok_a || !ok_b || !ok_c)
+    const Block_View view(hex);
+    if (!view.Is_Hex_Byte(0) || !view.Is_Hex_Byte(1) || !view.Is_Hex_Byte(2))
         return hex;
-    return QStringLiteral("%1.%2.%3").arg(a).arg(b, 2, 10, QLatin1Char('0')).arg(c, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1.%2.%3")
+        .arg(view.Byte(0))
+        .arg(view.Byte(1), 2, 10, QLatin1Char('0'))
+        .arg(view.Byte(2), 2, 10, QLatin1Char('0'));
 }
 
 bool Decode_Radio_Identification(const QString &notice, Radio_Identification *info)
@@ -34,8 +33,9 @@ bool Decode_Radio_Identification(const QString &notice, Radio_Identification *in
     const int n = length / 2;
 
     int m = 7;
+    const Block_View frame(hex);
     for (int i = 4; i < n && i <= 19; ++i) {
-        if (hex.mid(2 * i, 2).compare(QLatin1String("5F"), Qt::CaseInsensitive) == 0) {
+        if (frame.Byte(i) == 0x5F) {
             m = i == 4 ? 7 : i - 4;
             break;
         }

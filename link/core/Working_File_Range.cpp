@@ -1,21 +1,9 @@
 #include "link/core/Working_File_Range.h"
 
+#include "image/Data_File_Line.h"
+
 #include <QFile>
 #include <QList>
-
-namespace
-{
-int Hex_Digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-}
 
 qint64 Working_File_Range::First_Gap() const
 {
@@ -60,28 +48,16 @@ Working_File_Range Parse_Working_File_Range(const QByteArray &text, qint64 start
     range.Stop = stop;
 
     const QList<QByteArray> lines = text.split('\n');
-    for (QByteArray line : lines) {
-        line = line.trimmed();
-        if (line.size() < 12)
-            continue;
-        bool ok_addr = false;
-        bool ok_count = false;
-        const qint64 addr = line.left(8).toLongLong(&ok_addr, 16);
-        const int count = line.mid(8, 4).toInt(&ok_count, 16);
-        if (!ok_addr || !ok_count || count <= 0 || addr + count <= start || addr > stop)
+    for (const QByteArray &bytes : lines) {
+        const QString line = QString::fromLatin1(bytes.trimmed());
+        const Data_File_Line::Line_Fields f = Data_File_Line::Parse_Line(line);
+        const qint64 addr = f.Addr;
+        const int count = f.Count;
+        if (!f.Complete || count <= 0 || addr + count <= start || addr > stop)
             continue;
         // A line holds only the bytes it really carries: a short line, or one with a digit that
         // is not hex, ends where its good data end and leaves the rest uncovered.
-        const int carried = qMin(count, int(line.size() - 12) / 2);
-        QByteArray data;
-        data.reserve(carried);
-        for (int i = 0; i < carried; ++i) {
-            const int high = Hex_Digit(line.at(12 + 2 * i));
-            const int low = Hex_Digit(line.at(13 + 2 * i));
-            if (high < 0 || low < 0)
-                break;
-            data.append(char(high * 16 + low));
-        }
+        QByteArray data = Data_File_Line::Carried_Bytes(line, f);
         // Cut to the range.
         qint64 first = addr;
         if (first < start) {

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 
+#include "image/Block_View.h"
+#include "image/Hex_Text.h"
+
 namespace List_Codec
 {
 namespace
@@ -21,58 +24,17 @@ QString Slot_Key(QString value)
 }
 }  // namespace
 
-int Hex_Byte(const QString &hex, int byteOffset)
-{
-    if (byteOffset < 0 || 2 * byteOffset + 2 > hex.size())
-        return -1;
-    bool ok = false;
-    const int value = hex.mid(2 * byteOffset, 2).toInt(&ok, 16);
-    return ok ? value : -1;
-}
-
-void Pad_To_Bytes(QString &hex, int bytes)
-{
-    if (hex.size() < 2 * bytes)
-        hex.append(QString(2 * bytes - hex.size(), QLatin1Char('0')));
-}
-
-void Set_Hex_Byte(QString &hex, int byteOffset, int value)
-{
-    Pad_To_Bytes(hex, byteOffset + 1);
-    hex.replace(2 * byteOffset, 2, Hex_Digits(quint32(value) & 0xFF, 2));
-}
-
 QString Limit_Name_Utf8_Bytes(const QString &text, int limit)
 {
-    int bytes = 0;
-    int i = 0;
-    while (i < text.size()) {
-        const ushort unit = text.at(i).unicode();
-        int cost = 3;
-        int units = 1;
-        if (unit < 0x80)
-            cost = 1;
-        else if (unit < 0x800)
-            cost = 2;
-        else if (QChar::isSurrogate(unit) && i + 1 < text.size()) {
-            cost = 4;
-            units = 2;
-        }
-        if (bytes + cost > limit)
-            break;
-        bytes += cost;
-        i += units;
-    }
-    return text.left(i);
+    return Block_View::Utf8_Cut_Text(text, limit);
 }
 
 QString Decode_List_Name(const QString &fieldHex)
 {
+    const Block_View view(fieldHex);
     QByteArray bytes;
-    for (int b = 0; 2 * b + 2 <= fieldHex.size(); ++b) {
-        int value = Hex_Byte(fieldHex, b);
-        if (value < 0)
-            value = 0;
+    for (int b = 0; view.Holds(b); ++b) {
+        const int value = view.Byte(b);
         if (value == 0x00 || value == 0xFF)
             break;
         bytes.append(char(value));
@@ -89,25 +51,29 @@ QString Encode_List_Name(const QString &name, int bytes)
 
 quint32 Read_Mask_From_Hex(const QString &hex, int byteOffset)
 {
-    quint32 mask = 0;
-    for (int k = 0; k < 4; ++k) {
-        const int value = Hex_Byte(hex, byteOffset + k);
-        if (value > 0)
-            mask |= quint32(value) << (8 * k);
-    }
-    return mask;
+    return Block_View(hex).Uint(byteOffset, 4, Byte_Order::Lsb_First);
 }
+
+namespace
+{
+// Writes `width` bytes least significant first, padding the text with '0' digits to reach them.
+void Write_Lsb_First(QString &hex, int byteOffset, int width, quint32 value)
+{
+    Pad_Hex_Bytes(hex, byteOffset + width);
+    Block_View view(hex);
+    view.Set_Uint(byteOffset, width, value, Byte_Order::Lsb_First);
+    hex = view.Hex();
+}
+}  // namespace
 
 void Write_Mask_To_Hex(QString &hex, int byteOffset, quint32 mask)
 {
-    for (int k = 0; k < 4; ++k)
-        Set_Hex_Byte(hex, byteOffset + k, int((mask >> (8 * k)) & 0xFF));
+    Write_Lsb_First(hex, byteOffset, 4, mask);
 }
 
 void Write_Mask16_To_Hex(QString &hex, int byteOffset, quint32 mask)
 {
-    Set_Hex_Byte(hex, byteOffset, int(mask & 0xFF));
-    Set_Hex_Byte(hex, byteOffset + 1, int((mask >> 8) & 0xFF));
+    Write_Lsb_First(hex, byteOffset, 2, mask & 0xFFFF);
 }
 
 QString Lowest_Set_Bit_Hex(quint32 mask)
@@ -126,14 +92,14 @@ quint32 Mask_Of_Index(int index)
 }
 int Byte_Or_Zero(const QString &hex, int byteOffset)
 {
-    return qMax(0, Hex_Byte(hex, byteOffset));
+    return Block_View(hex).Byte(byteOffset);
 }
 }  // namespace
 
 Ab_Masks Read_Zone_Select_Masks(const QString &blockHex)
 {
     Ab_Masks masks;
-    if (Hex_Byte(blockHex, 74) == 0x5A) {
+    if (Byte_Or_Zero(blockHex, 74) == 0x5A) {
         masks.A = Read_Mask_From_Hex(blockHex, 66);
         masks.B = Read_Mask_From_Hex(blockHex, 70);
     } else {
@@ -145,12 +111,12 @@ Ab_Masks Read_Zone_Select_Masks(const QString &blockHex)
 
 void Write_Zone_Select_Masks(QString &blockHex, const Ab_Masks &masks)
 {
-    Pad_To_Bytes(blockHex, Select_Block_Bytes);
+    Pad_Hex_Bytes(blockHex, Select_Block_Bytes);
     blockHex.replace(0, 2, Lowest_Set_Bit_Hex(masks.A));
     blockHex.replace(2, 2, Lowest_Set_Bit_Hex(masks.B));
     Write_Mask_To_Hex(blockHex, 66, masks.A);
     Write_Mask_To_Hex(blockHex, 70, masks.B);
-    Set_Hex_Byte(blockHex, 74, 0x5A);
+    Write_Lsb_First(blockHex, 74, 1, 0x5A);
     blockHex = blockHex.toUpper();
 }
 
@@ -168,47 +134,45 @@ quint32 Read_Band_Scan_Mask(const QString &blockHex, int band)
 
 void Write_Band_Scan_Masks(QString &blockHex, const Ab_Masks &masks)
 {
-    Pad_To_Bytes(blockHex, Select_Block_Bytes);
+    Pad_Hex_Bytes(blockHex, Select_Block_Bytes);
     blockHex.replace(0, 2, Lowest_Set_Bit_Hex(masks.A));
     blockHex.replace(2, 2, Lowest_Set_Bit_Hex(masks.B));
     Write_Mask16_To_Hex(blockHex, 18, masks.A);
     Write_Mask16_To_Hex(blockHex, 20, masks.B);
     Write_Mask_To_Hex(blockHex, 34, masks.A);
     Write_Mask_To_Hex(blockHex, 38, masks.B);
-    Set_Hex_Byte(blockHex, 22, 0x53);
-    Set_Hex_Byte(blockHex, 42, 0x53);
+    Write_Lsb_First(blockHex, 22, 1, 0x53);
+    Write_Lsb_First(blockHex, 42, 1, 0x53);
     blockHex = blockHex.toUpper();
 }
 
-QVector<int> Count_List_Members(const QString &flagsHex, const QString &listTableHex)
+QVector<int> Count_List_Members(const QString &listTableHex)
 {
+    QVector<int> counts(List_Count, 0);
+    for (int list = 0; list < List_Count; ++list) {
+        const QString one = listTableHex.mid(list * List_Digits, List_Digits);
+        for (int slot = 0; slot < Slot_Count; ++slot)
+            if (Slot_Member(one, slot) >= 0)
+                ++counts[list];
+    }
+    return counts;
+}
+
+QVector<int> Count_Lists_In_Use(const QString &flagsHex, const QString &listTableHex)
+{
+    QVector<int> counts = Count_List_Members(listTableHex);
     QVector<int> flagCount(List_Count, 0);
-    QVector<int> slotCount(List_Count, 0);
+    const Block_View flags(flagsHex);
     // A flag word is counted only when all its 8 digits are there; a partly returned word at
     // the end of a short block names no list.
-    for (int ch = 0; ch <= Max_Channel && 8 * ch + 8 <= flagsHex.size(); ++ch) {
-        quint32 word = 0;
-        for (int k = 0; k < 4; ++k)
-            word |= quint32(Byte_Or_Zero(flagsHex, 4 * ch + k)) << (8 * k);
-        word = ~word;
+    for (int ch = 0; ch <= Max_Channel && flags.Holds(4 * ch, 4); ++ch) {
+        const quint32 word = ~flags.Uint(4 * ch, 4, Byte_Order::Lsb_First);
         for (int list = 0; list < List_Count; ++list)
             if (word & (1u << list))
                 ++flagCount[list];
     }
-    for (int list = 0; list < List_Count; ++list) {
-        const QString one = listTableHex.mid(list * List_Digits, List_Digits);
-        for (int slot = 0; slot < Slot_Count; ++slot) {
-            if (Slot_Digits * slot + Slot_Digits > one.size())
-                break;
-            bool ok = false;
-            const int value = one.mid(Slot_Digits * slot, Slot_Digits).toInt(&ok, 16);
-            if (ok && Is_Member_Value(value))
-                ++slotCount[list];
-        }
-    }
-    QVector<int> counts(List_Count, 0);
     for (int list = 0; list < List_Count; ++list)
-        counts[list] = qMax(flagCount[list], slotCount[list]);
+        counts[list] = qMax(flagCount[list], counts[list]);
     return counts;
 }
 
@@ -217,6 +181,16 @@ int Slot_Value(const QString &list, int slot)
     bool ok = false;
     const int value = list.mid(Slot_Digits * slot, Slot_Digits).toInt(&ok, 16);
     return ok ? value : 0;
+}
+
+int Slot_Member(const QString &list, int slot)
+{
+    const Block_View view(list);
+    const int at = 2 * slot;
+    if (!view.Is_Hex_Byte(at) || !view.Is_Hex_Byte(at + 1))
+        return -1;
+    const int value = int(view.Uint(at, 2));
+    return Is_Member_Value(value) ? value : -1;
 }
 
 QString Slot_Text(int value)

@@ -35,15 +35,6 @@ constexpr int Select_Block_Bytes = 512;
 constexpr int Channel_Present_Bitmap_Addr = Memory_Map::Channel_Present_Bitmap.Addr;
 constexpr int Channel_Present_Bitmap_Bytes = 128;
 
-// ---- hex text ---------------------------------------------------------------------------
-
-// The byte at byteOffset of hex text, or -1 when its two digits are missing or not hex.
-int Hex_Byte(const QString &hex, int byteOffset);
-// Writes one byte as two upper-case digits, padding the text with '0' digits to reach it.
-void Set_Hex_Byte(QString &hex, int byteOffset, int value);
-// Appends '0' digits until the text covers `bytes` bytes; never shortens.
-void Pad_To_Bytes(QString &hex, int bytes);
-
 // ---- names ------------------------------------------------------------------------------
 
 // The longest run of whole characters from the start whose UTF-8 form fits `limit` bytes.
@@ -81,16 +72,22 @@ quint32 Read_Band_Scan_Mask(const QString &blockHex, int band);
 // Writes all three forms of both bands and both markers; every other byte stays.
 void Write_Band_Scan_Masks(QString &blockHex, const Ab_Masks &masks);
 
-// Member counts of the 32 lists: for each list the larger of the number of channels whose
-// (inverted, least significant byte first) flag word names it and the number of its slots
-// holding a channel 0..999.
-QVector<int> Count_List_Members(const QString &flagsHex, const QString &listTableHex);
+// Member counts of the 32 lists of a list table: the slots holding a channel 0..999 (all four
+// digits present and hexadecimal). This is the count that says whether a list is full (128):
+// a channel can join only where a free slot is left.
+QVector<int> Count_List_Members(const QString &listTableHex);
+// Which lists hold channels, for the A/B selection: per list the larger of its member count and
+// the number of channels whose (inverted, least significant byte first) flag word names it, so
+// a list whose two records of membership drifted apart is still offered.
+QVector<int> Count_Lists_In_Use(const QString &flagsHex, const QString &listTableHex);
 
 // ---- member lists (512 digits, slot k at digits 4k..4k+3) ------------------------------
 
 // Slot value; a group that is missing or not hex reads as 0.
 int Slot_Value(const QString &list, int slot);
 inline bool Is_Member_Value(int value) { return value >= 0 && value <= Max_Channel; }
+// The channel a slot holds, or -1 when its four digits are missing, not hex or no channel.
+int Slot_Member(const QString &list, int slot);
 // Four upper-case hex digits of the low 16 bits.
 QString Slot_Text(int value);
 QVector<int> Slot_Values(const QString &list);

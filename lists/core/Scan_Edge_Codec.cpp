@@ -1,12 +1,11 @@
 #include "lists/core/Scan_Edge_Codec.h"
 
+#include "image/Block_View.h"
+#include "image/Freq_Text.h"
 #include "lists/core/List_Codecs.h"
 
-#include <QLocale>
 #include <QStringList>
 #include <QtEndian>
-
-#include <cmath>
 
 namespace Scan_Edge_Codec
 {
@@ -69,15 +68,7 @@ bool Is_Scan_Edge_Block_Header_Valid(const QByteArray &block)
 
 QByteArray Scan_Edge_Hex_To_Bytes(const QString &hex, int length)
 {
-    const QString text = hex.trimmed();
-    QByteArray bytes(qMax(0, length), '\0');
-    const int count = qMin(length, int(text.size() / 2));
-    for (int k = 0; k < count; ++k) {
-        bool ok = false;
-        const int value = text.mid(2 * k, 2).toInt(&ok, 16);
-        bytes[k] = ok ? char(value) : '\0';
-    }
-    return bytes;
+    return Block_View(hex.trimmed()).Bytes(0, qMax(0, length));
 }
 
 QString Scan_Edge_Bytes_To_Hex(const QByteArray &bytes)
@@ -90,45 +81,8 @@ bool Parse_Mhz_Text_To_Hz(const QString &text, quint32 &hz)
     QString t = text.trimmed();
     if (t.startsWith(QLatin1Char('+')))
         t.remove(0, 1);
-    // Plain decimal text is converted exactly, digit by digit.
-    const int point = t.indexOf(QLatin1Char('.'));
-    const QString whole = point < 0 ? t : t.left(point);
-    const QString fraction = point < 0 ? QString() : t.mid(point + 1);
-    auto allDigits = [](const QString &s) {
-        for (QChar c : s)
-            if (!c.isDigit() || c.unicode() > '9')
-                return false;
-        return true;
-    };
-    if (!t.isEmpty() && (!whole.isEmpty() || !fraction.isEmpty()) && allDigits(whole) && allDigits(fraction)) {
-        quint64 value = 0;
-        for (QChar c : whole) {
-            value = value * 10 + quint64(c.unicode() - '0');
-            if (value > 4294967295ULL)
-                return false;
-        }
-        value *= 1000000ULL;
-        quint64 micro = 0;
-        for (int i = 0; i < 6; ++i)
-            micro = micro * 10 + (i < fraction.size() ? quint64(fraction.at(i).unicode() - '0') : 0);
-        value += micro;
-        if (fraction.size() > 6 && fraction.at(6).unicode() >= '5')
-            value += 1;
-        if (value > 4294967295ULL)
-            return false;
-        hz = quint32(value);
-        return true;
-    }
-    // Other number forms (an exponent, say) go through the C locale, which would otherwise
-    // read a comma as a group separator and take "146,5" for 1465 MHz.
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double mhz = c.toDouble(t, &ok);
-    if (!ok || std::isnan(mhz) || mhz < 0)
-        return false;
-    const double value = std::round(mhz * 1000000.0);
-    if (!(value <= 4294967295.0))
+    quint64 value = 0;
+    if (Parse_Mhz_Text(t, value, Sub_Hz::Round) != Mhz_Parse::Ok || value > 0xFFFFFFFFu)
         return false;
     hz = quint32(value);
     return true;
@@ -136,7 +90,7 @@ bool Parse_Mhz_Text_To_Hz(const QString &text, quint32 &hz)
 
 QString Mhz_Text(quint32 hz)
 {
-    return QStringLiteral("%1.%2").arg(hz / 1000000).arg(hz % 1000000, 6, 10, QLatin1Char('0'));
+    return Hz_To_Mhz_Text(hz);
 }
 
 bool Is_Am_Mode(int mode)

@@ -58,8 +58,6 @@ class Tst_Shell_Parts : public QObject
 private slots:
     void message_filter_data();
     void message_filter();
-    void list_names_data();
-    void list_names();
     void port_menu_order();
     void data_file_names();
     void stack_follows_current_page();
@@ -96,26 +94,6 @@ void Tst_Shell_Parts::message_filter()
     QFETCH(QByteArray, output);
     const QMessageLogContext context;
     QCOMPARE(Capture_Stderr([&] { Qt_Message_Filter_Handler(QtMsgType(type), context, text); }), output);
-}
-
-void Tst_Shell_Parts::list_names_data()
-{
-    QTest::addColumn<QString>("hex");
-    QTest::addColumn<QString>("name");
-    const QString ab = QStringLiteral("4142") + QString(44, QLatin1Char('0'));
-    QTest::newRow("all FF gives default") << QString(48, QLatin1Char('F')) << "Default";
-    QTest::newRow("all 00 gives default") << QString(48, QLatin1Char('0')) << "Default";
-    QTest::newRow("00 padding") << ab << "AB";
-    QTest::newRow("FF padding in runs of three")
-        << QStringLiteral("4142") + QString(42, QLatin1Char('F')) + QStringLiteral("00") << "AB";
-    QTest::newRow("utf-8") << QStringLiteral("E58CBAE59F9F") + QString(36, QLatin1Char('0')) << QString::fromUtf8("区域");
-}
-
-void Tst_Shell_Parts::list_names()
-{
-    QFETCH(QString, hex);
-    QFETCH(QString, name);
-    QCOMPARE(Decode_List_Name(hex, QStringLiteral("Default")), name);
 }
 
 void Tst_Shell_Parts::port_menu_order()

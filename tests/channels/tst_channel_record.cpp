@@ -3,6 +3,7 @@
 
 #include "channels/core/Channel_Flags.h"
 #include "channels/core/Channel_Record_Codec.h"
+#include "lists/core/List_Codecs.h"
 
 namespace C = Channel_Column;
 
@@ -145,13 +146,6 @@ private slots:
         QCOMPARE(Decode_Channel_Row(rec, Lists).Texts.at(C::Decode_Tone), QStringLiteral("79.7"));
     }
 
-    void mhzText()
-    {
-        QCOMPARE(Mhz_Text(5000), QStringLiteral("0.005000"));
-        QCOMPARE(Mhz_Text(600000), QStringLiteral("0.600000"));
-        QCOMPARE(Mhz_Text(438500000), QStringLiteral("438.500000"));
-    }
-
     void flagBitmaps_data()
     {
         QTest::addColumn<QString>("hex");
@@ -209,29 +203,11 @@ private slots:
         table.replace(1024, 4, "03E7");  // list 2: channel 999 counts
         table.replace(1028, 4, "03E8");  // 1000 does not
         table.replace(1032, 4, "00G1");  // nor a slot that is no number
-        const QVector<int> counts = Count_List_Members(table);
+        const QVector<int> counts = List_Codec::Count_List_Members(table);
         QCOMPARE(counts.at(0), 0);
         QCOMPARE(counts.at(1), 128);
         QCOMPARE(counts.at(2), 1);
-        QCOMPARE(Count_List_Members(table.left(514)).at(1), 0);  // a short read counts nothing
-    }
-
-    void listNames_data()
-    {
-        QTest::addColumn<QString>("hex");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("zero padded, ends in '0'") << QString("5A6F6E65203130").leftJustified(48, '0') << "Zone 10";
-        QTest::newRow("ff padded") << QString("50").leftJustified(48, 'F') << "P";
-        QTest::newRow("ends at first zero") << QString("4142004344").leftJustified(48, '0') << "AB";
-        QTest::newRow("empty") << QString(48, '0') << "";
-        QTest::newRow("erased") << QString(48, 'F') << "";
-        QTest::newRow("chinese") << QString("E58CBAE59F9F").leftJustified(48, 'F') << QString::fromUtf8("区域");
-    }
-    void listNames()
-    {
-        QFETCH(QString, hex);
-        QFETCH(QString, name);
-        QCOMPARE(Decode_List_Name(hex), name);
+        QCOMPARE(List_Codec::Count_List_Members(table.left(514)).at(1), 0);  // a short read counts nothing
     }
 };
 

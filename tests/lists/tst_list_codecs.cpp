@@ -1,6 +1,7 @@
 // Codecs of the zone and scan-list blocks and of the scan-edge block, without a window.
 #include <QtTest>
 
+#include "image/Block_View.h"
 #include "lists/core/List_Codecs.h"
 #include "lists/core/Scan_Edge_Codec.h"
 #include "tests/lists/List_Test_Image.h"
@@ -29,6 +30,13 @@ QString Noise_Block()
     return Hex_Of(bytes);
 }
 
+void Set_Hex_Byte(QString &hex, int offset, int value)
+{
+    Block_View view(hex);
+    view.Set_Byte(offset, value);
+    hex = view.Hex();
+}
+
 void Put_Record(QByteArray &block, int i, const QByteArray &record)
 {
     block.replace(Scan_Edge_Codec::Header_Bytes + Scan_Edge_Codec::Record_Bytes * i, record.size(), record);
@@ -53,6 +61,7 @@ private slots:
         QTest::newRow("24 bytes, no padding") << Hex_Of(cjk) << QString::fromUtf8("区域名称八个字符");
         QTest::newRow("lower-case digits") << Name_Field("Zz", '\0').toLower() << "Zz";
         QTest::newRow("short field") << QStringLiteral("4142") << "AB";
+        QTest::newRow("ends at first zero") << QString("4142004344").leftJustified(48, '0') << "AB";
     }
     void nameDecoding()
     {
@@ -193,7 +202,7 @@ private slots:
         QCOMPARE(Read_Band_Scan_Mask(block, 0), 1u << 20);
     }
 
-    void memberCountsTakeTheLargerSide()
+    void listsInUseTakeTheLargerSide()
     {
         // Flags: channel 0 in zones 0 and 2, channel 1 in zone 2 (inverted, LSB first).
         QString flags = QString(8000, 'F');
@@ -203,14 +212,32 @@ private slots:
         lists.replace(512 * 5, 4, "0007");
         lists.replace(512 * 5 + 8, 4, "03E8");  // 1000: no channel
         lists.replace(512 * 2, 4, "0000");
-        const QVector<int> counts = Count_List_Members(flags, lists);
+        const QVector<int> counts = Count_Lists_In_Use(flags, lists);
         QCOMPARE(counts.at(0), 1);
         QCOMPARE(counts.at(2), 2);
         QCOMPARE(counts.at(5), 1);
         QCOMPARE(counts.at(1), 0);
-        QCOMPARE(Count_List_Members(QString(), QString()).at(0), 0);
+        QCOMPARE(Count_Lists_In_Use(QString(), QString()).at(0), 0);
         // A word cut short at the end of the returned text names no list.
-        QCOMPARE(Count_List_Members(QStringLiteral("0000"), QString()).at(0), 0);
+        QCOMPARE(Count_Lists_In_Use(QStringLiteral("0000"), QString()).at(0), 0);
+    }
+
+    void fullnessFollowsTheSlots()
+    {
+        // Flags name zone 3 for 128 channels, but its list holds only 127 of them: the list
+        // has a free slot, so it is not full, whatever the flags say.
+        QString flags;
+        for (int ch = 0; ch < 128; ++ch)
+            flags += QStringLiteral("F7FFFFFF");
+        QString lists = QString(16384, 'F');
+        for (int ch = 0; ch < 127; ++ch)
+            lists.replace(512 * 3 + 4 * ch, 4, Slot_Text(ch));
+        QCOMPARE(Count_List_Members(lists).at(3), 127);
+        QCOMPARE(Count_Lists_In_Use(flags, lists).at(3), 128);
+        // The other way round, a list whose 128 slots are taken is full without a single flag.
+        for (int ch = 0; ch < 128; ++ch)
+            lists.replace(512 * 4 + 4 * ch, 4, Slot_Text(200 + ch));
+        QCOMPARE(Count_List_Members(lists).at(4), 128);
     }
 
     void slotAddAndRemove()

@@ -86,6 +86,27 @@ private slots:
         QCOMPARE(f.Page.findChild<QLabel *>("label_2")->text(), QStringLiteral("『3』 :  Home"));
     }
 
+    void memberFrequencyForms_data()
+    {
+        QTest::addColumn<quint32>("hz");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("below 10 MHz") << 5000000u << "5.000000";
+        QTest::newRow("two MHz digits") << 50000000u << "50.000000";
+        QTest::newRow("three MHz digits") << 148000000u << "148.000000";
+        QTest::newRow("ten digits, no point") << 1000000000u << "1000000000";
+        QTest::newRow("beyond 31 bits reads as 0") << 0xFFFFFFFFu << "0.";
+    }
+    void memberFrequencyForms()
+    {
+        QFETCH(quint32, hz);
+        Zone_Fixture f;
+        f.Image.Add_Channel(10, hz, "F");
+        f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
+        QTEST(f.Cell(0, 1), "text");
+        QTEST(f.Cell(0, 2), "text");
+        QCOMPARE(f.Cell(0, 3), QStringLiteral("F"));
+    }
+
     void storeWritesTheListBack()
     {
         Zone_Fixture f;

@@ -14,6 +14,7 @@
 #include "channels/CHANNEL_INFO_FORM.h"
 #include "channels/core/Channel_Record_Codec.h"
 #include "image/Data_File_Read_Write.h"
+#include "image/Freq_Text.h"
 
 namespace C = Channel_Column;
 
@@ -23,8 +24,8 @@ static void Fill_Channels(DATA_FILE_READ_WRITE &image, const Channel_Item_Lists 
     for (int i = 0; i < 1000; ++i) {
         QStringList row(C::Count);
         const qint64 hz = 136000000LL + qint64(i) * 12500;
-        row[C::Rx] = Mhz_Text(quint32(hz));
-        row[C::Tx] = Mhz_Text(quint32(hz + (i % 3 == 1 ? 600000 : 0)));
+        row[C::Rx] = Hz_To_Mhz_Text(quint32(hz));
+        row[C::Tx] = Hz_To_Mhz_Text(quint32(hz + (i % 3 == 1 ? 600000 : 0)));
         row[C::Name] = QStringLiteral("CH-%1").arg(i, 3, 10, QLatin1Char('0'));
         row[C::Offset_Mode] = lists.Offset_Mode_List.value(i % 3 == 1 ? 2 : 0);
         row[C::Offset] = QStringLiteral("0.600000");
