@@ -181,7 +181,6 @@ void Member_Table_Page::Setup_Page(QLabel *title, QFrame *titleLine, QTableWidge
     }
     Headers_Back();
     Table_Widget->viewport()->installEventFilter(this);
-    qApp->installEventFilter(this);
     Table_Widget->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Table_Widget->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(Table_Widget->horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -515,12 +514,30 @@ void Member_Table_Page::Hide_Picker()
 {
     if (Channel_Picker)
         Channel_Picker->hide();
+    Watch_Application_While_Editing();
 }
 
 void Member_Table_Page::Hide_Spin_Box()
 {
     if (Channel_Spin_Box)
         Channel_Spin_Box->hide();
+    Watch_Application_While_Editing();
+}
+
+void Member_Table_Page::Watch_Application_While_Editing()
+{
+    // An open editor closes on a press anywhere in the program and on Escape wherever the focus
+    // is, so it needs the events of every widget; with no editor open the page watches only its
+    // own table and list, and 64 idle pages cost the rest of the program nothing.
+    const bool editing = (Channel_Picker && !Channel_Picker->isHidden())
+                         || (Channel_Spin_Box && !Channel_Spin_Box->isHidden());
+    if (editing == Watching_Application)
+        return;
+    Watching_Application = editing;
+    if (editing)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
 }
 
 void Member_Table_Page::Span_Edit_Row(int row)
@@ -568,6 +585,7 @@ void Member_Table_Page::Show_Channel_Spin_Box(int row)
     const QRect cell = Table_Widget->visualRect(Table_Widget->model()->index(row, 0));
     spin->setGeometry(QRect(Table_Widget->viewport()->mapTo(this, cell.topLeft()), cell.size()));
     spin->show();
+    Watch_Application_While_Editing();
     spin->raise();
     spin->setFocus();
     spin->selectAll();
@@ -682,6 +700,7 @@ void Member_Table_Page::Show_Channel_Picker(int row)
     cell.setRight(cell.left() + width - 1);
     picker->setGeometry(QRect(Table_Widget->viewport()->mapTo(this, cell.topLeft()), cell.size()));
     picker->show();
+    Watch_Application_While_Editing();
     picker->raise();
     picker->setFocus();
     QTimer::singleShot(10, picker, [picker]() {
@@ -729,8 +748,8 @@ bool Member_Table_Page::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     const bool press = type == QEvent::MouseButtonPress;
     const bool keyPress = type == QEvent::KeyPress;
-    // The filter sits on the application object and sees every event: leave at once when the
-    // event is none of the few that matter here.
+    // While an editor is open the filter sits on the application object and sees every event:
+    // leave at once when the event is none of the few that matter here.
     if (!press && !keyPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
     if (!Table_Widget)

@@ -130,6 +130,7 @@ private:
     void Confirm_Spin_Value();
     void Hide_Picker();
     void Hide_Spin_Box();
+    void Watch_Application_While_Editing();
 
     const char *Context;
     bool Is_Zone;
@@ -149,6 +150,7 @@ private:
     QTableWidget *Table_Widget = nullptr;
 
     int Open_Editor_Row = -1;
+    bool Watching_Application = false;  // installed on the application while an editor is open
     int Spin_Row = -1;
     int Spin_Previous_Value = List_Codec::Slot_Empty;
     int Spin_Pending_Value = 0;
