@@ -291,6 +291,11 @@ void Member_Table_Page::Refresh_Table_Layout()
 {
     if (!Table_Widget)
         return;
+    if (!isVisible()) {
+        Layout_Pending = true;
+        return;
+    }
+    Layout_Pending = false;
     Table_Widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table_Widget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Fit_Member_Table_Width();
@@ -305,7 +310,10 @@ void Member_Table_Page::resizeEvent(QResizeEvent *event)
 void Member_Table_Page::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    Fit_Member_Table_Width();
+    if (Layout_Pending)
+        Refresh_Table_Layout();
+    else
+        Fit_Member_Table_Width();
 }
 
 void Member_Table_Page::Set_Title(const QString &name)
@@ -456,6 +464,11 @@ void Member_Table_Page::Headers_Fixed()
 
 void Member_Table_Page::Headers_Back()
 {
+    // Sizing the columns of a hidden table measures all 128 rows; it waits until the page shows.
+    if (!isVisible()) {
+        Layout_Pending = true;
+        return;
+    }
     Table_Widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table_Widget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
