@@ -241,6 +241,19 @@ private slots:
         QCOMPARE(f.Notices, QList<Notice>({{true, 3, 11}}));
     }
 
+    void hiddenTableSizesItsColumnsWhenShown()
+    {
+        Zone_Fixture f;  // loaded while hidden
+        f.Image.Add_Channel(10, 146125000, "A-RATHER-LONG-NAME", 1, 2, 3);
+        f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
+        f.Page.Refresh_Table_Layout();
+        QTableWidget *table = f.Page.Table();
+        const int needed = table->fontMetrics().horizontalAdvance(f.Cell(0, 3));
+        f.Page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.Page));
+        QTRY_VERIFY(table->columnWidth(3) >= needed);
+    }
+
     void openEditorSwallowsAPressElsewhereInTheProgram()
     {
         Zone_Fixture f;
