@@ -21,6 +21,7 @@
 
 #include "image/Data_File_Read_Write.h"
 #include "widgets/Table_Helpers.h"
+#include "widgets/Table_Style.h"
 #include "image/Sys_Config.h"
 
 using namespace List_Codec;
@@ -36,20 +37,6 @@ const char *const Column_Headers[Column_Count] = {
     QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "发射频率"), QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "   信道名称   "),
     QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "信道模式"), QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "发射功率"),
     QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "静噪类型")};
-
-const char Header_Section_Style_Vertical[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: "
-    "4px;padding-left: 8px;padding-right: 0px;padding-top: 0px;padding-bottom: 0px;border: 1px solid white;}"
-    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, "
-    "100%);border-radius: 6px;padding-top: 0px;padding-bottom: 0px;padding-left: 8px;padding-right: 0px;border: "
-    "2px solid white;}";
-
-const char Header_Section_Style_Horizontal[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: "
-    "4px;padding-top: 0px;padding-bottom: 0px;padding-left: 4px;padding-right: 4px;border: 1px solid white;}"
-    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, "
-    "100%);border-radius: 6px;padding-left: 8px;padding-top: 4px;padding-bottom: 4px;padding-right: 8px;border: "
-    "2px solid white;}";
 
 const char Combo_Style[] =
     "QComboBox {font-size: 14px;border: 4px;background-color: rgba(223, 223, 223, 255);color: rgb(0, 0, "
@@ -87,12 +74,6 @@ const char Progress_Style[] =
     "76, 255), stop:1 rgba(88, 195, 101, 255));}"
     "QProgressBar {color: rgb(85, 0, 255, 0);background-color: rgb(255, 255, 255);}"
     "QProgressDialog{}";
-
-const char Menu_Style[] =
-    "QMenu {background-color: white;border: 1px solid white;}"
-    "QMenu::item {background-color: transparent;padding: 8px 16px;margin: 0px 0px;}"
-    "QMenu::item:selected {background-color: rgb(76, 76, 76);color: rgb(56, 245, 250);}"
-    "QMenu::item:disabled {background-color: transparent;color: rgb(175, 175, 175);}";
 
 // Frequency text of the member rows: the Hz value with a point after the MHz digits.
 QString Member_Frequency_Text(const QString &digits)
@@ -222,12 +203,12 @@ void Member_Table_Page::Style_Member_Table()
     table->setAlternatingRowColors(false);
     QFont headerFont(QStringLiteral("Segoe UI"), 12);
     headerFont.setWeight(QFont::Bold);
-    table->verticalHeader()->setStyleSheet(QString::fromUtf8(Header_Section_Style_Vertical));
+    table->verticalHeader()->setStyleSheet(Table_Style::Row_Header_Style());
     table->verticalHeader()->setFont(headerFont);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setFont(headerFont);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStyleSheet(QString::fromUtf8(Header_Section_Style_Horizontal));
+    table->horizontalHeader()->setStyleSheet(Table_Style::Header_Section_Style(4, 4, 0, 0, 8, 8, 4, 4));
     if (table->verticalScrollBar())
         table->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
     if (table->horizontalScrollBar())
@@ -929,7 +910,7 @@ void Member_Table_Page::Setup_Right_Button_Menu()
     Action_Insert = make(QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "插入"), QKeySequence(Qt::CTRL | Qt::Key_I),
                          &Member_Table_Page::Mouse_Right_Button_Menu_Insert_Slot);
     Right_Button_Menu = new QMenu(this);
-    Right_Button_Menu->setStyleSheet(QString::fromUtf8(Menu_Style));
+    Right_Button_Menu->setStyleSheet(Table_Style::Context_Menu_Style());
     Right_Button_Menu->addAction(Action_Cut);
     Right_Button_Menu->addAction(Action_Paste);
     Right_Button_Menu->addSeparator();
