@@ -190,9 +190,10 @@ void MainWindow::on_action_16_triggered()
 
 // ---------------------------------------------------------------- progress window
 
-SP_READ_WRITE_PROCESS_FORM *MainWindow::Make_Progress_Window(int direction, const QString &text, int value)
+SP_READ_WRITE_PROCESS_FORM *MainWindow::Make_Progress_Window(const QString &text, int value)
 {
-    Progress_Window = new SP_READ_WRITE_PROCESS_FORM(this, direction);
+    // The long operations other than the transfers show the read-direction window.
+    Progress_Window = new SP_READ_WRITE_PROCESS_FORM(this, Clone_Direction::Read);
     Progress_Window->setWindowModality(Qt::WindowModal);
     Progress_Window->Set_Process_Status(text, value);
     Progress_Window->show();
@@ -345,7 +346,7 @@ void MainWindow::Option_Select_Complete(bool Changed)
     if (!Progress_Window) {
         if (QWidget *dialog = Page(Page_Id::Option_Select))
             dialog->hide();
-        Make_Progress_Window(0, busy, 0);
+        Make_Progress_Window(busy, 0);
         ownWindow = true;
     }
     QCoreApplication::processEvents();
@@ -474,7 +475,7 @@ void MainWindow::Switch_Language(const QString &language)
     if (Progress_Window) {
         Set_Status(tr("正在切换语言："), 0);
     } else {
-        Make_Progress_Window(0, tr("正在切换语言："), 0);
+        Make_Progress_Window(tr("正在切换语言："), 0);
         QCoreApplication::processEvents();
         ownWindow = true;
     }

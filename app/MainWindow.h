@@ -4,6 +4,7 @@
 
 #include "app/Function_Flags.h"
 #include "app/Page_Host.h"
+#include "link/core/Clone_Transfer.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -159,10 +160,10 @@ private:
     void Remember_Saved_Data();
     void Report_Data_File_Damage();
     void Set_Status(const QString &text, int value);
-    SP_READ_WRITE_PROCESS_FORM *Make_Progress_Window(int direction, const QString &text, int value);
+    SP_READ_WRITE_PROCESS_FORM *Make_Progress_Window(const QString &text, int value);
     void Close_Progress_Window();
     bool Save_To_Path(const QString &path);
-    void Show_Transfer_Failure(int status, bool read);
+    void Show_Transfer_Failure(Clone_Process_Status status, Clone_Direction direction);
     void List_Names_To_Tree(int address, const QString &defaultName, bool zone);
     void Rename_List_Item(Tree_Group group, int index, const QString &name);
 

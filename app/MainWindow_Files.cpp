@@ -72,7 +72,7 @@ bool MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool showPro
 {
     const bool ownWindow = showProgress && !Progress_Window && !Option_Select_Running;
     if (ownWindow)
-        Make_Progress_Window(0, tr("数据处理中："), 100);
+        Make_Progress_Window(tr("数据处理中："), 100);
     const QString working = Working_Path();
     bool loaded = false;
     if (!Read_Wirte_Temp_File) {
@@ -110,7 +110,7 @@ bool MainWindow::Save_Windows_Data_To_File(const QString &path)
 {
     const bool ownWindow = !Progress_Window && !Option_Select_Running;
     if (ownWindow)
-        Make_Progress_Window(0, tr("数据处理中："), 0);
+        Make_Progress_Window(tr("数据处理中："), 0);
     bool saved = false;
     if (Read_Wirte_Temp_File && Ensure_Addr_Index_Ready(Read_Wirte_Temp_File)) {
         Write_All_Pages_To_Ram();
@@ -330,27 +330,28 @@ void MainWindow::Accept_Data_File_Drop(QDropEvent *event) { Accept_Link_Or_Copy_
 
 // ---------------------------------------------------------------- read and write
 
-void MainWindow::Show_Transfer_Failure(int status, bool read)
+void MainWindow::Show_Transfer_Failure(Clone_Process_Status status, Clone_Direction direction)
 {
+    const bool read = direction == Clone_Direction::Read;
     switch (status) {
-    case 2:
+    case Clone_Process_Status::No_Port:
         User_Asker::About(this, tr("查找设备失败"), tr("找不到可用设备，请检测串口连接以及设备供电状态!"));
         break;
-    case 8:
+    case Clone_Process_Status::User_Cancel:
         User_Asker::About(this, tr("用户取消"), read ? tr("用户取消读频操作！") : tr("用户取消写频操作！"));
         break;
-    case 9:
+    case Clone_Process_Status::Password_Error:
         User_Asker::About(this, tr("密码错误"),
                           read ? tr("读频密码输入有误，请重新启动读频！") : tr("写频密码输入有误，请重新启动写频！"));
         break;
-    case 4:
+    case Clone_Process_Status::File_Error:
         // The working file could not be made (read) or does not hold the whole range (write).
         if (read)
             User_Asker::About(this, tr("读频失败"), tr("无法写入工作文件，当前数据保持不变。"));
         else
             User_Asker::About(this, tr("写频失败"), tr("工作文件无法打开或数据不完整，未向设备发送任何数据。"));
         break;
-    case 10:
+    case Clone_Process_Status::Bad_Settings:
         User_Asker::About(this, read ? tr("读频失败") : tr("写频失败"),
                           tr("配置文件中的读写参数无效，未与设备通信。"));
         break;
@@ -368,24 +369,24 @@ void MainWindow::on_action_5_triggered()
     const QDateTime start = QDateTime::currentDateTime();
     QDateTime end;
     Enter_Busy_State();
-    Progress_Window = new SP_READ_WRITE_PROCESS_FORM(this, 0);
+    Progress_Window = new SP_READ_WRITE_PROCESS_FORM(this, Clone_Direction::Read);
     Ensure_Radio_Info_Page();
     if (QWidget *info = Page(Page_Id::Radio_Info))
         connect(Progress_Window, &SP_READ_WRITE_PROCESS_FORM::Clone_Read_Write_Notice, static_cast<RADIO_INFO_FORM *>(info),
                 &RADIO_INFO_FORM::Clone_Read_Write_Notice_Get);
     Progress_Window->show();
     const QString port = Sys_Config::Text(QStringLiteral("COM_SETTING/PORT"));
-    const int status = static_cast<int>(Progress_Window->Clone_Process_Run(port, kTransfer_Baud));
-    if (status == 1) {
+    const Clone_Process_Status status = Progress_Window->Clone_Process_Run(port, kTransfer_Baud);
+    if (status == Clone_Process_Status::Success) {
         end = QDateTime::currentDateTime();
     } else {
         ui->centralwidget->show();
-        Show_Transfer_Failure(status, true);
+        Show_Transfer_Failure(status, Clone_Direction::Read);
     }
     Close_Progress_Window();
     Clear_Busy_Effects();
     setEnabled(true);
-    if (status != 1)
+    if (status != Clone_Process_Status::Success)
         return;
     ui->centralwidget->show();
     if (!Set_Windows_Data_From_SP_Read(Working_Path(), false)) {
@@ -406,7 +407,7 @@ void MainWindow::on_action_8_triggered()
     }
     const QDateTime start = QDateTime::currentDateTime();
     Enter_Busy_State();
-    Progress_Window = new SP_READ_WRITE_PROCESS_FORM(this, 1);
+    Progress_Window = new SP_READ_WRITE_PROCESS_FORM(this, Clone_Direction::Write);
     Progress_Window->show();
     const QString port = Sys_Config::Text(QStringLiteral("COM_SETTING/PORT"));
     if (!Save_Windows_Data_To_File(Working_Path())) {
@@ -414,14 +415,14 @@ void MainWindow::on_action_8_triggered()
         ui->centralwidget->show();
         User_Asker::Warning(this, tr("写频失败"), tr("无法写入工作文件，未向设备发送任何数据。"));
     } else {
-        const int status = static_cast<int>(Progress_Window->Clone_Process_Run(port, kTransfer_Baud));
+        const Clone_Process_Status status = Progress_Window->Clone_Process_Run(port, kTransfer_Baud);
         ui->centralwidget->show();
-        if (status == 1) {
+        if (status == Clone_Process_Status::Success) {
             const QString seconds = QString::number(start.msecsTo(QDateTime::currentDateTime()) / 1000.0, 'g', 6);
             User_Asker::About(this, tr("写频成功!   耗时【") + seconds + tr("】秒"),
                               tr("     成功将所有数据写入设备!     ") + QLatin1Char('\n') + tr("耗时：%1 秒").arg(seconds));
         } else {
-            Show_Transfer_Failure(status, false);
+            Show_Transfer_Failure(status, Clone_Direction::Write);
         }
     }
     Close_Progress_Window();

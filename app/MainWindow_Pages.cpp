@@ -177,12 +177,15 @@ void MainWindow::HydrateCreatedFormsFromRam(bool resize)
     const QList<Created_Page> pages = Created_In_Order(this, kData_Order);
     const int total = pages.size();
     int done = 0;
+    int reported = -1;
     for (const Created_Page &entry : pages) {
         if (Hosted_Page *hosted = Hosted(entry.Page))
             hosted->Host_Load(Read_Wirte_Temp_File, resize);
         ++done;
-        if (Language_Switch_Running && Progress_Window && total > 0)
-            Set_Status(tr("正在切换语言："), 80 + 19 * done / total);
+        // Every report repaints the progress window and waits a moment: report a new percentage only.
+        const int percent = total > 0 ? 80 + 19 * done / total : reported;
+        if (Language_Switch_Running && Progress_Window && percent != reported)
+            Set_Status(tr("正在切换语言："), reported = percent);
     }
     Load_List_Names_To_Tree();
 }
@@ -192,12 +195,15 @@ void MainWindow::RetranslateCreatedForms(bool full)
     const QList<Created_Page> pages = Created_In_Order(this, kLanguage_Order);
     const int total = pages.size();
     int done = 0;
+    int reported = -1;
     for (const Created_Page &entry : pages) {
         if (Hosted_Page *hosted = Hosted(entry.Page))
             hosted->Host_Retranslate(full);
         ++done;
-        if (Language_Switch_Running && Progress_Window && total > 0)
-            Set_Status(tr("正在切换语言："), 50 + 30 * done / total);
+        // Every report repaints the progress window and waits a moment: report a new percentage only.
+        const int percent = total > 0 ? 50 + 30 * done / total : reported;
+        if (Language_Switch_Running && Progress_Window && percent != reported)
+            Set_Status(tr("正在切换语言："), reported = percent);
     }
 }
 
@@ -216,8 +222,13 @@ void MainWindow::Refresh_Table_Layouts(bool withChannelPages)
     order << Page_Id::Zone_Table << Page_Id::ScanList_Table;
     for (Page_Id id : order) {
         for (int index = 0; index < (Is_List_Kind(id) ? kList_Page_Count : 1); ++index)
-            if (Hosted_Page *hosted = Hosted(Page(id, index)))
-                hosted->Refresh_Table_Layout();
+            if (Hosted_Page *hosted = Hosted(Page(id, index))) {
+                // Sizing a hidden table's columns to their texts is paid when it shows.
+                if (Page(id, index)->isVisible())
+                    hosted->Refresh_Table_Layout();
+                else
+                    hosted->Request_Resize_On_Show();
+            }
     }
 }
 

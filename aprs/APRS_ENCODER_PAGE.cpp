@@ -6,6 +6,7 @@
 #include "image/Standard_Tones.h"
 #include "ui_APRS_ENCODER_PAGE.h"
 #include "widgets/Cell_Delegates.h"
+#include "widgets/Table_Style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,12 +158,6 @@ const Aprs_Text kEdit_Texts[] = {{"lineEdit_3", ""},         {"lineEdit_23", ""}
 
 // The eight beacon channels fit a path edit of this length: eight "CALLSN-99," entries.
 constexpr int kPath_Max_Length = 80;
-
-const char kHeader_Style[] =
-    "QHeaderView::section{background-color: rgba(0,0,0, 70%); color: rgba(56,245,250, 100%); border-radius: 4px;"
-    " padding-left: 10px; padding-right: 10px; padding-top: 0px; padding-bottom: 0px; border: 1px solid white;}"
-    "QHeaderView::section:checked{background-color: rgba(0,0,0, 100%); color: rgba(255,255,255, 100%);"
-    " border-radius: 6px; border: 2px solid white; padding-left: %1px; padding-right: %1px;}";
 
 }
 
@@ -389,12 +384,12 @@ void APRS_ENCODER_PAGE::Init_Beacon_Channel_Table()
     Item_Changed_Link(true);
     Table->setAlternatingRowColors(false);
     QFont header_font(QStringLiteral("Segoe UI"), 12, QFont::Bold);
-    Table->verticalHeader()->setStyleSheet(QString::fromUtf8(kHeader_Style).arg(8));
+    Table->verticalHeader()->setStyleSheet(Table_Style::Header_Section_Style(10, 10, 0, 0, 8, 8, 0, 0));
     Table->verticalHeader()->setFont(header_font);
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->horizontalHeader()->setFont(header_font);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Table->horizontalHeader()->setStyleSheet(QString::fromUtf8(kHeader_Style).arg(10));
+    Table->horizontalHeader()->setStyleSheet(Table_Style::Name_List_Header_Style());
     Settings_Frame::Apply_Scroll_Bar_Styles(Table);
 }
 

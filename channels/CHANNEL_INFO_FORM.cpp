@@ -368,11 +368,14 @@ void CHANNEL_INFO_FORM::Set_Table_Item_Delegates()
     auto *zones = new MultiSelectDelegate(&Zone_Labels, this);
     table->setItemDelegateForColumn(C::Zones, zones);
     connect(zones, &MultiSelectDelegate::Encoder_Update_One_Channel_Zone_Set_Flag, this,
-            &CHANNEL_INFO_FORM::Encoder_Update_One_Channel_Zone_Set_Flag);
+            &CHANNEL_INFO_FORM::Encoder_Update_One_Channel_Zone_Set_Flag, Qt::QueuedConnection);
     auto *scanLists = new MultiSelectDelegate(&Scan_List_Labels, this);
     table->setItemDelegateForColumn(C::Scan_Lists, scanLists);
     connect(scanLists, &MultiSelectDelegate::Encoder_Update_One_Channel_ScanList_Set_Flag, this,
-            &CHANNEL_INFO_FORM::Encoder_Update_One_Channel_ScanList_Set_Flag);
+            &CHANNEL_INFO_FORM::Encoder_Update_One_Channel_ScanList_Set_Flag, Qt::QueuedConnection);
+    for (MultiSelectDelegate *delegate : {zones, scanLists})
+        connect(delegate, &MultiSelectDelegate::Membership_Text_Changed, this, &CHANNEL_INFO_FORM::Fit_Membership_Columns,
+                Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "image/Data_File_Read_Write.h"
 #include "ui_CHANNEL_INFO_FORM.h"
 #include "widgets/User_Asker.h"
+#include "widgets/Table_Style.h"
 
 namespace
 {
@@ -367,11 +368,7 @@ void CHANNEL_INFO_FORM::Create_Right_Key_Menu()
 
     Retranslate_Right_Key_Menu();
     table->setContextMenuPolicy(Qt::CustomContextMenu);
-    Row_Ops->Menu->setStyleSheet(QStringLiteral(
-        "QMenu {background-color: white;border: 1px solid white;}"
-        "QMenu::item {background-color: transparent;padding:8px 16px;margin:0px 0px;}"
-        "QMenu::item:selected {background-color: rgb(76, 76, 76);color: rgb(56, 245, 250);}"
-        "QMenu::item:disabled {background-color: transparent;color: rgb(175, 175, 175);}"));
+    Row_Ops->Menu->setStyleSheet(Table_Style::Context_Menu_Style());
 
     // Any change of what the rows hold (an edit, a row operation, an import, a reload) may put
     // other channels into the rows a pending cut names: from then on the cut must not empty them.

@@ -6,7 +6,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "channels/CHANNEL_INFO_FORM.h"
 #include "channels/core/Channel_Flags.h"
 #include "channels/core/Channel_Item_Lists.h"
 
@@ -266,21 +265,20 @@ void MultiSelectDelegate::setModelData(QWidget *editor, QAbstractItemModel *mode
     if (bitmap == current)
         return;
 
+    // The page connects these queued, so the flags follow one event-loop turn after the cell.
     auto *self = const_cast<MultiSelectDelegate *>(this);
+    const bool zones = index.column() == Channel_Column::Zones;
+    const bool scanLists = index.column() == Channel_Column::Scan_Lists;
     if (index.row() <= 999) {
-        const char *signal = index.column() == Channel_Column::Zones ? "Encoder_Update_One_Channel_Zone_Set_Flag"
-                           : index.column() == Channel_Column::Scan_Lists ? "Encoder_Update_One_Channel_ScanList_Set_Flag"
-                                                                          : nullptr;
-        if (signal)
-            QMetaObject::invokeMethod(self, signal, Qt::QueuedConnection, Q_ARG(int, index.row()),
-                                      Q_ARG(int, int(bitmap)), Q_ARG(bool, false));
+        if (zones)
+            emit self->Encoder_Update_One_Channel_Zone_Set_Flag(index.row(), int(bitmap), false);
+        else if (scanLists)
+            emit self->Encoder_Update_One_Channel_ScanList_Set_Flag(index.row(), int(bitmap), false);
     }
     model->setData(index, int(bitmap), Qt::UserRole);
     model->setData(index, bitmap ? Flag_Bitmap_To_Text(bitmap) : tr("无"), Qt::DisplayRole);
-    if (index.column() == Channel_Column::Zones || index.column() == Channel_Column::Scan_Lists) {
-        if (auto *page = qobject_cast<CHANNEL_INFO_FORM *>(parent()))
-            QTimer::singleShot(0, page, [page] { page->Fit_Membership_Columns(); });
-    }
+    if (zones || scanLists)
+        emit self->Membership_Text_Changed();
 }
 
 void MultiSelectDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

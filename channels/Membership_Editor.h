@@ -57,6 +57,8 @@ public:
 signals:
     void Encoder_Update_One_Channel_Zone_Set_Flag(int CH_Num, int Bitmap, bool Write_Ram_File_Later);
     void Encoder_Update_One_Channel_ScanList_Set_Flag(int CH_Num, int Bitmap, bool Write_Ram_File_Later);
+    // A membership cell shows a new text; its column may need a new width.
+    void Membership_Text_Changed();
 
 public slots:
     void commitDataAndClose(QWidget *editor);

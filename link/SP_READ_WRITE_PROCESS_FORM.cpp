@@ -7,7 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-SP_READ_WRITE_PROCESS_FORM::SP_READ_WRITE_PROCESS_FORM(QWidget *parent, int direction)
+SP_READ_WRITE_PROCESS_FORM::SP_READ_WRITE_PROCESS_FORM(QWidget *parent, Clone_Direction direction)
     : QWidget(parent)
     , ui(new Ui::SP_READ_WRITE_PROCESS_FORM)
     , Clone(new CloneTransfer(direction, this))
@@ -15,7 +15,7 @@ SP_READ_WRITE_PROCESS_FORM::SP_READ_WRITE_PROCESS_FORM(QWidget *parent, int dire
     ui->setupUi(this);
     if (parent)
         move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
-    if (direction == 1) {
+    if (direction == Clone_Direction::Write) {
         ui->label->setText(QStringLiteral("数据处理中:"));
         setWindowTitle(QStringLiteral("写频"));
     } else {
@@ -67,9 +67,9 @@ void SP_READ_WRITE_PROCESS_FORM::Set_Process_Status(QString Status, int ProcessB
     settle.exec();
 }
 
-void SP_READ_WRITE_PROCESS_FORM::Ask_Password(int direction)
+void SP_READ_WRITE_PROCESS_FORM::Ask_Password(Clone_Direction direction)
 {
-    Password_Input_Get(Password_Asker::Current()->Ask_Password(this, direction == 1));
+    Password_Input_Get(Password_Asker::Current()->Ask_Password(this, direction == Clone_Direction::Write));
 }
 
 void SP_READ_WRITE_PROCESS_FORM::Password_Input_Get(QString Password) { Clone->Password_Input_Get(Password); }

@@ -16,8 +16,7 @@ class SP_READ_WRITE_PROCESS_FORM : public QWidget
 {
     Q_OBJECT
 public:
-    // direction 0 read from the radio, 1 write to the radio
-    SP_READ_WRITE_PROCESS_FORM(QWidget *parent, int direction);
+    SP_READ_WRITE_PROCESS_FORM(QWidget *parent, Clone_Direction direction);
     ~SP_READ_WRITE_PROCESS_FORM() override;
 
     // Runs one transfer in the window's direction and returns when it has ended.
@@ -36,7 +35,7 @@ public slots:
 private:
     void Set_Progress_Value(int value);
     void Set_Label(const QString &text);
-    void Ask_Password(int direction);
+    void Ask_Password(Clone_Direction direction);
 
     Ui::SP_READ_WRITE_PROCESS_FORM *ui;
     quint8 Progress_Cache = 0;

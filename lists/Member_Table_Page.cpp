@@ -23,6 +23,7 @@
 #include "channels/core/Channel_Record_Codec.h"
 #include "image/Data_File_Read_Write.h"
 #include "widgets/Table_Helpers.h"
+#include "widgets/Table_Style.h"
 #include "image/Sys_Config.h"
 
 using namespace List_Codec;
@@ -38,20 +39,6 @@ const char *const Column_Headers[Column_Count] = {
     QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "发射频率"), QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "   信道名称   "),
     QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "信道模式"), QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "发射功率"),
     QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "静噪类型")};
-
-const char Header_Section_Style_Vertical[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: "
-    "4px;padding-left: 8px;padding-right: 0px;padding-top: 0px;padding-bottom: 0px;border: 1px solid white;}"
-    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, "
-    "100%);border-radius: 6px;padding-top: 0px;padding-bottom: 0px;padding-left: 8px;padding-right: 0px;border: "
-    "2px solid white;}";
-
-const char Header_Section_Style_Horizontal[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: "
-    "4px;padding-top: 0px;padding-bottom: 0px;padding-left: 4px;padding-right: 4px;border: 1px solid white;}"
-    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, "
-    "100%);border-radius: 6px;padding-left: 8px;padding-top: 4px;padding-bottom: 4px;padding-right: 8px;border: "
-    "2px solid white;}";
 
 const char Combo_Style[] =
     "QComboBox {font-size: 14px;border: 4px;background-color: rgba(223, 223, 223, 255);color: rgb(0, 0, "
@@ -89,12 +76,6 @@ const char Progress_Style[] =
     "76, 255), stop:1 rgba(88, 195, 101, 255));}"
     "QProgressBar {color: rgb(85, 0, 255, 0);background-color: rgb(255, 255, 255);}"
     "QProgressDialog{}";
-
-const char Menu_Style[] =
-    "QMenu {background-color: white;border: 1px solid white;}"
-    "QMenu::item {background-color: transparent;padding: 8px 16px;margin: 0px 0px;}"
-    "QMenu::item:selected {background-color: rgb(76, 76, 76);color: rgb(56, 245, 250);}"
-    "QMenu::item:disabled {background-color: transparent;color: rgb(175, 175, 175);}";
 
 // Frequency text of the member rows: the Hz value with a point after the MHz digits.
 QString Member_Frequency_Text(quint32 value)
@@ -170,7 +151,6 @@ void Member_Table_Page::Setup_Page(QLabel *title, QFrame *titleLine, QTableWidge
     }
     Headers_Back();
     Table_Widget->viewport()->installEventFilter(this);
-    qApp->installEventFilter(this);
     Table_Widget->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Table_Widget->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(Table_Widget->horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -214,12 +194,12 @@ void Member_Table_Page::Style_Member_Table()
     table->setAlternatingRowColors(false);
     QFont headerFont(QStringLiteral("Segoe UI"), 12);
     headerFont.setWeight(QFont::Bold);
-    table->verticalHeader()->setStyleSheet(QString::fromUtf8(Header_Section_Style_Vertical));
+    table->verticalHeader()->setStyleSheet(Table_Style::Row_Header_Style());
     table->verticalHeader()->setFont(headerFont);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setFont(headerFont);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStyleSheet(QString::fromUtf8(Header_Section_Style_Horizontal));
+    table->horizontalHeader()->setStyleSheet(Table_Style::Header_Section_Style(4, 4, 0, 0, 8, 8, 4, 4));
     if (table->verticalScrollBar())
         table->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
     if (table->horizontalScrollBar())
@@ -283,6 +263,11 @@ void Member_Table_Page::Refresh_Table_Layout()
 {
     if (!Table_Widget)
         return;
+    if (!isVisible()) {
+        Layout_Pending = true;
+        return;
+    }
+    Layout_Pending = false;
     Table_Widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table_Widget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Fit_Member_Table_Width();
@@ -297,7 +282,10 @@ void Member_Table_Page::resizeEvent(QResizeEvent *event)
 void Member_Table_Page::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    Fit_Member_Table_Width();
+    if (Layout_Pending)
+        Refresh_Table_Layout();
+    else
+        Fit_Member_Table_Width();
 }
 
 void Member_Table_Page::Set_Title(const QString &name)
@@ -445,6 +433,11 @@ void Member_Table_Page::Headers_Fixed()
 
 void Member_Table_Page::Headers_Back()
 {
+    // Sizing the columns of a hidden table measures all 128 rows; it waits until the page shows.
+    if (!isVisible()) {
+        Layout_Pending = true;
+        return;
+    }
     Table_Widget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Table_Widget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
@@ -502,12 +495,30 @@ void Member_Table_Page::Hide_Picker()
 {
     if (Channel_Picker)
         Channel_Picker->hide();
+    Watch_Application_While_Editing();
 }
 
 void Member_Table_Page::Hide_Spin_Box()
 {
     if (Channel_Spin_Box)
         Channel_Spin_Box->hide();
+    Watch_Application_While_Editing();
+}
+
+void Member_Table_Page::Watch_Application_While_Editing()
+{
+    // An open editor closes on a press anywhere in the program and on Escape wherever the focus
+    // is, so it needs the events of every widget; with no editor open the page watches only its
+    // own table and list, and 64 idle pages cost the rest of the program nothing.
+    const bool editing = (Channel_Picker && !Channel_Picker->isHidden())
+                         || (Channel_Spin_Box && !Channel_Spin_Box->isHidden());
+    if (editing == Watching_Application)
+        return;
+    Watching_Application = editing;
+    if (editing)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
 }
 
 void Member_Table_Page::Span_Edit_Row(int row)
@@ -555,6 +566,7 @@ void Member_Table_Page::Show_Channel_Spin_Box(int row)
     const QRect cell = Table_Widget->visualRect(Table_Widget->model()->index(row, 0));
     spin->setGeometry(QRect(Table_Widget->viewport()->mapTo(this, cell.topLeft()), cell.size()));
     spin->show();
+    Watch_Application_While_Editing();
     spin->raise();
     spin->setFocus();
     spin->selectAll();
@@ -663,6 +675,7 @@ void Member_Table_Page::Show_Channel_Picker(int row)
     cell.setRight(cell.left() + width - 1);
     picker->setGeometry(QRect(Table_Widget->viewport()->mapTo(this, cell.topLeft()), cell.size()));
     picker->show();
+    Watch_Application_While_Editing();
     picker->raise();
     picker->setFocus();
     QTimer::singleShot(10, picker, [picker]() {
@@ -710,8 +723,8 @@ bool Member_Table_Page::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     const bool press = type == QEvent::MouseButtonPress;
     const bool keyPress = type == QEvent::KeyPress;
-    // The filter sits on the application object and sees every event: leave at once when the
-    // event is none of the few that matter here.
+    // While an editor is open the filter sits on the application object and sees every event:
+    // leave at once when the event is none of the few that matter here.
     if (!press && !keyPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
         return QWidget::eventFilter(watched, event);
     if (!Table_Widget)
@@ -878,7 +891,7 @@ void Member_Table_Page::Setup_Right_Button_Menu()
     Action_Insert = make(QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "插入"), QKeySequence(Qt::CTRL | Qt::Key_I),
                          &Member_Table_Page::Mouse_Right_Button_Menu_Insert_Slot);
     Right_Button_Menu = new QMenu(this);
-    Right_Button_Menu->setStyleSheet(QString::fromUtf8(Menu_Style));
+    Right_Button_Menu->setStyleSheet(Table_Style::Context_Menu_Style());
     Right_Button_Menu->addAction(Action_Cut);
     Right_Button_Menu->addAction(Action_Paste);
     Right_Button_Menu->addSeparator();

@@ -41,6 +41,7 @@ public:
     void Language_Change() override { Language_Change(true); }
     void Host_Retranslate(bool full) override { Language_Change(full); }
     void Refresh_Table_Layout() override;
+    void Request_Resize_On_Show() override { Layout_Pending = true; }
 
     int List_Index() const { return Index; }
     // The working copy: 512 upper-case hex digits, 4 a slot; empty until the first load.
@@ -130,6 +131,7 @@ private:
     void Confirm_Spin_Value();
     void Hide_Picker();
     void Hide_Spin_Box();
+    void Watch_Application_While_Editing();
 
     const char *Context;
     bool Is_Zone;
@@ -149,6 +151,8 @@ private:
     QTableWidget *Table_Widget = nullptr;
 
     int Open_Editor_Row = -1;
+    bool Watching_Application = false;
+    bool Layout_Pending = false;  // the columns are sized to their texts when the page shows  // installed on the application while an editor is open
     int Spin_Row = -1;
     int Spin_Previous_Value = List_Codec::Slot_Empty;
     int Spin_Pending_Value = 0;

@@ -19,6 +19,7 @@
 #include "widgets/Band_Check_Menu.h"
 #include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
+#include "widgets/Table_Style.h"
 
 using namespace Scan_Edge_Codec;
 
@@ -61,12 +62,6 @@ quint32 Settings_Limit(const char *key, quint32 fallback)
         return fallback;
     return Sys_Config::Value(name).toUInt();
 }
-
-const char Header_Style[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: "
-    "4px;padding-left: 10px;padding-right: 10px;padding-top: 0px;padding-bottom: 0px;border: 1px solid white;}"
-    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, "
-    "100%);border-radius: 6px;border: 2px solid white;}";
 
 const char Selector_Style[] =
     "QComboBox{border:none;outline:none;margin:0;padding:2px 4px;background-color:#ffffff;color:#000000;}"
@@ -323,7 +318,7 @@ void SCAN_EDGE_SET_FORM::Style_Scan_Edge_Table(QTableWidget *table)
     QFont font(QStringLiteral("Segoe UI"), 12);
     font.setWeight(QFont::Bold);
     table->horizontalHeader()->setFont(font);
-    table->horizontalHeader()->setStyleSheet(QString::fromUtf8(Header_Style));
+    table->horizontalHeader()->setStyleSheet(Table_Style::Name_List_Header_Style());
     table->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
     table->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
     Style_Table_Widget(table);

@@ -16,6 +16,7 @@
 #include "widgets/Cell_Delegates.h"
 #include "widgets/Field_Binder.h"
 #include "widgets/Table_Helpers.h"
+#include "widgets/Table_Style.h"
 
 namespace
 {
@@ -42,17 +43,6 @@ const Setting_Row kSetting_Rows[] = {
     {"horizontalLayout_7", "label_11", QT_TRANSLATE_NOOP("TWO_TONE_FORM", "发码侧音"), "comboBox_6", "line_14", 360},
     {"horizontalLayout_5", "label_9", QT_TRANSLATE_NOOP("TWO_TONE_FORM", "自动复位时间"), "comboBox_5", "line_12", 360},
 };
-
-QString Header_Sheet(int left, int right, int top, int bottom, int c_left, int c_right, int c_top, int c_bottom)
-{
-    return QStringLiteral("QHeaderView::section{background-color: rgba(0,0,0, 70%); color: rgba(56,245,250, 100%); "
-                          "padding-left: %1px; padding-right: %2px; padding-top: %3px; padding-bottom: %4px; "
-                          "border-radius: 4px; border: 1px solid white;}"
-                          "QHeaderView::section:checked{background-color: rgba(0,0,0, 100%); color: rgba(255,255,255, "
-                          "100%); padding-left: %5px; padding-right: %6px; padding-top: %7px; padding-bottom: %8px; "
-                          "border-radius: 6px; border: 2px solid white;}")
-        .arg(left).arg(right).arg(top).arg(bottom).arg(c_left).arg(c_right).arg(c_top).arg(c_bottom);
-}
 
 QFont Header_Font()
 {
@@ -147,8 +137,8 @@ void TWO_TONE_FORM::Setup_Two_Tone_Table_Views()
         QString Row_Sheet, Column_Sheet;
     };
     const View views[] = {
-        {ui->tableWidget, Header_Sheet(10, 0, 0, 0, 9, 0, 0, 0), Header_Sheet(4, 4, 0, 0, 8, 8, 4, 4)},
-        {ui->tableWidget_2, Header_Sheet(6, 6, 0, 0, 6, 6, 0, 0), Header_Sheet(4, 4, 0, 0, 4, 0, 0, 0)},
+        {ui->tableWidget, Table_Style::Header_Section_Style(10, 0, 0, 0, 9, 0, 0, 0), Table_Style::Header_Section_Style(4, 4, 0, 0, 8, 8, 4, 4)},
+        {ui->tableWidget_2, Table_Style::Header_Section_Style(6, 6, 0, 0, 6, 6, 0, 0), Table_Style::Header_Section_Style(4, 4, 0, 0, 4, 0, 0, 0)},
     };
     for (const View &v : views) {
         QTableWidget *table = v.Table;

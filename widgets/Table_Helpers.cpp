@@ -1,4 +1,5 @@
 #include "widgets/Table_Helpers.h"
+#include "widgets/Table_Style.h"
 
 #include <QProgressDialog>
 #include <QFont>
@@ -31,18 +32,6 @@ const char kHorizontalSheet[] =
     "QScrollBar::sub-line:horizontal {   border: none;   height: 0px;   subcontrol-position: left;   subcontrol-origin: margin;}"
     "QScrollBar::down-arrow:horizontal {   border: none;}QScrollBar::up-arrow:horizontal {   border: none;}"
     "QScrollBar::add-page:horizontal {   background-color: transparent;}QScrollBar::sub-page:horizontal {   background-color: transparent;}";
-
-const char kNameListHeaderSheet[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: 4px;"
-    "padding-left: 10px;padding-right: 10px;padding-top: 0px;padding-bottom: 0px;border: 1px solid white;}"
-    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, 100%);border-radius: 6px;"
-    "padding-left: 10px;padding-right: 10px;padding-top: 0px;padding-bottom: 0px;border: 2px solid white;}";
-
-const char kRowHeaderSheet[] =
-    "QHeaderView::section {background-color: rgba(0,0,0, 70%);color: rgba(56,245,250, 100%);border-radius: 4px;"
-    "padding-left: 8px;padding-right: 0px;padding-top: 0px;padding-bottom: 0px;border: 1px solid white;}"
-    "QHeaderView::section:checked {background-color: rgba(0,0,0, 100%);color: rgba(255,255,255, 100%);border-radius: 6px;"
-    "padding-top: 0px;padding-bottom: 0px;padding-left: 8px;padding-right: 0px;border: 2px solid white;}";
 
 QFont Header_Font()
 {
@@ -128,7 +117,7 @@ void Style_Name_List_Table(QTableView *table)
     }
 
     columns->setFont(Header_Font());
-    columns->setStyleSheet(QString::fromLatin1(kNameListHeaderSheet));
+    columns->setStyleSheet(Table_Style::Name_List_Header_Style());
     if (table->verticalScrollBar())
         table->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
     if (table->horizontalScrollBar())
@@ -146,7 +135,7 @@ void Style_Table_Widget(QTableWidget *table)
     table->setVerticalHeaderLabels(labels);
     QHeaderView *rows = table->verticalHeader();
     rows->setVisible(true);
-    rows->setStyleSheet(QString::fromLatin1(kRowHeaderSheet));
+    rows->setStyleSheet(Table_Style::Row_Header_Style());
     rows->setFont(Header_Font());
     rows->setSectionResizeMode(QHeaderView::Fixed);
 }

@@ -57,9 +57,9 @@ QString Clone_Settings::Fault() const
     return QString();
 }
 
-CloneTransfer::CloneTransfer(int direction, QObject *parent)
+CloneTransfer::CloneTransfer(Clone_Direction direction, QObject *parent)
     : QObject(parent)
-    , Clone_Direction(direction)
+    , Direction_Of_Run(direction)
 {
     Load_Clone_Settings();
 }
@@ -72,7 +72,7 @@ QString CloneTransfer::Working_File_Path() const { return QDir::currentPath() + 
 
 Clone_Process_Status CloneTransfer::Clone_Process_Run(const QString &port_name, int baud_rate)
 {
-    Clone_Status = Clone_Status_Running;
+    Clone_Status = Clone_Process_Status::Running;
     Clone_Step = Step_Idle;
     Retry_Counter = 0;
     Identified = false;
@@ -82,10 +82,10 @@ Clone_Process_Status CloneTransfer::Clone_Process_Run(const QString &port_name, 
     if (!fault.isEmpty()) {
         qWarning().noquote() << "Clone_Process_Run: transfer settings rejected:" << fault;
         emit Link_Report(QStringLiteral("Clone_Process_Run: ") + fault);
-        Clone_Status = Clone_Status_Bad_Settings;
+        Clone_Status = Clone_Process_Status::Bad_Settings;
         return Clone_Status;
     }
-    if (Clone_Direction == 1) {
+    if (Direction_Of_Run == Clone_Direction::Write) {
         // Everything that is sent comes from the working file; it must cover the whole range.
         Input = Read_Working_File_Range(Working_File_Path(), Settings.Start_Addr, Settings.Stop_Addr);
         if (!Input.Complete()) {
@@ -94,7 +94,7 @@ Clone_Process_Status CloneTransfer::Clone_Process_Run(const QString &port_name, 
                                              : QStringLiteral("TempFile.Dat cannot be opened");
             qWarning().noquote() << "Clone_Process_Run:" << why;
             emit Link_Report(QStringLiteral("Clone_Process_Run: ") + why);
-            Clone_Status = Clone_Status_File_Error;
+            Clone_Status = Clone_Process_Status::File_Error;
             return Clone_Status;
         }
     }
@@ -105,13 +105,13 @@ Clone_Process_Status CloneTransfer::Clone_Process_Run(const QString &port_name, 
     const QStringList ports = Link->Serial_Scan_Ports();
     if (!ports.contains(port_name)) {
         // Only a port that the scan recognised as the programming cable is opened.
-        Clone_Status = Clone_Status_No_Port;
+        Clone_Status = Clone_Process_Status::No_Port;
     } else {
         connect(Link, &Serial::serial_rx_one_frame_signal, this, &CloneTransfer::Clone_Protocol);
         if (!Link->Serial_Init(port_name, baud_rate)) {
-            Clone_Status = Clone_Status_Port_Not_Open;
+            Clone_Status = Clone_Process_Status::Port_Not_Open;
         } else {
-            Clone_Status = Clone_Status_Running;
+            Clone_Status = Clone_Process_Status::Running;
             Retry_Counter = 0;
             Identified = false;
             Show_Connect_Or_Retry_Status();
@@ -121,7 +121,7 @@ Clone_Process_Status CloneTransfer::Clone_Process_Run(const QString &port_name, 
             // Wait in the event loop (no polling) until a reply, a time-out or the prompt ends the run.
             QEventLoop loop;
             connect(this, &CloneTransfer::Run_Ended, &loop, &QEventLoop::quit);
-            if (Clone_Status == Clone_Status_Running)
+            if (Clone_Status == Clone_Process_Status::Running)
                 loop.exec();
         }
     }
@@ -134,7 +134,7 @@ Clone_Process_Status CloneTransfer::Clone_Process_Run(const QString &port_name, 
 
 void CloneTransfer::Set_Status(Clone_Process_Status status)
 {
-    if (Clone_Status != Clone_Status_Running)
+    if (Clone_Status != Clone_Process_Status::Running)
         return;
     Clone_Status = status;
     emit Run_Ended();
@@ -185,9 +185,9 @@ int CloneTransfer::Expected_Reply() const
     case Step_Password:
         return 0xE7;
     case Step_Start:
-        return Clone_Direction == 0 ? 0xE2 : 0xE3;
+        return Direction_Of_Run == Clone_Direction::Read ? 0xE2 : 0xE3;
     case Step_Blocks:
-        return Clone_Direction == 0 ? 0xE4 : 0xE6;
+        return Direction_Of_Run == Clone_Direction::Read ? 0xE4 : 0xE6;
     case Step_End:
         return 0xE5;
     default:
@@ -197,7 +197,7 @@ int CloneTransfer::Expected_Reply() const
 
 void CloneTransfer::Clone_Protocol(QString Rx_Frame)
 {
-    if (Clone_Status != Clone_Status_Running || !Link)
+    if (Clone_Status != Clone_Process_Status::Running || !Link)
         return;
     if (!Clone_Protocol_Rx_TOT_Check(Rx_Frame))
         return;
@@ -205,12 +205,12 @@ void CloneTransfer::Clone_Protocol(QString Rx_Frame)
     while (frame.mid(2, 2) == QLatin1String("FE"))
         frame.remove(0, 2);
     if (!Clone_Protocol_Rx_Frame_Head_Tail_Check(frame)) {
-        Retry_Or_End(Clone_Status_Bad_Frame);
+        Retry_Or_End(Clone_Process_Status::Bad_Frame);
         return;
     }
     const QString decoded = Serial::Decode_Frame_Body(frame);
     if (!Clone_Protocol_Rx_Frame_LRC_Check(decoded)) {
-        Retry_Or_End(Clone_Status_Bad_Frame);
+        Retry_Or_End(Clone_Process_Status::Bad_Frame);
         return;
     }
     bool ok = false;
@@ -222,7 +222,7 @@ void CloneTransfer::Clone_Protocol(QString Rx_Frame)
     // Only the reply that the current step of this direction expects is taken; any other is a
     // reply the transfer cannot handle.
     if (!ok || command != Expected_Reply()) {
-        Set_Status(Clone_Status_Bad_Frame);
+        Set_Status(Clone_Process_Status::Bad_Frame);
         return;
     }
     switch (command) {
@@ -233,7 +233,7 @@ void CloneTransfer::Clone_Protocol(QString Rx_Frame)
     case 0xE5: Clone_Protocol_RX_0xE5(decoded); break;
     case 0xE6: Clone_Protocol_RX_0xE6(decoded); break;
     case 0xE7: Clone_Protocol_RX_0xE7(decoded); break;
-    default: Set_Status(Clone_Status_Bad_Frame); break;
+    default: Set_Status(Clone_Process_Status::Bad_Frame); break;
     }
 }
 
@@ -241,7 +241,7 @@ bool CloneTransfer::Clone_Protocol_Rx_TOT_Check(QString Rx_Frame)
 {
     if (Rx_Frame != QLatin1String("Rx Time Out"))
         return true;
-    Retry_Or_End(Clone_Status_Time_Out);
+    Retry_Or_End(Clone_Process_Status::Time_Out);
     return false;
 }
 
@@ -275,15 +275,15 @@ void CloneTransfer::Clone_Protocol_RX_0xE1(QString Rx_Frame)
             break;
         }
     }
-    const int flag = frame.Byte(Clone_Direction == 0 ? read_flag : write_flag);
+    const int flag = frame.Byte(Direction_Of_Run == Clone_Direction::Read ? read_flag : write_flag);
     if (flag == 0x01) {
         // Asked from the event loop, not from inside the link's receive handler.
         Clone_Step = Step_Prompt;
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (Clone_Status == Clone_Status_Running && Clone_Step == Step_Prompt)
-                    emit Password_Requested(Clone_Direction);
+                if (Clone_Status == Clone_Process_Status::Running && Clone_Step == Step_Prompt)
+                    emit Password_Requested(Direction_Of_Run);
             },
             Qt::QueuedConnection);
         return;
@@ -294,28 +294,28 @@ void CloneTransfer::Clone_Protocol_RX_0xE1(QString Rx_Frame)
 
 void CloneTransfer::Password_Input_Get(QString Password)
 {
-    if (Clone_Status != Clone_Status_Running || Clone_Step != Step_Prompt)
+    if (Clone_Status != Clone_Process_Status::Running || Clone_Step != Step_Prompt)
         return;
     if (Password == QLatin1String("USER CANCEL")) {
-        Set_Status(Clone_Status_User_Cancel);
+        Set_Status(Clone_Process_Status::User_Cancel);
         return;
     }
     QString field = QStringLiteral("FFFFFFFFFFFFFFFF");
     const QString hex = Latin1_To_Hex_String(Password).left(16);
     field.replace(0, hex.size(), hex);
     Clone_Step = Step_Password;
-    Send_Frame(QStringLiteral("E7"), (Clone_Direction == 1 ? QStringLiteral("01") : QStringLiteral("00")) + field,
-               true);
+    const QString direction = Direction_Of_Run == Clone_Direction::Write ? QStringLiteral("01") : QStringLiteral("00");
+    Send_Frame(QStringLiteral("E7"), direction + field, true);
 }
 
 void CloneTransfer::Clone_Protocol_RX_0xE7(QString Rx_Frame)
 {
     Reply_Accepted();
     const QString verdict = Hex_To_Local8Bit_String(Reply_Payload(Rx_Frame));
-    const QString right = Clone_Direction == 0 ? QStringLiteral("Read Password Right")
+    const QString right = Direction_Of_Run == Clone_Direction::Read ? QStringLiteral("Read Password Right")
                                                : QStringLiteral("Write Password Right");
     if (verdict != right) {
-        Set_Status(Clone_Status_Password_Error);
+        Set_Status(Clone_Process_Status::Password_Error);
         return;
     }
     Send_Start_Frame();
@@ -324,7 +324,7 @@ void CloneTransfer::Clone_Protocol_RX_0xE7(QString Rx_Frame)
 void CloneTransfer::Send_Start_Frame()
 {
     Clone_Step = Step_Start;
-    Send_Frame(Clone_Direction == 0 ? QStringLiteral("E2") : QStringLiteral("E3"),
+    Send_Frame(Direction_Of_Run == Clone_Direction::Read ? QStringLiteral("E2") : QStringLiteral("E3"),
                Hex_Digits(Settings.Start_Addr, 8) + Hex_Digits(Settings.Stop_Addr, 8));
 }
 
@@ -336,7 +336,7 @@ void CloneTransfer::Clone_Protocol_RX_0xE2(QString)
     Output_File = std::make_unique<QSaveFile>(Working_File_Path());
     if (!Output_File->open(QIODevice::WriteOnly)) {
         Output_File.reset();
-        Set_Status(Clone_Status_File_Error);
+        Set_Status(Clone_Process_Status::File_Error);
         return;
     }
     Next_Addr = Settings.Start_Addr;
@@ -376,12 +376,12 @@ void CloneTransfer::Clone_Protocol_RX_0xE4(QString Rx_Frame)
     // A block is taken only for the address and length that were asked for.
     if (payload.size() < 12 || !addr_ok || !len_ok || addr != Next_Addr || len != Current_Block_Len
         || data.size() != 2 * Current_Block_Len) {
-        Retry_Or_End(Clone_Status_Bad_Frame);
+        Retry_Or_End(Clone_Process_Status::Bad_Frame);
         return;
     }
     Reply_Accepted();
     if (!Write_Block_Lines(addr, data)) {
-        Set_Status(Clone_Status_File_Error);
+        Set_Status(Clone_Process_Status::File_Error);
         return;
     }
     Next_Addr += Current_Block_Len;
@@ -420,7 +420,7 @@ void CloneTransfer::Clone_Protocol_RX_0xE6(QString Rx_Frame)
     const bool acknowledged = Rx_Frame.startsWith(QLatin1String("FEEFEEE65746204F4B"))
         && (Rx_Frame.size() <= 22 || Rx_Frame.mid(18, 12) == Last_Block_Header);
     if (!acknowledged) {
-        Retry_Or_End(Clone_Status_Bad_Frame);
+        Retry_Or_End(Clone_Process_Status::Bad_Frame);
         return;
     }
     Reply_Accepted();
@@ -439,18 +439,18 @@ void CloneTransfer::Clone_Protocol_RX_0xE6(QString Rx_Frame)
 void CloneTransfer::Clone_Protocol_RX_0xE5(QString)
 {
     Reply_Accepted();
-    if (Clone_Direction == 0) {
+    if (Direction_Of_Run == Clone_Direction::Read) {
         const bool committed = Output_File && Output_File->commit();
         Output_File.reset();
         if (!committed) {
-            Set_Status(Clone_Status_File_Error);
+            Set_Status(Clone_Process_Status::File_Error);
             return;
         }
         emit Status_Label_Changed(QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", "读频完成："));
     } else {
         emit Status_Label_Changed(QCoreApplication::translate("SP_READ_WRITE_PROCESS_FORM", "写频完成："));
     }
-    Set_Status(Clone_Status_Success);
+    Set_Status(Clone_Process_Status::Success);
 }
 
-void CloneTransfer::Clone_Protocol_Rx_0xEE(QString) { Retry_Or_End(Clone_Status_Bad_Frame); }
+void CloneTransfer::Clone_Protocol_Rx_0xEE(QString) { Retry_Or_End(Clone_Process_Status::Bad_Frame); }

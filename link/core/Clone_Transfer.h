@@ -15,20 +15,22 @@
 class QSaveFile;
 class Serial;
 
-using Clone_Process_Status = int;
-
-enum Clone_Process_Status_Value : int {
-    Clone_Status_Running = 0,
-    Clone_Status_Success = 1,
-    Clone_Status_No_Port = 2,         // no programming-cable port, or the port asked for is not one
-    Clone_Status_Port_Not_Open = 3,
-    Clone_Status_File_Error = 4,      // the working file cannot be written (read) or does not cover the range (write)
-    Clone_Status_Time_Out = 5,
-    Clone_Status_Bad_Frame = 6,
-    Clone_Status_User_Cancel = 8,
-    Clone_Status_Password_Error = 9,
-    Clone_Status_Bad_Settings = 10,   // the transfer settings are outside what the transfer supports
+// The result of one transfer; the values are the ones the read and write commands report on.
+enum class Clone_Process_Status : int {
+    Running = 0,
+    Success = 1,
+    No_Port = 2,         // no programming-cable port, or the port asked for is not one
+    Port_Not_Open = 3,
+    File_Error = 4,      // the working file cannot be written (read) or does not cover the range (write)
+    Time_Out = 5,
+    Bad_Frame = 6,
+    User_Cancel = 8,
+    Password_Error = 9,
+    Bad_Settings = 10,   // the transfer settings are outside what the transfer supports
 };
+
+// Which way a transfer runs: from the radio into the working file, or the other way.
+enum class Clone_Direction : int { Read = 0, Write = 1 };
 
 // The transfer's settings, read from the settings file (group COM_SETTING).
 struct Clone_Settings
@@ -53,7 +55,7 @@ public:
 
     enum Step { Step_Idle, Step_Connect, Step_Prompt, Step_Password, Step_Start, Step_Blocks, Step_End };
 
-    CloneTransfer(int direction, QObject *parent = nullptr);
+    CloneTransfer(Clone_Direction direction, QObject *parent = nullptr);
     ~CloneTransfer() override;
 
     void Load_Clone_Settings();
@@ -62,7 +64,7 @@ public:
     // Runs one transfer to its end and returns its status; the event loop keeps running meanwhile.
     Clone_Process_Status Clone_Process_Run(const QString &port_name, int baud_rate);
 
-    int Direction() const { return Clone_Direction; }
+    Clone_Direction Direction() const { return Direction_Of_Run; }
     Clone_Process_Status Status() const { return Clone_Status; }
     Step Current_Step() const { return Clone_Step; }
     QString Working_File_Path() const;
@@ -72,7 +74,7 @@ signals:
     void Status_Label_Changed(QString text);
     void Progress_Changed(int value);
     // The radio asks for the password of the direction; answer with Password_Input_Get.
-    void Password_Requested(int direction);
+    void Password_Requested(Clone_Direction direction);
     // Event and error texts of the link, for a log; a password never appears in them.
     void Link_Report(QString text);
     void Run_Ended();
@@ -105,8 +107,8 @@ private:
     int Expected_Reply() const;
     bool Write_Block_Lines(qint64 addr, const QString &data);
 
-    int Clone_Direction;
-    Clone_Process_Status Clone_Status = Clone_Status_Running;
+    Clone_Direction Direction_Of_Run;
+    Clone_Process_Status Clone_Status = Clone_Process_Status::Running;
     Step Clone_Step = Step_Idle;
     Serial *Link = nullptr;
     quint8 Retry_Counter = 0;

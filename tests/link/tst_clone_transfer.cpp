@@ -12,15 +12,15 @@ namespace
 {
 struct Run_Record
 {
-    int Status = -1;
+    Clone_Process_Status Status = Clone_Process_Status::Running;
     QStringList Labels;
     QList<int> Progress;
     QStringList Notices;
     QStringList Reports;
-    QList<int> Prompts;
+    QList<Clone_Direction> Prompts;
 };
 
-Run_Record Run(Link_Test_Rig &rig, int direction, const QString &password = QString(),
+Run_Record Run(Link_Test_Rig &rig, Clone_Direction direction, const QString &password = QString(),
                const QString &port = QString())
 {
     Run_Record record;
@@ -29,7 +29,7 @@ Run_Record Run(Link_Test_Rig &rig, int direction, const QString &password = QStr
     QObject::connect(&transfer, &CloneTransfer::Progress_Changed, [&](int v) { record.Progress << v; });
     QObject::connect(&transfer, &CloneTransfer::Clone_Read_Write_Notice, [&](const QString &t) { record.Notices << t; });
     QObject::connect(&transfer, &CloneTransfer::Link_Report, [&](const QString &t) { record.Reports << t; });
-    QObject::connect(&transfer, &CloneTransfer::Password_Requested, [&](int d) {
+    QObject::connect(&transfer, &CloneTransfer::Password_Requested, [&](Clone_Direction d) {
         record.Prompts << d;
         transfer.Password_Input_Get(password);
     });
@@ -57,8 +57,8 @@ private slots:
     {
         Link_Test_Rig rig;
         QVERIFY(rig.Opened);
-        const Run_Record run = Run(rig, 0);
-        QCOMPARE(run.Status, int(Clone_Status_Success));
+        const Run_Record run = Run(rig, Clone_Direction::Read);
+        QCOMPARE(run.Status, Clone_Process_Status::Success);
 
         const QByteArray text = rig.Working_File_Text();
         const Working_File_Range file = Parse_Working_File_Range(text, rig.Start, rig.Stop);
@@ -90,14 +90,14 @@ private slots:
         QVERIFY(rig.Radio.Load_Data_File(rig.Folder.File("Default/Default_CN.PF"), start, stop));
         const QByteArray memory = rig.Radio.Memory;
 
-        QCOMPARE(Run(rig, 0).Status, int(Clone_Status_Success));
+        QCOMPARE(Run(rig, Clone_Direction::Read).Status, Clone_Process_Status::Success);
         DATA_FILE_READ_WRITE image(rig.Working_File());
         QVERIFY(image.Read_All_File_Data_To_Ram(rig.Working_File()));
         QCOMPARE(Read_Bytes_From_Ram_File(&image, int(start), size), memory);
 
         QVERIFY(Write_All_Ram_Data_to_File(&image, rig.Working_File()));
         rig.Radio.Memory.fill(char(0xFF));
-        QCOMPARE(Run(rig, 1).Status, int(Clone_Status_Success));
+        QCOMPARE(Run(rig, Clone_Direction::Write).Status, Clone_Process_Status::Success);
         QCOMPARE(rig.Radio.Memory, memory);
     }
 
@@ -124,8 +124,8 @@ private slots:
         }
         rig.Write_Working_File(text);
 
-        const Run_Record run = Run(rig, 1);
-        QCOMPARE(run.Status, int(Clone_Status_Success));
+        const Run_Record run = Run(rig, Clone_Direction::Write);
+        QCOMPARE(run.Status, Clone_Process_Status::Success);
         QCOMPARE(rig.Radio.Memory, bytes);
         QCOMPARE(rig.Radio.Request_Count(0xE4), 4096 / 256);
         QCOMPARE(rig.Radio.Completion_Text, QByteArray("Write Complete"));
@@ -162,8 +162,8 @@ private slots:
         if (exists)
             rig.Write_Working_File(text);
         const QByteArray memory = rig.Radio.Memory;
-        const Run_Record run = Run(rig, 1);
-        QCOMPARE(run.Status, int(Clone_Status_File_Error));
+        const Run_Record run = Run(rig, Clone_Direction::Write);
+        QCOMPARE(run.Status, Clone_Process_Status::File_Error);
         QVERIFY(rig.Radio.Requests.isEmpty());
         QCOMPARE(rig.Radio.Memory, memory);
     }
@@ -173,7 +173,7 @@ private slots:
         {  // no cable at all
             Link_Test_Rig rig;
             rig.Ports.Ports.clear();
-            QCOMPARE(Run(rig, 0).Status, int(Clone_Status_No_Port));
+            QCOMPARE(Run(rig, Clone_Direction::Read).Status, Clone_Process_Status::No_Port);
             QVERIFY(rig.Radio.Requests.isEmpty());
         }
         {  // the port asked for is not a recognised cable port, though another one is
@@ -181,13 +181,13 @@ private slots:
             SimRadio other;
             QVERIFY(other.Open());
             rig.Ports.Add_Other_Port(other.Port_Name());
-            QCOMPARE(Run(rig, 0, QString(), other.Port_Name()).Status, int(Clone_Status_No_Port));
+            QCOMPARE(Run(rig, Clone_Direction::Read, QString(), other.Port_Name()).Status, Clone_Process_Status::No_Port);
             QVERIFY(other.Requests.isEmpty());
         }
         {  // a recognised port that does not open
             Link_Test_Rig rig;
             rig.Ports.Add_Cable_Port("/dev/no-such-cable");
-            QCOMPARE(Run(rig, 0, QString(), "/dev/no-such-cable").Status, int(Clone_Status_Port_Not_Open));
+            QCOMPARE(Run(rig, Clone_Direction::Read, QString(), "/dev/no-such-cable").Status, Clone_Process_Status::Port_Not_Open);
         }
     }
 
@@ -195,41 +195,41 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("times");
-        QTest::addColumn<int>("status");
+        QTest::addColumn<Clone_Process_Status>("status");
         QTest::addColumn<int>("block_requests");
         // A fault that clears after one resend costs one request; one that persists ends the run
         // after the retry limit (2) with the status of its cause.
-        QTest::newRow("silence once") << int(SimRadio::Silence) << 1 << 1 << 5;
-        QTest::newRow("garbled once") << int(SimRadio::Garbled) << 1 << 1 << 5;
-        QTest::newRow("wrong LRC once") << int(SimRadio::Bad_Lrc) << 1 << 1 << 5;
-        QTest::newRow("EE once") << int(SimRadio::Error_Reply) << 1 << 1 << 5;
-        QTest::newRow("other address once") << int(SimRadio::Wrong_Address) << 1 << 1 << 5;
-        QTest::newRow("short block once") << int(SimRadio::Short_Block) << 1 << 1 << 5;
-        QTest::newRow("leading FE bytes") << int(SimRadio::Extra_Fe) << -1 << 1 << 4;
-        QTest::newRow("split replies") << int(SimRadio::Split_Reply) << -1 << 1 << 4;
-        QTest::newRow("line dead") << int(SimRadio::Dead_Line) << 1 << 5 << 4;
-        QTest::newRow("line cut") << int(SimRadio::Hang_Up) << 1 << 5 << 2;
-        QTest::newRow("garbled always") << int(SimRadio::Garbled) << -1 << 6 << 4;
-        QTest::newRow("wrong LRC always") << int(SimRadio::Bad_Lrc) << -1 << 6 << 4;
-        QTest::newRow("EE always") << int(SimRadio::Error_Reply) << -1 << 6 << 4;
-        QTest::newRow("other address always") << int(SimRadio::Wrong_Address) << -1 << 6 << 4;
-        QTest::newRow("short block always") << int(SimRadio::Short_Block) << -1 << 6 << 4;
-        QTest::newRow("overlong reply always") << int(SimRadio::Long_Garbage) << -1 << 6 << 4;
+        QTest::newRow("silence once") << int(SimRadio::Silence) << 1 << Clone_Process_Status::Success << 5;
+        QTest::newRow("garbled once") << int(SimRadio::Garbled) << 1 << Clone_Process_Status::Success << 5;
+        QTest::newRow("wrong LRC once") << int(SimRadio::Bad_Lrc) << 1 << Clone_Process_Status::Success << 5;
+        QTest::newRow("EE once") << int(SimRadio::Error_Reply) << 1 << Clone_Process_Status::Success << 5;
+        QTest::newRow("other address once") << int(SimRadio::Wrong_Address) << 1 << Clone_Process_Status::Success << 5;
+        QTest::newRow("short block once") << int(SimRadio::Short_Block) << 1 << Clone_Process_Status::Success << 5;
+        QTest::newRow("leading FE bytes") << int(SimRadio::Extra_Fe) << -1 << Clone_Process_Status::Success << 4;
+        QTest::newRow("split replies") << int(SimRadio::Split_Reply) << -1 << Clone_Process_Status::Success << 4;
+        QTest::newRow("line dead") << int(SimRadio::Dead_Line) << 1 << Clone_Process_Status::Time_Out << 4;
+        QTest::newRow("line cut") << int(SimRadio::Hang_Up) << 1 << Clone_Process_Status::Time_Out << 2;
+        QTest::newRow("garbled always") << int(SimRadio::Garbled) << -1 << Clone_Process_Status::Bad_Frame << 4;
+        QTest::newRow("wrong LRC always") << int(SimRadio::Bad_Lrc) << -1 << Clone_Process_Status::Bad_Frame << 4;
+        QTest::newRow("EE always") << int(SimRadio::Error_Reply) << -1 << Clone_Process_Status::Bad_Frame << 4;
+        QTest::newRow("other address always") << int(SimRadio::Wrong_Address) << -1 << Clone_Process_Status::Bad_Frame << 4;
+        QTest::newRow("short block always") << int(SimRadio::Short_Block) << -1 << Clone_Process_Status::Bad_Frame << 4;
+        QTest::newRow("overlong reply always") << int(SimRadio::Long_Garbage) << -1 << Clone_Process_Status::Bad_Frame << 4;
     }
     void faultsDuringRead()
     {
         QFETCH(int, kind);
         QFETCH(int, times);
-        QFETCH(int, status);
+        QFETCH(Clone_Process_Status, status);
         QFETCH(int, block_requests);
         Link_Test_Rig rig;
         rig.Write_Working_File(Previous_File);
         // The fault hits the second block request onwards.
         rig.Radio.Add_Fault({SimRadio::Fault_Kind(kind), 0xE6, 1, times});
-        const Run_Record run = Run(rig, 0);
+        const Run_Record run = Run(rig, Clone_Direction::Read);
         QCOMPARE(run.Status, status);
         QCOMPARE(rig.Radio.Request_Count(0xE6), block_requests);
-        if (status == Clone_Status_Success) {
+        if (status == Clone_Process_Status::Success) {
             const Working_File_Range file = Read_Working_File_Range(rig.Working_File(), rig.Start, rig.Stop);
             QCOMPARE(file.Block(rig.Start, rig.Radio.Memory.size()), rig.Radio.Memory);
         } else {
@@ -246,44 +246,44 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("times");
         QTest::addColumn<bool>("echo");
-        QTest::addColumn<int>("status");
-        QTest::newRow("acknowledgement without echo") << int(SimRadio::Silence) << 0 << false << 1;
-        QTest::newRow("wrong echo once") << int(SimRadio::Wrong_Address) << 1 << true << 1;
-        QTest::newRow("wrong echo always") << int(SimRadio::Wrong_Address) << -1 << true << 6;
-        QTest::newRow("EE once") << int(SimRadio::Error_Reply) << 1 << true << 1;
-        QTest::newRow("line dead") << int(SimRadio::Dead_Line) << 1 << true << 5;
+        QTest::addColumn<Clone_Process_Status>("status");
+        QTest::newRow("acknowledgement without echo") << int(SimRadio::Silence) << 0 << false << Clone_Process_Status::Success;
+        QTest::newRow("wrong echo once") << int(SimRadio::Wrong_Address) << 1 << true << Clone_Process_Status::Success;
+        QTest::newRow("wrong echo always") << int(SimRadio::Wrong_Address) << -1 << true << Clone_Process_Status::Bad_Frame;
+        QTest::newRow("EE once") << int(SimRadio::Error_Reply) << 1 << true << Clone_Process_Status::Success;
+        QTest::newRow("line dead") << int(SimRadio::Dead_Line) << 1 << true << Clone_Process_Status::Time_Out;
     }
     void faultsDuringWrite()
     {
         QFETCH(int, kind);
         QFETCH(int, times);
         QFETCH(bool, echo);
-        QFETCH(int, status);
+        QFETCH(Clone_Process_Status, status);
         Link_Test_Rig rig;
         const QByteArray bytes = Link_Test_Rig::Random_Bytes(rig.Radio.Memory.size(), 7);
         rig.Write_Working_File(Link_Test_Rig::Data_File_Text(bytes, rig.Start));
         rig.Radio.Echo_Write_Ack = echo;
         rig.Radio.Add_Fault({SimRadio::Fault_Kind(kind), 0xE4, 3, times});
-        QCOMPARE(Run(rig, 1).Status, status);
-        if (status == Clone_Status_Success)
+        QCOMPARE(Run(rig, Clone_Direction::Write).Status, status);
+        if (status == Clone_Process_Status::Success)
             QCOMPARE(rig.Radio.Memory, bytes);
     }
 
     void unexpectedReplyEndsRunAtOnce_data()
     {
-        QTest::addColumn<int>("direction");
+        QTest::addColumn<Clone_Direction>("direction");
         QTest::addColumn<int>("request");
         QTest::addColumn<int>("reply");
-        QTest::newRow("read start answered E3") << 0 << 0xE2 << 0xE3;
-        QTest::newRow("read block answered E6") << 0 << 0xE6 << 0xE6;
-        QTest::newRow("identification answered E4") << 0 << 0xE0 << 0xE4;
-        QTest::newRow("write start answered E2") << 1 << 0xE3 << 0xE2;
-        QTest::newRow("write block answered E5") << 1 << 0xE4 << 0xE5;
-        QTest::newRow("command not handled") << 0 << 0xE6 << 0x42;
+        QTest::newRow("read start answered E3") << Clone_Direction::Read << 0xE2 << 0xE3;
+        QTest::newRow("read block answered E6") << Clone_Direction::Read << 0xE6 << 0xE6;
+        QTest::newRow("identification answered E4") << Clone_Direction::Read << 0xE0 << 0xE4;
+        QTest::newRow("write start answered E2") << Clone_Direction::Write << 0xE3 << 0xE2;
+        QTest::newRow("write block answered E5") << Clone_Direction::Write << 0xE4 << 0xE5;
+        QTest::newRow("command not handled") << Clone_Direction::Read << 0xE6 << 0x42;
     }
     void unexpectedReplyEndsRunAtOnce()
     {
-        QFETCH(int, direction);
+        QFETCH(Clone_Direction, direction);
         QFETCH(int, request);
         QFETCH(int, reply);
         Link_Test_Rig rig;
@@ -291,10 +291,10 @@ private slots:
         rig.Write_Working_File(Link_Test_Rig::Data_File_Text(Link_Test_Rig::Random_Bytes(4096, 3), rig.Start));
         const QByteArray before = rig.Working_File_Text();
         rig.Radio.Add_Fault({SimRadio::Other_Command, request, 0, 1, reply});
-        QCOMPARE(Run(rig, direction).Status, int(Clone_Status_Bad_Frame));
+        QCOMPARE(Run(rig, direction).Status, Clone_Process_Status::Bad_Frame);
         QCOMPARE(rig.Radio.Request_Count(request), 1);  // no resend
         QCOMPARE(rig.Working_File_Text(), before);
-        if (direction == 0) {
+        if (direction == Clone_Direction::Read) {
             QCOMPARE(rig.Radio.Request_Count(0xE4), 0);  // a read never sends data to the radio
             QCOMPARE(rig.Radio.Memory, memory);
         }
@@ -306,8 +306,8 @@ private slots:
         Link_Test_Rig::Set("SP_READ_WIRTE_RETRY_MAX_TIMES", 3);
         Link_Test_Rig::Set("SERIAL_READ_WAIT_FRAME_MS", 80);
         rig.Radio.Add_Fault({SimRadio::Silence, -1, 0, -1});
-        const Run_Record run = Run(rig, 0);
-        QCOMPARE(run.Status, int(Clone_Status_Time_Out));
+        const Run_Record run = Run(rig, Clone_Direction::Read);
+        QCOMPARE(run.Status, Clone_Process_Status::Time_Out);
         QCOMPARE(run.Labels, QStringList({"连接设备中：", "重试：1/3", "重试：2/3", "重试：3/3"}));
         QCOMPARE(rig.Radio.Request_Count(0xE0), 4);
     }
@@ -315,19 +315,19 @@ private slots:
     void retryLimitZero_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("status");
-        QTest::newRow("silence") << int(SimRadio::Silence) << 5;
-        QTest::newRow("bad frame") << int(SimRadio::Garbled) << 6;
-        QTest::newRow("EE") << int(SimRadio::Error_Reply) << 6;
+        QTest::addColumn<Clone_Process_Status>("status");
+        QTest::newRow("silence") << int(SimRadio::Silence) << Clone_Process_Status::Time_Out;
+        QTest::newRow("bad frame") << int(SimRadio::Garbled) << Clone_Process_Status::Bad_Frame;
+        QTest::newRow("EE") << int(SimRadio::Error_Reply) << Clone_Process_Status::Bad_Frame;
     }
     void retryLimitZero()
     {
         QFETCH(int, kind);
-        QFETCH(int, status);
+        QFETCH(Clone_Process_Status, status);
         Link_Test_Rig rig;
         Link_Test_Rig::Set("SP_READ_WIRTE_RETRY_MAX_TIMES", 0);
         rig.Radio.Add_Fault({SimRadio::Fault_Kind(kind), 0xE0, 0, 1});
-        QCOMPARE(Run(rig, 0).Status, status);
+        QCOMPARE(Run(rig, Clone_Direction::Read).Status, status);
         QCOMPARE(rig.Radio.Request_Count(0xE0), 1);
     }
 
@@ -336,8 +336,8 @@ private slots:
         Link_Test_Rig rig;
         Link_Test_Rig::Set("SP_READ_WRITE_ADDR_STOP", 0x83FF);
         Link_Test_Rig::Set("SP_READ_FRAME_DATA_LEN", 384);
-        const Run_Record run = Run(rig, 0);
-        QCOMPARE(run.Status, int(Clone_Status_Success));
+        const Run_Record run = Run(rig, Clone_Direction::Read);
+        QCOMPARE(run.Status, Clone_Process_Status::Success);
         QCOMPARE(Requested_Lengths(rig.Radio), QList<int>({384, 384, 256}));
         QCOMPARE(run.Progress, QList<int>({0, 37, 75, 100}));
         QCOMPARE(rig.Working_File_Text().count('\n'), 32);
@@ -347,7 +347,7 @@ private slots:
     {
         Link_Test_Rig rig;
         Link_Test_Rig::Set("SP_READ_FRAME_DATA_LEN", 8192);
-        QCOMPARE(Run(rig, 0).Status, int(Clone_Status_Success));
+        QCOMPARE(Run(rig, Clone_Direction::Read).Status, Clone_Process_Status::Success);
         QCOMPARE(Requested_Lengths(rig.Radio), QList<int>({4096}));
     }
 
@@ -356,7 +356,7 @@ private slots:
         Link_Test_Rig rig;
         Link_Test_Rig::Set("SP_READ_WRITE_ADDR_STOP", 0x803F);
         Link_Test_Rig::Set("SP_READ_FRAME_DATA_LEN", 40);
-        QCOMPARE(Run(rig, 0).Status, int(Clone_Status_Success));
+        QCOMPARE(Run(rig, Clone_Direction::Read).Status, Clone_Process_Status::Success);
         const QList<QByteArray> lines = rig.Working_File_Text().trimmed().split('\n');
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines.at(0).startsWith("000080000020"));
@@ -368,58 +368,58 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("value");
-        QTest::addColumn<int>("direction");
-        QTest::newRow("read block 0") << "SP_READ_FRAME_DATA_LEN" << 0 << 0;
-        QTest::newRow("read block negative") << "SP_READ_FRAME_DATA_LEN" << -4 << 0;
-        QTest::newRow("read block above 10230") << "SP_READ_FRAME_DATA_LEN" << 10231 << 0;
-        QTest::newRow("line length 0") << "SP_SAVE_FRAME_DATA_LEN" << 0 << 0;
-        QTest::newRow("write block 0") << "SP_WRITE_FRAME_DATA_LEN" << 0 << 1;
-        QTest::newRow("write block not a multiple of lines") << "SP_WRITE_FRAME_DATA_LEN" << 48 << 1;
-        QTest::newRow("retry limit negative") << "SP_READ_WIRTE_RETRY_MAX_TIMES" << -1 << 0;
-        QTest::newRow("retry limit 256") << "SP_READ_WIRTE_RETRY_MAX_TIMES" << 256 << 1;
-        QTest::newRow("stop below start") << "SP_READ_WRITE_ADDR_STOP" << 0x7FFF << 0;
-        QTest::newRow("start negative") << "SP_READ_WRITE_ADDR_START" << -1 << 1;
+        QTest::addColumn<Clone_Direction>("direction");
+        QTest::newRow("read block 0") << "SP_READ_FRAME_DATA_LEN" << 0 << Clone_Direction::Read;
+        QTest::newRow("read block negative") << "SP_READ_FRAME_DATA_LEN" << -4 << Clone_Direction::Read;
+        QTest::newRow("read block above 10230") << "SP_READ_FRAME_DATA_LEN" << 10231 << Clone_Direction::Read;
+        QTest::newRow("line length 0") << "SP_SAVE_FRAME_DATA_LEN" << 0 << Clone_Direction::Read;
+        QTest::newRow("write block 0") << "SP_WRITE_FRAME_DATA_LEN" << 0 << Clone_Direction::Write;
+        QTest::newRow("write block not a multiple of lines") << "SP_WRITE_FRAME_DATA_LEN" << 48 << Clone_Direction::Write;
+        QTest::newRow("retry limit negative") << "SP_READ_WIRTE_RETRY_MAX_TIMES" << -1 << Clone_Direction::Read;
+        QTest::newRow("retry limit 256") << "SP_READ_WIRTE_RETRY_MAX_TIMES" << 256 << Clone_Direction::Write;
+        QTest::newRow("stop below start") << "SP_READ_WRITE_ADDR_STOP" << 0x7FFF << Clone_Direction::Read;
+        QTest::newRow("start negative") << "SP_READ_WRITE_ADDR_START" << -1 << Clone_Direction::Write;
     }
     void settingsOutsideRange()
     {
         QFETCH(QString, key);
         QFETCH(int, value);
-        QFETCH(int, direction);
+        QFETCH(Clone_Direction, direction);
         Link_Test_Rig rig;
         rig.Write_Working_File(Link_Test_Rig::Data_File_Text(rig.Radio.Memory, rig.Start));
         Link_Test_Rig::Set(qPrintable(key), value);
         const Run_Record run = Run(rig, direction);
-        QCOMPARE(run.Status, int(Clone_Status_Bad_Settings));
+        QCOMPARE(run.Status, Clone_Process_Status::Bad_Settings);
         QVERIFY(rig.Radio.Requests.isEmpty());
         QVERIFY(!run.Reports.isEmpty());
     }
 
     void passwords_data()
     {
-        QTest::addColumn<int>("direction");
+        QTest::addColumn<Clone_Direction>("direction");
         QTest::addColumn<bool>("read_protected");
         QTest::addColumn<bool>("write_protected");
         QTest::addColumn<bool>("underscore");
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<int>("status");
+        QTest::addColumn<Clone_Process_Status>("status");
         QTest::addColumn<bool>("prompted");
-        QTest::newRow("read, right") << 0 << true << false << true << "abc123" << 1 << true;
-        QTest::newRow("read, wrong") << 0 << true << false << true << "abc124" << 9 << true;
-        QTest::newRow("read, cancelled") << 0 << true << false << true << "USER CANCEL" << 8 << true;
-        QTest::newRow("read, only write protected") << 0 << false << true << true << "" << 1 << false;
-        QTest::newRow("write, right") << 1 << false << true << true << "zzzzzzzz" << 1 << true;
-        QTest::newRow("write, empty answer") << 1 << false << true << true << "" << 9 << true;
-        QTest::newRow("write, only read protected") << 1 << true << false << true << "" << 1 << false;
-        QTest::newRow("no underscore, read") << 0 << true << false << false << "abc123" << 1 << true;
+        QTest::newRow("read, right") << Clone_Direction::Read << true << false << true << "abc123" << Clone_Process_Status::Success << true;
+        QTest::newRow("read, wrong") << Clone_Direction::Read << true << false << true << "abc124" << Clone_Process_Status::Password_Error << true;
+        QTest::newRow("read, cancelled") << Clone_Direction::Read << true << false << true << "USER CANCEL" << Clone_Process_Status::User_Cancel << true;
+        QTest::newRow("read, only write protected") << Clone_Direction::Read << false << true << true << "" << Clone_Process_Status::Success << false;
+        QTest::newRow("write, right") << Clone_Direction::Write << false << true << true << "zzzzzzzz" << Clone_Process_Status::Success << true;
+        QTest::newRow("write, empty answer") << Clone_Direction::Write << false << true << true << "" << Clone_Process_Status::Password_Error << true;
+        QTest::newRow("write, only read protected") << Clone_Direction::Write << true << false << true << "" << Clone_Process_Status::Success << false;
+        QTest::newRow("no underscore, read") << Clone_Direction::Read << true << false << false << "abc123" << Clone_Process_Status::Success << true;
     }
     void passwords()
     {
-        QFETCH(int, direction);
+        QFETCH(Clone_Direction, direction);
         QFETCH(bool, read_protected);
         QFETCH(bool, write_protected);
         QFETCH(bool, underscore);
         QFETCH(QString, answer);
-        QFETCH(int, status);
+        QFETCH(Clone_Process_Status, status);
         QFETCH(bool, prompted);
         Link_Test_Rig rig;
         rig.Write_Working_File(Link_Test_Rig::Data_File_Text(rig.Radio.Memory, rig.Start));
@@ -443,10 +443,10 @@ private slots:
         field += QString(16 - field.size(), 'F');
         const QByteArray sent = rig.Radio.Requests.at(1);
         QCOMPARE(quint8(sent.at(0)), quint8(0xE7));
-        QCOMPARE(QString::fromLatin1(sent.mid(1).toHex().toUpper()), (direction ? "01" : "00") + field);
+        QCOMPARE(QString::fromLatin1(sent.mid(1).toHex().toUpper()), (direction == Clone_Direction::Write ? "01" : "00") + field);
 
         // The password never shows in what the link reports, in any form it travels in.
-        const QString payload = (direction ? "01" : "00") + field;
+        const QString payload = (direction == Clone_Direction::Write ? "01" : "00") + field;
         const QString stuffed = Serial::Encode_Frame_Body(payload + Serial::Calc_Frame_Lrc(0, payload));
         for (const QString &report : run.Reports) {
             QVERIFY2(!report.contains(stuffed), qPrintable(report));

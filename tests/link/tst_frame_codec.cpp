@@ -103,7 +103,7 @@ private slots:
             QCOMPARE(decoded, frame);
         // Decoding ends, and the receiver's check of payload against check byte rejects the result.
         QVERIFY(decoded.size() <= frame.size() + 2);
-        CloneTransfer receiver(0);
+        CloneTransfer receiver(Clone_Direction::Read);
         QVERIFY(!receiver.Clone_Protocol_Rx_Frame_LRC_Check(decoded));
     }
 

@@ -53,11 +53,11 @@ private slots:
         Test_Run_Folder folder;
         QWidget parent;
         parent.resize(1000, 600);
-        SP_READ_WRITE_PROCESS_FORM read(&parent, 0);
+        SP_READ_WRITE_PROCESS_FORM read(&parent, Clone_Direction::Read);
         QCOMPARE(read.pos(), QPoint(150, 275));
         QCOMPARE(read.windowTitle(), QString("读频"));
         QCOMPARE(read.findChild<QLabel *>("label")->text(), QString("查找设备中:"));
-        SP_READ_WRITE_PROCESS_FORM write(&parent, 1);
+        SP_READ_WRITE_PROCESS_FORM write(&parent, Clone_Direction::Write);
         QCOMPARE(write.windowTitle(), QString("写频"));
         QCOMPARE(write.findChild<QLabel *>("label")->text(), QString("数据处理中:"));
     }
@@ -89,7 +89,7 @@ private slots:
     void progressTakesEightBitValuesOnce()
     {
         Test_Run_Folder folder;
-        SP_READ_WRITE_PROCESS_FORM window(nullptr, 0);
+        SP_READ_WRITE_PROCESS_FORM window(nullptr, Clone_Direction::Read);
         auto *bar = window.findChild<QProgressBar *>("progressBar");
         auto *label = window.findChild<QLabel *>("label");
         QSignalSpy values(bar, &QProgressBar::valueChanged);
@@ -201,10 +201,10 @@ private slots:
         rig.Radio.Id.Underscore = underscore;
         RADIO_INFO_FORM page;
         page.findChild<QLineEdit *>("lineEdit_6")->setText("stale");
-        SP_READ_WRITE_PROCESS_FORM window(nullptr, 0);
+        SP_READ_WRITE_PROCESS_FORM window(nullptr, Clone_Direction::Read);
         connect(&window, &SP_READ_WRITE_PROCESS_FORM::Clone_Read_Write_Notice, &page,
                 &RADIO_INFO_FORM::Clone_Read_Write_Notice_Get);
-        QCOMPARE(window.Clone_Process_Run(rig.Port(), 921600), int(Clone_Status_Success));
+        QCOMPARE(window.Clone_Process_Run(rig.Port(), 921600), Clone_Process_Status::Success);
         QCOMPARE(Page_Fields(page), fields);
     }
 
@@ -232,7 +232,7 @@ private slots:
         Link_Test_Rig rig;
         rig.Radio.Id.Read_Protected = true;
         rig.Radio.Id.Read_Password = "K9x";
-        SP_READ_WRITE_PROCESS_FORM window(nullptr, 0);
+        SP_READ_WRITE_PROCESS_FORM window(nullptr, Clone_Direction::Read);
         window.show();
         bool answered = false;
         QTimer poll;
@@ -245,7 +245,7 @@ private slots:
             prompt->findChild<QPushButton *>("pushButton")->click();
         });
         poll.start(10);
-        QCOMPARE(window.Clone_Process_Run(rig.Port(), 921600), int(Clone_Status_Success));
+        QCOMPARE(window.Clone_Process_Run(rig.Port(), 921600), Clone_Process_Status::Success);
         QVERIFY(answered);
         QVERIFY(window.isVisible());
         QCOMPARE(window.findChild<QProgressBar *>("progressBar")->value(), 100);
@@ -260,8 +260,8 @@ private slots:
         rig.Radio.Id.Write_Protected = true;
         Scripted_Password asker;
         asker.Answer = "USER CANCEL";
-        SP_READ_WRITE_PROCESS_FORM window(nullptr, 1);
-        QCOMPARE(window.Clone_Process_Run(rig.Port(), 921600), int(Clone_Status_User_Cancel));
+        SP_READ_WRITE_PROCESS_FORM window(nullptr, Clone_Direction::Write);
+        QCOMPARE(window.Clone_Process_Run(rig.Port(), 921600), Clone_Process_Status::User_Cancel);
         QCOMPARE(asker.Asked, QList<bool>({true}));
         QCOMPARE(rig.Radio.Request_Count(0xE7), 0);
         QCOMPARE(rig.Radio.Request_Count(0xE3), 0);

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QListView>
 #include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QAction>
 #include <QLabel>
 #include <QHeaderView>
@@ -260,6 +262,42 @@ private slots:
         emit spin->editingFinished();
         QCOMPARE(f.Slot(1), 0xFFFF);
         QCOMPARE(f.Notices, QList<Notice>({{true, 3, 11}}));
+    }
+
+    void hiddenTableSizesItsColumnsWhenShown()
+    {
+        Zone_Fixture f;  // loaded while hidden
+        f.Image.Add_Channel(10, 146125000, "A-RATHER-LONG-NAME", 1, 2, 3);
+        f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
+        f.Page.Refresh_Table_Layout();
+        QTableWidget *table = f.Page.Table();
+        const int needed = table->fontMetrics().horizontalAdvance(f.Cell(0, 3));
+        f.Page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.Page));
+        QTRY_VERIFY(table->columnWidth(3) >= needed);
+    }
+
+    void openEditorSwallowsAPressElsewhereInTheProgram()
+    {
+        Zone_Fixture f;
+        f.Page.show();
+        QPushButton elsewhere(QStringLiteral("elsewhere"));
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.Page));
+        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+        QSignalSpy pressed(&elsewhere, &QPushButton::pressed);
+        QTableWidget *table = f.Page.Table();
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+        QSpinBox *spin = f.Page.findChild<QSpinBox *>();
+        QVERIFY(spin && spin->isVisible());
+        QTest::mousePress(&elsewhere, Qt::LeftButton);
+        QVERIFY(!spin->isVisible());
+        QCOMPARE(pressed.count(), 0);
+        QTest::mouseRelease(&elsewhere, Qt::LeftButton);
+        // With no editor open, presses elsewhere are none of the page's business.
+        QTest::mousePress(&elsewhere, Qt::LeftButton);
+        QCOMPARE(pressed.count(), 1);
+        QTest::mouseRelease(&elsewhere, Qt::LeftButton);
     }
 
     void pickerOffersFreePresentChannels()

@@ -41,7 +41,7 @@ struct Figures
     double Cpu = 0;
 };
 
-Figures Run(SimRadio &radio, int direction)
+Figures Run(SimRadio &radio, Clone_Direction direction)
 {
     Figures f;
     const qint64 bytes_before = radio.Bytes_In + radio.Bytes_Out;
@@ -49,7 +49,7 @@ Figures Run(SimRadio &radio, int direction)
     QElapsedTimer wall;
     const double cpu_before = Thread_Cpu_Seconds();
     wall.start();
-    f.Status = transfer.Clone_Process_Run(radio.Port_Name(), Baud);
+    f.Status = int(transfer.Clone_Process_Run(radio.Port_Name(), Baud));
     f.Wall = double(wall.nsecsElapsed()) / 1e9;
     f.Cpu = Thread_Cpu_Seconds() - cpu_before;
     QThread::msleep(50);  // let the last counted bytes settle
@@ -97,12 +97,12 @@ int main(int argc, char *argv[])
     SimPortSource ports;
     ports.Add_Cable_Port(radio.Port_Name());
 
-    const Figures read = Run(radio, 0);
+    const Figures read = Run(radio, Clone_Direction::Read);
     Print("read", read);
 
     // Write the file just read back into a radio whose memory has been erased.
     radio_thread.In_Radio_Thread([&] { radio.Memory.fill(char(0xFF)); });
-    const Figures write = Run(radio, 1);
+    const Figures write = Run(radio, Clone_Direction::Write);
     Print("write", write);
     bool same = false;
     radio_thread.In_Radio_Thread([&] { same = radio.Memory == memory; });

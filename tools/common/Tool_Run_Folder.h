@@ -9,8 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-inline void Copy_Run_Folder(const QString &from, const QString &to)
+inline void Copy_Run_Folder(const QString &folder, const QString &to)
 {
+    const QString from = QDir(folder).absolutePath();  // relative paths would land one level too deep
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();

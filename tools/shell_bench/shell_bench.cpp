@@ -96,9 +96,11 @@ int main(int argc, char **argv)
     const int pages = Create_All_Pages(window);
     const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
     for (const QString &target : {other, language}) {
+        Settle(300);  // what page creation left queued is not part of the switch
         QElapsedTimer timer;
         timer.start();
         window.Switch_Language(target);
+        QCoreApplication::processEvents();  // the table layouts the switch posts are part of it
         std::printf("language switch to %s with %d pages created: %lld ms\n", qPrintable(target), pages,
                     static_cast<long long>(timer.elapsed()));
     }

@@ -1,0 +1,35 @@
+#include "widgets/Table_Style.h"
+
+namespace Table_Style
+{
+QString Header_Section_Style(int left, int right, int top, int bottom, int checked_left, int checked_right,
+                             int checked_top, int checked_bottom)
+{
+    return QStringLiteral("QHeaderView::section{background-color: rgba(0,0,0, 70%); color: rgba(56,245,250, 100%); "
+                          "padding-left: %1px; padding-right: %2px; padding-top: %3px; padding-bottom: %4px; "
+                          "border-radius: 4px; border: 1px solid white;}"
+                          "QHeaderView::section:checked{background-color: rgba(0,0,0, 100%); color: rgba(255,255,255, "
+                          "100%); padding-left: %5px; padding-right: %6px; padding-top: %7px; padding-bottom: %8px; "
+                          "border-radius: 6px; border: 2px solid white;}")
+        .arg(left)
+        .arg(right)
+        .arg(top)
+        .arg(bottom)
+        .arg(checked_left)
+        .arg(checked_right)
+        .arg(checked_top)
+        .arg(checked_bottom);
+}
+
+QString Row_Header_Style() { return Header_Section_Style(8, 0, 0, 0, 8, 0, 0, 0); }
+
+QString Name_List_Header_Style() { return Header_Section_Style(10, 10, 0, 0, 10, 10, 0, 0); }
+
+QString Context_Menu_Style()
+{
+    return QStringLiteral("QMenu {background-color: white;border: 1px solid white;}"
+                          "QMenu::item {background-color: transparent;padding: 8px 16px;margin: 0px 0px;}"
+                          "QMenu::item:selected {background-color: rgb(76, 76, 76);color: rgb(56, 245, 250);}"
+                          "QMenu::item:disabled {background-color: transparent;color: rgb(175, 175, 175);}");
+}
+}
