@@ -69,7 +69,7 @@ private slots:
         Test_Run_Folder folder;
         QWidget parent;
         parent.resize(1000, 600);
-        SP_READ_WRITE_PROCESS_FORM form(&parent, 0);
+        SP_READ_WRITE_PROCESS_FORM form(&parent, Clone_Direction::Read);
         parent.setEnabled(false);
         parent.show();
         auto *bar = form.findChild<QProgressBar *>("progressBar");
