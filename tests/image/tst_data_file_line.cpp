@@ -1,6 +1,7 @@
 // The record line shared by the image and the transfer: what a line covers and carries.
 #include <QtTest>
 
+#include "image/Memory_Map.h"
 #include "image/Data_File_Line.h"
 
 using namespace Data_File_Line;
@@ -39,11 +40,11 @@ private slots:
 
     void madeLinesReadBack()
     {
-        const QString line = Make_Line(0x1E300, 2, u"a1FF");
+        const QString line = Make_Line(Memory_Map::Band_Zone_Select_Block.Addr, 2, u"a1FF");
         QCOMPARE(line, QStringLiteral("0001E3000002a1FF"));
         const Line_Fields f = Parse_Line(line);
         QVERIFY(f.Complete);
-        QCOMPARE(f.Addr, 0x1E300);
+        QCOMPARE(f.Addr, Memory_Map::Band_Zone_Select_Block.Addr);
         QCOMPARE(Carried_Bytes(line, f), QByteArray("\xA1\xFF"));
     }
 };
