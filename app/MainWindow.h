@@ -89,6 +89,7 @@ public:
     // True when the working data differs from what was last loaded or saved (stores every
     // page first, as a save would).
     bool Working_Data_Changed();
+    void Absorb_First_Store(Hosted_Page *hosted, const QString &before);
     // Before the working data is replaced: when it holds unsaved changes, asks to save, discard
     // or cancel. True when the caller may go on (saved or discarded, or nothing to lose).
     bool Ask_To_Keep_Unsaved_Work();

@@ -105,14 +105,19 @@ QWidget *MainWindow::Ensure_Page(Page_Id id, int index)
         ui->stackedWidget->addWidget(page);
 
     Hosted_Page *hosted = Hosted(page);
+    bool loaded = false;
     const auto load = [&] {
-        if (hosted && Read_Wirte_Temp_File && Ensure_Addr_Index_Ready(Read_Wirte_Temp_File))
+        if (hosted && Read_Wirte_Temp_File && Ensure_Addr_Index_Ready(Read_Wirte_Temp_File)) {
             hosted->Host_Load(Read_Wirte_Temp_File, true);
+            loaded = true;
+        }
     };
     const auto language = [&] {
         if (hosted)
             hosted->Host_Retranslate(true);
     };
+    // Some pages write repairs back while they load: the check below starts before the load.
+    const QString before_load = Read_Wirte_Temp_File && !Saved_Ram_Data.isEmpty() ? Read_Wirte_Temp_File->Ram_Data : QString();
     switch (kind->Steps) {
     case Create_Steps::Load: load(); break;
     case Create_Steps::Load_Then_Language: load(); language(); break;
@@ -122,7 +127,26 @@ QWidget *MainWindow::Ensure_Page(Page_Id id, int index)
     }
     if (kind->After_Create)
         kind->After_Create(page);
+    if (loaded)
+        Absorb_First_Store(hosted, before_load);
     return page;
+}
+
+// A page's first load and store may rewrite what it found (clamps, fallbacks, canonical forms,
+// upper case). The store is done at once, and carried into the copy that the unsaved-work check compares with, so
+// that only opening a page never counts as an edit.
+void MainWindow::Absorb_First_Store(Hosted_Page *hosted, const QString &before)
+{
+    DATA_FILE_READ_WRITE *image = Read_Wirte_Temp_File;
+    if (!hosted || !image || Saved_Ram_Data.isEmpty() || before.isEmpty())
+        return;
+    hosted->Set_Ram_Data_From_Windows(image);
+    const QString &after = image->Ram_Data;
+    if (after.size() != before.size() || Saved_Ram_Data.size() != before.size())
+        return;  // stores patch in place; anything else is left to the check
+    for (qsizetype i = 0; i < after.size(); ++i)
+        if (after[i] != before[i] && Saved_Ram_Data[i] == before[i])
+            Saved_Ram_Data[i] = after[i];
 }
 
 void MainWindow::Ensure_Radio_Info_Page() { Ensure_Page(Page_Id::Radio_Info); }

@@ -84,6 +84,8 @@ private slots:
     void open_tells_missing_and_damaged_files();
     void unsaved_work_is_asked_for_data();
     void unsaved_work_is_asked_for();
+    void opening_pages_is_not_an_edit_data();
+    void opening_pages_is_not_an_edit();
 };
 
 void Tst_Main_Window::start_up_language_data()
@@ -636,6 +638,25 @@ void Tst_Main_Window::unsaved_work_is_asked_for()
     }
     if (answer == QMessageBox::Save)
         QCOMPARE(Read_Hex(start, Memory_Map::Dtmf_Block.Addr, 2), edit);
+}
+
+void Tst_Main_Window::opening_pages_is_not_an_edit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("chinese") << "CHINESE";
+    QTest::newRow("english") << "ENGLISH";
+}
+
+// Looking at every page of a freshly loaded default file is not an edit: a page's first store
+// may repair what it loaded, but quitting then asks nothing.
+void Tst_Main_Window::opening_pages_is_not_an_edit()
+{
+    QFETCH(QString, language);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", language}});
+    MainWindow &w = *f.Window;
+    for (int id = 0; id < int(Page_Id::Count); ++id)
+        w.Ensure_Page(Page_Id(id), 0);
+    QVERIFY(!w.Working_Data_Changed());
 }
 
 QTEST_MAIN(Tst_Main_Window)
