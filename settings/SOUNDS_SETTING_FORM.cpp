@@ -6,6 +6,7 @@
 #include "settings/core/Sound_Settings.h"
 #include "ui_SOUNDS_SETTING_FORM.h"
 #include "widgets/Field_Binder.h"
+#include "widgets/Settings_Frame.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -94,8 +95,8 @@ SOUNDS_SETTING_FORM::SOUNDS_SETTING_FORM(QWidget *parent) : QWidget(parent), ui(
     const Settings_Gaps gaps = Build_Settings_Rows(ui->scrollAreaWidgetContents, ui->horizontalLayout_19, Form_Spec());
     voicePromptSpacer = gaps.at(kVoice_Group);
     voxSpacer = gaps.at(kVox_Group);
-    Style_Settings_Title(ui->label_2);
-    Style_Settings_Scroll_Area(ui->scrollArea);
+    ui->label_2->setStyleSheet(Settings_Frame::Title_Label_Style());
+    Settings_Frame::Apply_Scroll_Bar_Styles(ui->scrollArea);
     Read_Function_Flags();
     if (!Flags.NOISE_CANCEL) {
         Show_Settings_Widgets(this, Noise_Cancel_Widgets(), false);

@@ -67,10 +67,6 @@ using Settings_Gaps = QList<QSpacerItem *>;
 Settings_Gaps Build_Settings_Rows(QWidget *content, QBoxLayout *content_layout, const Settings_Form_Spec &spec);
 void Retranslate_Settings_Rows(QWidget *page, const Settings_Form_Spec &spec);
 
-// The frame's title block and scroll bars.
-void Style_Settings_Title(QLabel *title);
-void Style_Settings_Scroll_Area(QScrollArea *area);
-
 // Empties and fills every combo box of the lists; each then shows its first item.
 void Fill_Settings_Combos(QWidget *page, const QList<Combo_List> &lists);
 
