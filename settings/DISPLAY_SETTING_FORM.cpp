@@ -134,8 +134,7 @@ void DISPLAY_SETTING_FORM::Apply_Function_Flags(const Function_Flags &flags) { A
 void DISPLAY_SETTING_FORM::Apply_Function_Flags(bool gps)
 {
     Flags.GPS = gps;
-    Show_Settings_Widgets(this, Units_Widgets(), gps);
-    Show_Settings_Gap(unitsSpacer, findChild<QBoxLayout *>(QStringLiteral("verticalLayout_5")), gps);
+    Show_Settings_Group(this, Units_Widgets(), unitsSpacer, "verticalLayout_5", gps);
 }
 
 void DISPLAY_SETTING_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)

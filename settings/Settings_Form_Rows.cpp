@@ -129,21 +129,20 @@ Settings_Gaps Build_Settings_Rows(QWidget *content, QBoxLayout *content_layout, 
 
 void Retranslate_Settings_Rows(QWidget *page, const Settings_Form_Spec &spec)
 {
-    auto set = [&](const char *name, const char *text) {
-        if (auto *label = page->findChild<QLabel *>(QLatin1String(name)))
-            label->setText(QCoreApplication::translate(spec.Context, text));
-    };
+    QList<Form_Text> texts;
     for (const Settings_Column &column : spec.Columns)
         for (const Settings_Group &group : column.Groups) {
-            set(group.Header, group.Text);
+            texts.append(Form_Text{group.Header, group.Text});
             for (const Settings_Row &row : group.Rows) {
-                set(row.Label, row.Text);
+                texts.append(Form_Text{row.Label, row.Text});
+                // The check boxes carry no text of their own: the row label names them.
                 if (row.Kind == Row_Control::Check || row.Kind == Row_Control::Checks)
                     for (int i = 0; i < row.Count; ++i)
                         if (auto *check = page->findChild<QCheckBox *>(Box_Name(row, i)))
                             check->setText(QString());
             }
         }
+    Apply_Form_Texts(page, spec.Context, texts);
 }
 
 void Fill_Settings_Combos(QWidget *page, const QList<Combo_List> &lists)
@@ -163,12 +162,13 @@ void Show_Settings_Widgets(QWidget *page, const QStringList &names, bool shown)
             w->setVisible(shown);
 }
 
-void Show_Settings_Gap(QSpacerItem *gap, QBoxLayout *layout, bool shown)
+void Show_Settings_Group(QWidget *page, const QStringList &names, QSpacerItem *gap, const char *layout, bool shown)
 {
+    Show_Settings_Widgets(page, names, shown);
     if (gap) {
         const int size = shown ? kGroup_Gap : 0;
         gap->changeSize(size, size, QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
-    if (layout)
-        layout->invalidate();
+    if (auto *box = page->findChild<QBoxLayout *>(QLatin1String(layout)))
+        box->invalidate();
 }
