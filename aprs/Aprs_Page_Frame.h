@@ -1,8 +1,8 @@
 #pragma once
-// The look and the row builder shared by the four APRS pages. Each page's form holds the frame
-// (title bar, line, gap, scroll area); the groups and rows inside the scroll area are built here
-// from small tables, and their texts are set by the page's retranslation from the same tables,
-// in the page's own translation context.
+// The look and the rows shared by the four APRS pages. Each page's form holds the frame (title
+// bar, line, gap, scroll area); the groups and rows inside the scroll area are built with the
+// settings row builder (widgets/Settings_Rows.h) from small tables, and their texts are set by
+// the page's retranslation from the same tables, in the page's own translation context.
 
 #include <QList>
 #include <QString>

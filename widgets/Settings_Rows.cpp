@@ -21,7 +21,7 @@ QBoxLayout *Settings_Rows::Box(QBoxLayout::Direction direction, const char *name
 }
 
 void Settings_Rows::Add_Spacer(QBoxLayout *layout, int w, int h, QSizePolicy::Policy horizontal,
-                                        QSizePolicy::Policy vertical)
+                               QSizePolicy::Policy vertical)
 {
     layout->addItem(new QSpacerItem(w, h, horizontal, vertical));
 }
@@ -56,7 +56,7 @@ QLabel *Settings_Rows::Header(QVBoxLayout *into, const char *header, const char 
 }
 
 QFrame *Settings_Rows::Line(const char *name, QFrame::Shape shape, QFrame::Shadow shadow,
-                                     const QString &sheet)
+                            const QString &sheet)
 {
     auto *line = new QFrame(Contents);
     if (name)
@@ -82,7 +82,7 @@ QFrame *Settings_Rows::Black_VLine(const char *name)
 QFrame *Settings_Rows::Sunken_VLine(const char *name) { return Line(name, QFrame::VLine, QFrame::Sunken); }
 
 QLabel *Settings_Rows::Caption(const char *name, QSize min, QSize max, QSizePolicy::Policy horizontal,
-                                        const QString &sheet, Qt::Alignment align)
+                               const QString &sheet, Qt::Alignment align)
 {
     auto *label = new QLabel(Contents);
     label->setObjectName(QLatin1String(name));
@@ -141,7 +141,7 @@ QLineEdit *Settings_Rows::Setting_Edit(const char *name, int max_length, QSize m
 }
 
 QLineEdit *Settings_Rows::List_Edit(const char *name, int max_length, QSize min, QSize max,
-                                             const QFont &font, QSizePolicy::Policy horizontal)
+                                    const QFont &font, QSizePolicy::Policy horizontal)
 {
     auto *edit = new QLineEdit(Contents);
     edit->setObjectName(QLatin1String(name));
@@ -157,7 +157,7 @@ QLineEdit *Settings_Rows::List_Edit(const char *name, int max_length, QSize min,
 }
 
 QHBoxLayout *Settings_Rows::Setting_Row(QVBoxLayout *section, const char *layout, QLabel *caption,
-                                                 const QList<QWidget *> &values, const char *line)
+                                        const QList<QWidget *> &values, const char *line)
 {
     auto *row = new QHBoxLayout;
     if (layout)
@@ -174,7 +174,7 @@ QHBoxLayout *Settings_Rows::Setting_Row(QVBoxLayout *section, const char *layout
 }
 
 QHBoxLayout *Settings_Rows::List_Row(QVBoxLayout *section, const char *layout, const QList<QWidget *> &cells,
-                                              const char *line)
+                                     const char *line)
 {
     auto *row = new QHBoxLayout;
     row->setObjectName(QLatin1String(layout));
