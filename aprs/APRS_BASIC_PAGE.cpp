@@ -18,7 +18,7 @@ namespace
 {
 const char kContext[] = "APRS_BASIC_PAGE";
 
-const QList<Aprs_Text> kTexts = {
+const QList<Form_Text> kTexts = {
     {"label_4", QT_TRANSLATE_NOOP("APRS_BASIC_PAGE", "▼『基本设置』")},
     {"label_5", QT_TRANSLATE_NOOP("APRS_BASIC_PAGE", "本机呼号")},
     {"label_6", QT_TRANSLATE_NOOP("APRS_BASIC_PAGE", "本机SSID")},
@@ -88,7 +88,7 @@ void APRS_BASIC_PAGE::Set_Callsign_Validator()
 void APRS_BASIC_PAGE::Retranslate_Form()
 {
     ui->retranslateUi(this);
-    Retranslate_Aprs_Texts(this, kContext, kTexts);
+    Apply_Form_Texts(this, kContext, kTexts);
     Retranslate_Aprs_Items(findChild<QComboBox *>(QStringLiteral("comboBox_1")), kContext, kSsid_Items);
     findChild<QLineEdit *>(QStringLiteral("lineEdit_1"))->clear();
 }

@@ -61,7 +61,7 @@ const Flag_Row kRing_Rows[] = {
 const Flag_Row kCrc_Row = {"label_57", QT_TRANSLATE_NOOP("APRS_DECODER_PAGE", "解码CRC校验"), "checkBox_46",
                            &AprsData::Decode_Crc_Check};
 
-const QList<Aprs_Text> kGroup_Texts = {
+const QList<Form_Text> kGroup_Texts = {
     {"label_3", QT_TRANSLATE_NOOP("APRS_DECODER_PAGE", "▼『解码设置』")},
     {"label_8", QT_TRANSLATE_NOOP("APRS_DECODER_PAGE", "▼『报告过滤』")},
     {"label_9", QT_TRANSLATE_NOOP("APRS_DECODER_PAGE", "▼『报告弹窗』")},
@@ -77,20 +77,20 @@ const QStringList kPopup_Items = {
 constexpr int kLabel_Width = 166;
 
 template <class Row, std::size_t N>
-void Add_Texts(QList<Aprs_Text> &texts, const Row (&rows)[N])
+void Add_Texts(QList<Form_Text> &texts, const Row (&rows)[N])
 {
     for (const Row &row : rows)
-        texts.append(Aprs_Text{row.Label, row.Source});
+        texts.append(Form_Text{row.Label, row.Source});
 }
 
-QList<Aprs_Text> All_Texts()
+QList<Form_Text> All_Texts()
 {
-    QList<Aprs_Text> texts = kGroup_Texts;
+    QList<Form_Text> texts = kGroup_Texts;
     Add_Texts(texts, kBand_Rows);
     Add_Texts(texts, kFilter_Rows);
     Add_Texts(texts, kPopup_Rows);
     Add_Texts(texts, kRing_Rows);
-    texts.append(Aprs_Text{kCrc_Row.Label, kCrc_Row.Source});
+    texts.append(Form_Text{kCrc_Row.Label, kCrc_Row.Source});
     return texts;
 }
 
@@ -137,7 +137,7 @@ APRS_DECODER_PAGE::~APRS_DECODER_PAGE() { delete ui; }
 void APRS_DECODER_PAGE::Language_Change()
 {
     ui->retranslateUi(this);
-    Retranslate_Aprs_Texts(this, kContext, All_Texts());
+    Apply_Form_Texts(this, kContext, All_Texts());
     for (const Popup_Row &row : kPopup_Rows)
         Retranslate_Aprs_Items(Child<QComboBox>(this, row.Combo), kContext, kPopup_Items);
 }

@@ -24,7 +24,7 @@ enum Column : int { Col_Frequency = 0, Col_Power, Col_Bandwidth, Col_Tone_Type, 
 constexpr int kRow_Count = kAprs_Beacon_Channel_Count;
 const QColor kHighlight(223, 223, 223);
 
-const QList<Aprs_Text> kTexts = {
+const QList<Form_Text> kTexts = {
     {"label_58", QT_TRANSLATE_NOOP("APRS_ENCODER_PAGE", "▼『基本设置』")},
     {"label_12", QT_TRANSLATE_NOOP("APRS_ENCODER_PAGE", "▼『手动发码』")},
     {"label_68", QT_TRANSLATE_NOOP("APRS_ENCODER_PAGE", "▼『固定信标』")},
@@ -153,7 +153,7 @@ const Index_Widget kManual[] = {{"comboBox_11", &AprsData::Manual_Beacon_Interva
                                 {"comboBox_16", &AprsData::Rf_Beacon}};
 
 // What the form's retranslation writes into the line edits.
-const Aprs_Text kEdit_Texts[] = {{"lineEdit_3", ""},         {"lineEdit_23", ""},          {"lineEdit_24", ""},
+const Form_Text kEdit_Texts[] = {{"lineEdit_3", ""},         {"lineEdit_23", ""},          {"lineEdit_24", ""},
                                  {"lineEdit_5", "24.00000"}, {"lineEdit_4", "118.00000"}, {"lineEdit_6", "0"}};
 
 // The eight beacon channels fit a path edit of this length: eight "CALLSN-99," entries.
@@ -250,11 +250,11 @@ void APRS_ENCODER_PAGE::Set_Input_Validators()
 void APRS_ENCODER_PAGE::Retranslate_Form()
 {
     ui->retranslateUi(this);
-    Retranslate_Aprs_Texts(this, kContext, kTexts);
+    Apply_Form_Texts(this, kContext, kTexts);
     for (const Form_Combo &combo : Form_Combos())
         Retranslate_Aprs_Items(Child<QComboBox>(this, combo.Object), kContext, combo.Sources);
-    for (const Aprs_Text &edit : kEdit_Texts)
-        Child<QLineEdit>(this, edit.Object)->setText(QLatin1String(edit.Source));
+    for (const Form_Text &edit : kEdit_Texts)
+        Child<QLineEdit>(this, edit.Widget)->setText(QLatin1String(edit.Source));
 }
 
 void APRS_ENCODER_PAGE::Fill_Combo_Lists()

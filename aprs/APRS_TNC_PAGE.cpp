@@ -24,7 +24,7 @@ const Tnc_Combo kCombos[] = {
     {"comboBox_25", &AprsData::Tnc_Ble_Input},
 };
 
-const QList<Aprs_Text> kTexts = {
+const QList<Form_Text> kTexts = {
     {"label_77", QT_TRANSLATE_NOOP("APRS_TNC_PAGE", "▼『USB虚拟串口』")},
     {"label_80", QT_TRANSLATE_NOOP("APRS_TNC_PAGE", "▼『SPP经典蓝牙』")},
     {"label_83", QT_TRANSLATE_NOOP("APRS_TNC_PAGE", "▼『BLE低功耗蓝牙』")},
@@ -72,7 +72,7 @@ APRS_TNC_PAGE::~APRS_TNC_PAGE() { delete ui; }
 void APRS_TNC_PAGE::Retranslate_Form()
 {
     ui->retranslateUi(this);
-    Retranslate_Aprs_Texts(this, kContext, kTexts);
+    Apply_Form_Texts(this, kContext, kTexts);
 }
 
 void APRS_TNC_PAGE::Fill_Combo_Lists()

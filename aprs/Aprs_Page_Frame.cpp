@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,17 +26,6 @@ QBoxLayout *Style_Aprs_Frame(QLabel *title, QScrollArea *scroll)
     return columns;
 }
 
-void Retranslate_Aprs_Texts(QWidget *page, const char *context, const QList<Aprs_Text> &texts)
-{
-    for (const Aprs_Text &text : texts) {
-        const QString translated = QCoreApplication::translate(context, text.Source);
-        if (auto *label = page->findChild<QLabel *>(QLatin1String(text.Object)))
-            label->setText(translated);
-        else if (auto *check = page->findChild<QCheckBox *>(QLatin1String(text.Object)))
-            check->setText(translated);
-    }
-}
-
 void Retranslate_Aprs_Items(QComboBox *box, const char *context, const QStringList &sources)
 {
     for (int i = 0; i < sources.size() && i < box->count(); ++i)
@@ -47,7 +35,16 @@ void Retranslate_Aprs_Items(QComboBox *box, const char *context, const QStringLi
 // ---------------------------------------------------------------- rows
 
 Aprs_Rows::Aprs_Rows(QWidget *owner, QBoxLayout *columns, int label_width)
-    : Owner(owner), Column(new QVBoxLayout), Label_Width(label_width)
+    : Owner(owner), Column(new QVBoxLayout), Label_Width(label_width),
+      Rows(owner, [] {
+          Settings_Rows_Look look;
+          look.Group_Family = QStringLiteral("Microsoft YaHei");
+          look.Group_Gap = 12;
+          look.Row_Spacing = 0;
+          look.Row_Stretch = true;
+          look.Line_Sheet = Line_Style();
+          return look;
+      }())
 {
     Column->setSpacing(0);
     Column->setContentsMargins(0, 0, 0, 0);
@@ -56,36 +53,14 @@ Aprs_Rows::Aprs_Rows(QWidget *owner, QBoxLayout *columns, int label_width)
 
 QLabel *Aprs_Rows::Group(const char *object, int point_size, int alpha, const char *line)
 {
-    if (Column->count() > 0)
-        Column->addSpacing(12);
-    auto *label = new QLabel(Owner);
-    label->setObjectName(QLatin1String(object));
-    label->setFixedHeight(25);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setStyleSheet(Group_Header_Style(alpha));
-    label->setFont(QFont(QStringLiteral("Microsoft YaHei"), point_size));
-    Column->addWidget(label);
-    Line(line);
-    return label;
+    return Rows.Header(Column, object, line, point_size, alpha);
 }
 
 QLabel *Aprs_Rows::Row(const char *object, const QList<QWidget *> &editors, const char *line, int height)
 {
-    auto *row = new QHBoxLayout;
-    row->setSpacing(0);
-    auto *label = new QLabel(Owner);
-    label->setObjectName(QLatin1String(object));
-    label->setFixedSize(Label_Width, height);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setIndent(3);
-    label->setStyleSheet(Row_Label_Style());
-    label->setFont(Row_Font());
-    row->addWidget(label);
-    for (QWidget *editor : editors)
-        row->addWidget(editor);
-    row->addStretch(1);
-    Column->addLayout(row);
-    Line(line);
+    const QSize size(Label_Width, height);
+    QLabel *label = Rows.Caption(object, size, size);
+    Rows.Setting_Row(Column, nullptr, label, editors, line);
     return label;
 }
 
@@ -129,15 +104,4 @@ QCheckBox *Aprs_Rows::Check(const char *object)
     check->setFixedHeight(22);
     check->setFont(Check_Font());
     return check;
-}
-
-void Aprs_Rows::Line(const char *object)
-{
-    auto *line = new QFrame(Owner);
-    if (object)
-        line->setObjectName(QLatin1String(object));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setStyleSheet(Line_Style());
-    Column->addWidget(line);
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The look and the row builder shared by the four APRS pages. Each page's form holds the frame
-// (title bar, line, gap, scroll area); the groups and rows inside the scroll area are built here
-// from small tables, and their texts are set by the page's retranslation from the same tables,
-// in the page's own translation context.
+// The look and the rows shared by the four APRS pages. Each page's form holds the frame (title
+// bar, line, gap, scroll area); the groups and rows inside the scroll area are built with the
+// settings row builder (widgets/Settings_Rows.h) from small tables, and their texts are set by
+// the page's retranslation from the same tables, in the page's own translation context.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include "widgets/Settings_Rows.h"
 
 class QAbstractScrollArea;
 class QBoxLayout;
@@ -30,18 +32,11 @@ T *Child(const QWidget *page, const char *object)
 // Returns the layout that takes the columns.
 QBoxLayout *Style_Aprs_Frame(QLabel *title, QScrollArea *scroll);
 
-// An object name and the source text the retranslation gives it.
-struct Aprs_Text
-{
-    const char *Object;
-    const char *Source;
-};
-// Sets the text of every named label (or check box) of the table, translated in `context`.
-void Retranslate_Aprs_Texts(QWidget *page, const char *context, const QList<Aprs_Text> &texts);
 // Sets the item texts of a combo box by index, keeping its current item.
 void Retranslate_Aprs_Items(QComboBox *box, const char *context, const QStringList &sources);
 
-// One column of groups and rows.
+// One column of groups and rows: the settings rows, 12 px between groups, rows without spacing
+// that end in a stretch, captions of one fixed size, light grey lines.
 class Aprs_Rows
 {
 public:
@@ -60,9 +55,8 @@ public:
     QCheckBox *Check(const char *object);
 
 private:
-    void Line(const char *object);
-
     QWidget *Owner;
     QVBoxLayout *Column;
     int Label_Width;
+    Settings_Rows Rows;
 };

@@ -6,6 +6,7 @@
 #include "settings/core/Function_Settings.h"
 #include "ui_BASIC_SETTING_FORM.h"
 #include "widgets/Field_Binder.h"
+#include "widgets/Settings_Frame.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,8 +102,8 @@ BASIC_SETTING_FORM::BASIC_SETTING_FORM(QWidget *parent) : QWidget(parent), ui(ne
     ui->setupUi(this);
     Build_Settings_Rows(ui->scrollAreaWidgetContents, ui->horizontalLayout_3, Form_Spec());
     Retranslate_Settings_Rows(this, Form_Spec());
-    Style_Settings_Title(ui->label_3);
-    Style_Settings_Scroll_Area(ui->scrollArea);
+    ui->label_3->setStyleSheet(Settings_Frame::Title_Label_Style());
+    Settings_Frame::Apply_Scroll_Bar_Styles(ui->scrollArea);
     Read_Function_Flags();
     if (!WX)
         Show_Settings_Widgets(this, Weather_Widgets(), false);

@@ -6,6 +6,7 @@
 #include "settings/core/Display_Settings.h"
 #include "ui_DISPLAY_SETTING_FORM.h"
 #include "widgets/Field_Binder.h"
+#include "widgets/Settings_Frame.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -88,8 +89,8 @@ DISPLAY_SETTING_FORM::DISPLAY_SETTING_FORM(QWidget *parent) : QWidget(parent), u
     const Settings_Gaps gaps = Build_Settings_Rows(ui->scrollAreaWidgetContents, ui->horizontalLayout_2, Form_Spec());
     unitsSpacer = gaps.at(kUnits_Group);
     findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setMaxLength(kMessage_Length);
-    Style_Settings_Title(ui->label_2);
-    Style_Settings_Scroll_Area(ui->scrollArea);
+    ui->label_2->setStyleSheet(Settings_Frame::Title_Label_Style());
+    Settings_Frame::Apply_Scroll_Bar_Styles(ui->scrollArea);
     Read_Function_Flags();
     if (!Flags.GPS)
         Apply_Function_Flags(false);
@@ -133,8 +134,7 @@ void DISPLAY_SETTING_FORM::Apply_Function_Flags(const Function_Flags &flags) { A
 void DISPLAY_SETTING_FORM::Apply_Function_Flags(bool gps)
 {
     Flags.GPS = gps;
-    Show_Settings_Widgets(this, Units_Widgets(), gps);
-    Show_Settings_Gap(unitsSpacer, findChild<QBoxLayout *>(QStringLiteral("verticalLayout_5")), gps);
+    Show_Settings_Group(this, Units_Widgets(), unitsSpacer, "verticalLayout_5", gps);
 }
 
 void DISPLAY_SETTING_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)

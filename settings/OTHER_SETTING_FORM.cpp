@@ -1,12 +1,12 @@
 #include "settings/OTHER_SETTING_FORM.h"
 
-#include "settings/Settings_Form_Rows.h"
+#include "widgets/Settings_Frame.h"
 #include "ui_OTHER_SETTING_FORM.h"
 
 OTHER_SETTING_FORM::OTHER_SETTING_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::OTHER_SETTING_FORM)
 {
     ui->setupUi(this);
-    Style_Settings_Title(ui->label_3);
+    ui->label_3->setStyleSheet(Settings_Frame::Title_Label_Style());
 }
 
 OTHER_SETTING_FORM::~OTHER_SETTING_FORM() { delete ui; }

@@ -6,6 +6,7 @@
 #include "settings/core/Sound_Settings.h"
 #include "ui_SOUNDS_SETTING_FORM.h"
 #include "widgets/Field_Binder.h"
+#include "widgets/Settings_Frame.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -94,16 +95,13 @@ SOUNDS_SETTING_FORM::SOUNDS_SETTING_FORM(QWidget *parent) : QWidget(parent), ui(
     const Settings_Gaps gaps = Build_Settings_Rows(ui->scrollAreaWidgetContents, ui->horizontalLayout_19, Form_Spec());
     voicePromptSpacer = gaps.at(kVoice_Group);
     voxSpacer = gaps.at(kVox_Group);
-    Style_Settings_Title(ui->label_2);
-    Style_Settings_Scroll_Area(ui->scrollArea);
+    ui->label_2->setStyleSheet(Settings_Frame::Title_Label_Style());
+    Settings_Frame::Apply_Scroll_Bar_Styles(ui->scrollArea);
     Read_Function_Flags();
-    if (!Flags.NOISE_CANCEL) {
-        Show_Settings_Widgets(this, Noise_Cancel_Widgets(), false);
-        Show_Settings_Gap(voxSpacer, findChild<QBoxLayout *>(QStringLiteral("verticalLayout_3")), false);
-    }
+    if (!Flags.NOISE_CANCEL)
+        Show_Settings_Group(this, Noise_Cancel_Widgets(), voxSpacer, "verticalLayout_3", false);
     Language_Change();
-    Show_Settings_Widgets(this, Always_Hidden_Widgets(), false);
-    Show_Settings_Gap(voicePromptSpacer, findChild<QBoxLayout *>(QStringLiteral("verticalLayout")), false);
+    Show_Settings_Group(this, Always_Hidden_Widgets(), voicePromptSpacer, "verticalLayout", false);
 }
 
 SOUNDS_SETTING_FORM::~SOUNDS_SETTING_FORM() { delete ui; }
@@ -160,8 +158,7 @@ void SOUNDS_SETTING_FORM::Apply_Function_Flags(const Function_Flags &flags) { Ap
 void SOUNDS_SETTING_FORM::Apply_Function_Flags(bool noiseCancel)
 {
     Flags.NOISE_CANCEL = noiseCancel;
-    Show_Settings_Widgets(this, Noise_Cancel_Widgets(), noiseCancel);
-    Show_Settings_Gap(voxSpacer, findChild<QBoxLayout *>(QStringLiteral("verticalLayout_3")), noiseCancel);
+    Show_Settings_Group(this, Noise_Cancel_Widgets(), voxSpacer, "verticalLayout_3", noiseCancel);
     Set_Vox_Texts();
 }
 

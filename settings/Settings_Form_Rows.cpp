@@ -1,12 +1,12 @@
 #include "settings/Settings_Form_Rows.h"
 
 #include "widgets/Settings_Frame.h"
+#include "widgets/Settings_Rows.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -15,17 +15,7 @@
 namespace
 {
 constexpr int kRow_Height = 22;
-constexpr int kHeader_Height = 25;
 constexpr int kGroup_Gap = 20;
-
-QFrame *Make_Line(QWidget *parent, const char *name)
-{
-    auto *line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
-}
 
 QSpacerItem *Gap() { return new QSpacerItem(kGroup_Gap, kGroup_Gap, QSizePolicy::Minimum, QSizePolicy::Fixed); }
 
@@ -34,21 +24,11 @@ QString Box_Name(const Settings_Row &row, int i)
     return i == 0 ? QLatin1String(row.Control) : QStringLiteral("%1_%2").arg(QLatin1String(row.Control)).arg(i + 1);
 }
 
-void Add_Row(QWidget *content, QVBoxLayout *group, const Settings_Row &row, const Settings_Widths &w, bool checked)
+void Add_Row(Settings_Rows &rows, QVBoxLayout *group, const Settings_Row &row, const Settings_Widths &w, bool checked)
 {
-    auto *layout = new QHBoxLayout();
-    layout->setSpacing(2);
-    layout->setObjectName(QLatin1String(row.Layout));
-    auto *label = new QLabel(content);
-    label->setObjectName(QLatin1String(row.Label));
-    label->setMinimumSize(w.Label_Min, kRow_Height);
-    label->setMaximumSize(w.Label_Max, kRow_Height);
-    label->setFont(Settings_Frame::Row_Font());
-    label->setStyleSheet(Settings_Frame::Row_Label_Style());
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setIndent(3);
-    layout->addWidget(label);
-
+    QWidget *content = rows.Parent();
+    QLabel *label = rows.Caption(row.Label, {w.Label_Min, kRow_Height}, {w.Label_Max, kRow_Height}, QSizePolicy::Preferred);
+    QList<QWidget *> controls;
     const int min = row.Control_Min ? row.Control_Min : w.Control_Min;
     const int max = row.Control_Max ? row.Control_Max : w.Control_Max;
     switch (row.Kind) {
@@ -60,7 +40,7 @@ void Add_Row(QWidget *content, QVBoxLayout *group, const Settings_Row &row, cons
         box->setFont(Settings_Frame::Row_Font());
         box->setStyleSheet(Settings_Frame::Combo_Box_Style());
         box->setEditable(false);
-        layout->addWidget(box);
+        controls << box;
         break;
     }
     case Row_Control::Text: {
@@ -73,7 +53,7 @@ void Add_Row(QWidget *content, QVBoxLayout *group, const Settings_Row &row, cons
         font.setPointSize(12);
         edit->setFont(font);
         edit->setStyleSheet(QStringLiteral("font: 12pt \"Segoe UI\";"));
-        layout->addWidget(edit);
+        controls << edit;
         break;
     }
     case Row_Control::Check:
@@ -86,18 +66,18 @@ void Add_Row(QWidget *content, QVBoxLayout *group, const Settings_Row &row, cons
                 check->setMinimumWidth(row.Control_Min);
                 check->setMaximumSize(row.Control_Max, kRow_Height);
             }
-            layout->addWidget(check);
+            controls << check;
         }
         break;
     }
-    group->addLayout(layout);
-    group->addWidget(Make_Line(content, row.Line));
+    rows.Setting_Row(group, row.Layout, label, controls, row.Line);
 }
 }
 
 Settings_Gaps Build_Settings_Rows(QWidget *content, QBoxLayout *content_layout, const Settings_Form_Spec &spec)
 {
     Settings_Gaps gaps;
+    Settings_Rows rows(content);
     QBoxLayout *columns = content_layout;
     if (spec.Inner_Layout) {
         auto *inner = new QHBoxLayout();
@@ -127,17 +107,9 @@ Settings_Gaps Build_Settings_Rows(QWidget *content, QBoxLayout *content_layout, 
                 group_layout->setObjectName(QLatin1String(group.Layout));
                 column_layout->addLayout(group_layout);
             }
-            auto *header = new QLabel(content);
-            header->setObjectName(QLatin1String(group.Header));
-            header->setMinimumHeight(kHeader_Height);
-            header->setMaximumHeight(kHeader_Height);
-            header->setFont(Settings_Frame::Group_Header_Font());
-            header->setStyleSheet(Settings_Frame::Group_Header_Style());
-            header->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            group_layout->addWidget(header);
-            group_layout->addWidget(Make_Line(content, group.Line));
+            rows.Header(group_layout, group.Header, group.Line);
             for (const Settings_Row &row : group.Rows)
-                Add_Row(content, group_layout, row, w, spec.Checks_Start_Checked);
+                Add_Row(rows, group_layout, row, w, spec.Checks_Start_Checked);
 
             const bool last = g + 1 == column.Groups.size();
             QSpacerItem *gap = last ? nullptr : Gap();
@@ -157,31 +129,21 @@ Settings_Gaps Build_Settings_Rows(QWidget *content, QBoxLayout *content_layout, 
 
 void Retranslate_Settings_Rows(QWidget *page, const Settings_Form_Spec &spec)
 {
-    auto set = [&](const char *name, const char *text) {
-        if (auto *label = page->findChild<QLabel *>(QLatin1String(name)))
-            label->setText(QCoreApplication::translate(spec.Context, text));
-    };
+    QList<Form_Text> texts;
     for (const Settings_Column &column : spec.Columns)
         for (const Settings_Group &group : column.Groups) {
-            set(group.Header, group.Text);
+            texts.append(Form_Text{group.Header, group.Text});
             for (const Settings_Row &row : group.Rows) {
-                set(row.Label, row.Text);
+                texts.append(Form_Text{row.Label, row.Text});
+                // The check boxes carry no text of their own: the row label names them.
                 if (row.Kind == Row_Control::Check || row.Kind == Row_Control::Checks)
                     for (int i = 0; i < row.Count; ++i)
                         if (auto *check = page->findChild<QCheckBox *>(Box_Name(row, i)))
                             check->setText(QString());
             }
         }
+    Apply_Form_Texts(page, spec.Context, texts);
 }
-
-void Style_Settings_Title(QLabel *title)
-{
-    if (!title)
-        return;
-    title->setStyleSheet(Settings_Frame::Title_Label_Style());
-}
-
-void Style_Settings_Scroll_Area(QScrollArea *area) { Settings_Frame::Apply_Scroll_Bar_Styles(area); }
 
 void Fill_Settings_Combos(QWidget *page, const QList<Combo_List> &lists)
 {
@@ -200,12 +162,13 @@ void Show_Settings_Widgets(QWidget *page, const QStringList &names, bool shown)
             w->setVisible(shown);
 }
 
-void Show_Settings_Gap(QSpacerItem *gap, QBoxLayout *layout, bool shown)
+void Show_Settings_Group(QWidget *page, const QStringList &names, QSpacerItem *gap, const char *layout, bool shown)
 {
+    Show_Settings_Widgets(page, names, shown);
     if (gap) {
         const int size = shown ? kGroup_Gap : 0;
         gap->changeSize(size, size, QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
-    if (layout)
-        layout->invalidate();
+    if (auto *box = page->findChild<QBoxLayout *>(QLatin1String(layout)))
+        box->invalidate();
 }

@@ -67,13 +67,11 @@ using Settings_Gaps = QList<QSpacerItem *>;
 Settings_Gaps Build_Settings_Rows(QWidget *content, QBoxLayout *content_layout, const Settings_Form_Spec &spec);
 void Retranslate_Settings_Rows(QWidget *page, const Settings_Form_Spec &spec);
 
-// The frame's title block and scroll bars.
-void Style_Settings_Title(QLabel *title);
-void Style_Settings_Scroll_Area(QScrollArea *area);
-
 // Empties and fills every combo box of the lists; each then shows its first item.
 void Fill_Settings_Combos(QWidget *page, const QList<Combo_List> &lists);
 
-// Shows or hides widgets by object name, and sizes a gap (20 x 20 when shown, else 0 x 0).
+// Shows or hides widgets by object name.
 void Show_Settings_Widgets(QWidget *page, const QStringList &names, bool shown);
-void Show_Settings_Gap(QSpacerItem *gap, QBoxLayout *layout, bool shown);
+// The same for a group's widgets, sizing the gap under the group (20 x 20 when shown, else
+// 0 x 0) and laying out the named layout that holds it again.
+void Show_Settings_Group(QWidget *page, const QStringList &names, QSpacerItem *gap, const char *layout, bool shown);

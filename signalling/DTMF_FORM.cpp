@@ -8,7 +8,7 @@
 #include <QRegularExpressionValidator>
 
 #include "image/Image_Blocks.h"
-#include "signalling/Signalling_Form.h"
+#include "widgets/Settings_Rows.h"
 #include "signalling/core/Dtmf_Block_Codec.h"
 #include "signalling/core/Signalling_Item_Lists.h"
 #include "widgets/Field_Binder.h"
@@ -162,7 +162,7 @@ void DTMF_FORM::Build_Sections()
 {
     using Policy = QSizePolicy::Policy;
     using Dir = QBoxLayout::Direction;
-    Signalling_Row_Builder b(ui->scrollAreaWidgetContents);
+    Settings_Rows b(ui->scrollAreaWidgetContents);
     const QSize caption_size(136, 22);
     const QSize combo_min(120, 22), combo_max(200, 22);
 

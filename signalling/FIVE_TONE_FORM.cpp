@@ -9,7 +9,7 @@
 #include <QRegularExpressionValidator>
 
 #include "image/Image_Blocks.h"
-#include "signalling/Signalling_Form.h"
+#include "widgets/Settings_Rows.h"
 #include "signalling/core/Five_Tone_Block_Codec.h"
 #include "signalling/core/Signalling_Item_Lists.h"
 #include "signalling/core/Signalling_Text.h"
@@ -237,7 +237,7 @@ void FIVE_TONE_FORM::Build_Sections()
 {
     using Policy = QSizePolicy::Policy;
     using Dir = QBoxLayout::Direction;
-    Signalling_Row_Builder b(ui->scrollAreaWidgetContents);
+    Settings_Rows b(ui->scrollAreaWidgetContents);
     const QSize caption_size(136, 22);
     const QSize combo_min(150, 22), combo_max(200, 22);
     auto settings = [&](QVBoxLayout *section, std::initializer_list<Setting_Row_Names> rows) {

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 
 #include "image/Image_Blocks.h"
-#include "signalling/Signalling_Form.h"
+#include "widgets/Settings_Rows.h"
 #include "signalling/core/Signalling_Item_Lists.h"
 #include "signalling/core/Two_Tone_Block_Codec.h"
 #include "widgets/Cell_Delegates.h"
@@ -100,7 +100,7 @@ TWO_TONE_FORM::TWO_TONE_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::TWO_
 {
     ui->setupUi(this);
 
-    Signalling_Row_Builder b(this);
+    Settings_Rows b(this);
     for (const Setting_Row &r : kSetting_Rows) {
         // The last row stands in the outer settings layout, beside the inner one.
         QVBoxLayout *section = &r == &kSetting_Rows[5] ? ui->verticalLayout_4 : ui->verticalLayout;

@@ -1,8 +1,9 @@
 #pragma once
-// The row builder of the signalling pages' forms (DTMF, two-tone, five-tone), in the settings
-// frame's look (widgets/Settings_Frame.h): sections made of a header, a line and rows, each row a
+// The row builder of the settings-style forms (settings, signalling, APRS, ...), in the settings
+// frame's look (widgets/Settings_Frame.h): groups made of a header, a line and rows, each row a
 // horizontal layout followed by its own line. The forms keep their frame (title, scroll area)
 // in Designer files; their regular rows are built here under the object names the pages use.
+// Pages whose rows sit closer or lighter say so once in a Settings_Rows_Look.
 
 #include <QBoxLayout>
 #include <QFont>
@@ -17,20 +18,34 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QScrollArea;
 class QWidget;
 
-class Signalling_Row_Builder
+struct Settings_Rows_Look
+{
+    QString Group_Family;       // the default family when empty
+    int Group_Point_Size = 12;
+    int Group_Alpha = 255;
+    int Group_Gap = 0;          // space above a group that is not the first of its layout
+    int Row_Spacing = 2;        // between a settings row's caption and values
+    bool Row_Stretch = false;   // a stretch after each settings row's values
+    QString Line_Sheet;         // the sheet of lines that are given none
+};
+
+class Settings_Rows
 {
 public:
-    explicit Signalling_Row_Builder(QWidget *contents) : Contents(contents) {}
+    explicit Settings_Rows(QWidget *contents, const Settings_Rows_Look &look = {}) : Contents(contents), Look(look) {}
 
     QWidget *Parent() const { return Contents; }
 
-    // Header label and the line under it, in a vertical layout of spacing 0.
+    // A vertical layout of spacing 0 holding the group header.
     QVBoxLayout *Section(const char *layout, const char *header, const char *header_line);
+    // The group header label and the line under it, added to a layout; a point size or alpha
+    // below 0 takes the look's.
+    QLabel *Header(QVBoxLayout *into, const char *header, const char *header_line, int point_size = -1,
+                   int alpha = -1);
 
-    // A line of the frame; a sheet, where given, colours it.
+    // A line of the frame (unnamed when the name is null); a sheet, where given, colours it.
     QFrame *Line(const char *name, QFrame::Shape shape = QFrame::HLine, QFrame::Shadow shadow = QFrame::Plain,
                  const QString &sheet = QString());
     QFrame *White_VLine(const char *name);
@@ -53,7 +68,7 @@ public:
     QLineEdit *List_Edit(const char *name, int max_length, QSize min, QSize max, const QFont &font,
                          QSizePolicy::Policy horizontal = QSizePolicy::Maximum);
 
-    // A settings row (spacing 2): caption, then the value widgets; then the row line.
+    // A settings row (the look's spacing): caption, then the value widgets; then the row line.
     QHBoxLayout *Setting_Row(QVBoxLayout *section, const char *layout, QLabel *caption,
                              const QList<QWidget *> &values, const char *line);
     // A list row (spacing 1) of the given cells, then the row line.
@@ -66,10 +81,11 @@ public:
 
 private:
     QWidget *Contents;
+    Settings_Rows_Look Look;
 };
 
-// Texts of a form in a page's translation context: object name -> source text. Labels, line
-// edits and check boxes take their text; retranslating sets them all again.
+// Texts of a form in a page's translation context: object name -> source text (empty: no text).
+// Labels, line edits and check boxes take their text; retranslating sets them all again.
 struct Form_Text
 {
     const char *Widget;

@@ -1,4 +1,4 @@
-#include "signalling/Signalling_Form.h"
+#include "widgets/Settings_Rows.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -11,7 +11,7 @@
 
 using namespace Settings_Frame;
 
-QBoxLayout *Signalling_Row_Builder::Box(QBoxLayout::Direction direction, const char *name, int spacing)
+QBoxLayout *Settings_Rows::Box(QBoxLayout::Direction direction, const char *name, int spacing)
 {
     auto *box = new QBoxLayout(direction);
     box->setObjectName(QLatin1String(name));
@@ -20,55 +20,69 @@ QBoxLayout *Signalling_Row_Builder::Box(QBoxLayout::Direction direction, const c
     return box;
 }
 
-void Signalling_Row_Builder::Add_Spacer(QBoxLayout *layout, int w, int h, QSizePolicy::Policy horizontal,
-                                        QSizePolicy::Policy vertical)
+void Settings_Rows::Add_Spacer(QBoxLayout *layout, int w, int h, QSizePolicy::Policy horizontal,
+                               QSizePolicy::Policy vertical)
 {
     layout->addItem(new QSpacerItem(w, h, horizontal, vertical));
 }
 
-QVBoxLayout *Signalling_Row_Builder::Section(const char *layout, const char *header, const char *header_line)
+QVBoxLayout *Settings_Rows::Section(const char *layout, const char *header, const char *header_line)
 {
     auto *section = new QVBoxLayout;
     section->setObjectName(QLatin1String(layout));
     section->setSpacing(0);
+    Header(section, header, header_line);
+    return section;
+}
+
+QLabel *Settings_Rows::Header(QVBoxLayout *into, const char *header, const char *header_line, int point_size,
+                              int alpha)
+{
+    if (Look.Group_Gap > 0 && into->count() > 0)
+        into->addSpacing(Look.Group_Gap);
     auto *label = new QLabel(Contents);
     label->setObjectName(QLatin1String(header));
     label->setMinimumSize(0, 25);
     label->setMaximumSize(16777215, 25);
-    label->setFont(Group_Header_Font());
-    label->setStyleSheet(Group_Header_Style());
+    QFont font = Group_Header_Font(point_size < 0 ? Look.Group_Point_Size : point_size);
+    if (!Look.Group_Family.isEmpty())
+        font.setFamily(Look.Group_Family);
+    label->setFont(font);
+    label->setStyleSheet(Group_Header_Style(alpha < 0 ? Look.Group_Alpha : alpha));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    section->addWidget(label);
-    section->addWidget(Line(header_line));
-    return section;
+    into->addWidget(label);
+    into->addWidget(Line(header_line));
+    return label;
 }
 
-QFrame *Signalling_Row_Builder::Line(const char *name, QFrame::Shape shape, QFrame::Shadow shadow,
-                                     const QString &sheet)
+QFrame *Settings_Rows::Line(const char *name, QFrame::Shape shape, QFrame::Shadow shadow,
+                            const QString &sheet)
 {
     auto *line = new QFrame(Contents);
-    line->setObjectName(QLatin1String(name));
+    if (name)
+        line->setObjectName(QLatin1String(name));
     line->setFrameShape(shape);
     line->setFrameShadow(shadow);
-    if (!sheet.isEmpty())
-        line->setStyleSheet(sheet);
+    const QString &colour = sheet.isEmpty() ? Look.Line_Sheet : sheet;
+    if (!colour.isEmpty())
+        line->setStyleSheet(colour);
     return line;
 }
 
-QFrame *Signalling_Row_Builder::White_VLine(const char *name)
+QFrame *Settings_Rows::White_VLine(const char *name)
 {
     return Line(name, QFrame::VLine, QFrame::Plain, QStringLiteral("color: rgb(255, 255, 255);"));
 }
 
-QFrame *Signalling_Row_Builder::Black_VLine(const char *name)
+QFrame *Settings_Rows::Black_VLine(const char *name)
 {
     return Line(name, QFrame::VLine, QFrame::Plain, QStringLiteral("color: rgb(0, 0, 0);"));
 }
 
-QFrame *Signalling_Row_Builder::Sunken_VLine(const char *name) { return Line(name, QFrame::VLine, QFrame::Sunken); }
+QFrame *Settings_Rows::Sunken_VLine(const char *name) { return Line(name, QFrame::VLine, QFrame::Sunken); }
 
-QLabel *Signalling_Row_Builder::Caption(const char *name, QSize min, QSize max, QSizePolicy::Policy horizontal,
-                                        const QString &sheet, Qt::Alignment align)
+QLabel *Settings_Rows::Caption(const char *name, QSize min, QSize max, QSizePolicy::Policy horizontal,
+                               const QString &sheet, Qt::Alignment align)
 {
     auto *label = new QLabel(Contents);
     label->setObjectName(QLatin1String(name));
@@ -82,17 +96,17 @@ QLabel *Signalling_Row_Builder::Caption(const char *name, QSize min, QSize max, 
     return label;
 }
 
-QLabel *Signalling_Row_Builder::Column_Header(const char *name, QSize min, QSize max, QSizePolicy::Policy horizontal)
+QLabel *Settings_Rows::Column_Header(const char *name, QSize min, QSize max, QSizePolicy::Policy horizontal)
 {
     return Caption(name, min, max, horizontal, QString(), Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
-QLabel *Signalling_Row_Builder::Corner(const char *name, QSize min, QSize max)
+QLabel *Settings_Rows::Corner(const char *name, QSize min, QSize max)
 {
     return Caption(name, min, max, QSizePolicy::Fixed, Clear_Row_Label_Style());
 }
 
-QComboBox *Signalling_Row_Builder::Combo(const char *name, QSize min, QSize max, const QFont &font)
+QComboBox *Settings_Rows::Combo(const char *name, QSize min, QSize max, const QFont &font)
 {
     auto *box = new QComboBox(Contents);
     box->setObjectName(QLatin1String(name));
@@ -110,7 +124,7 @@ QComboBox *Signalling_Row_Builder::Combo(const char *name, QSize min, QSize max,
     return box;
 }
 
-QLineEdit *Signalling_Row_Builder::Setting_Edit(const char *name, int max_length, QSize min, QSize max)
+QLineEdit *Settings_Rows::Setting_Edit(const char *name, int max_length, QSize min, QSize max)
 {
     auto *edit = new QLineEdit(Contents);
     edit->setObjectName(QLatin1String(name));
@@ -126,8 +140,8 @@ QLineEdit *Signalling_Row_Builder::Setting_Edit(const char *name, int max_length
     return edit;
 }
 
-QLineEdit *Signalling_Row_Builder::List_Edit(const char *name, int max_length, QSize min, QSize max,
-                                             const QFont &font, QSizePolicy::Policy horizontal)
+QLineEdit *Settings_Rows::List_Edit(const char *name, int max_length, QSize min, QSize max,
+                                    const QFont &font, QSizePolicy::Policy horizontal)
 {
     auto *edit = new QLineEdit(Contents);
     edit->setObjectName(QLatin1String(name));
@@ -142,22 +156,25 @@ QLineEdit *Signalling_Row_Builder::List_Edit(const char *name, int max_length, Q
     return edit;
 }
 
-QHBoxLayout *Signalling_Row_Builder::Setting_Row(QVBoxLayout *section, const char *layout, QLabel *caption,
-                                                 const QList<QWidget *> &values, const char *line)
+QHBoxLayout *Settings_Rows::Setting_Row(QVBoxLayout *section, const char *layout, QLabel *caption,
+                                        const QList<QWidget *> &values, const char *line)
 {
     auto *row = new QHBoxLayout;
-    row->setObjectName(QLatin1String(layout));
-    row->setSpacing(2);
+    if (layout)
+        row->setObjectName(QLatin1String(layout));
+    row->setSpacing(Look.Row_Spacing);
     row->addWidget(caption);
     for (QWidget *value : values)
         row->addWidget(value);
+    if (Look.Row_Stretch)
+        row->addStretch(1);
     section->addLayout(row);
     section->addWidget(Line(line));
     return row;
 }
 
-QHBoxLayout *Signalling_Row_Builder::List_Row(QVBoxLayout *section, const char *layout, const QList<QWidget *> &cells,
-                                              const char *line)
+QHBoxLayout *Settings_Rows::List_Row(QVBoxLayout *section, const char *layout, const QList<QWidget *> &cells,
+                                     const char *line)
 {
     auto *row = new QHBoxLayout;
     row->setObjectName(QLatin1String(layout));
