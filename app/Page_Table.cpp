@@ -75,12 +75,19 @@ Page_Kind Channel_Kind(Page_Id id, const char *step, int mode)
     return kind;
 }
 
+void Wire_Member_Flush(MainWindow *window, QWidget *page)
+{
+    QObject::connect(static_cast<List_Set_Page *>(page), &List_Set_Page::Member_Tables_Flush_Wanted, window,
+                     &MainWindow::FlushZoneScanListTablesToRam);
+}
+
 Page_Kind Zone_Set_Kind()
 {
     Page_Kind kind = Page_Of<ZONE_SET_FORM>(Page_Id::Zone_Set, "Zone_Set", Create_Steps::Load);
     kind.Wire = [](MainWindow *window, QWidget *page) {
         QObject::connect(static_cast<ZONE_SET_FORM *>(page), &ZONE_SET_FORM::Zone_Name_Changed, window,
                          &MainWindow::Zone_Name_Changed);
+        Wire_Member_Flush(window, page);
     };
     return kind;
 }
@@ -91,6 +98,7 @@ Page_Kind ScanList_Set_Kind()
     kind.Wire = [](MainWindow *window, QWidget *page) {
         QObject::connect(static_cast<SCANLIST_SET_FORM *>(page), &SCANLIST_SET_FORM::ScanList_Name_Changed, window,
                          &MainWindow::ScanList_Name_Changed);
+        Wire_Member_Flush(window, page);
     };
     return kind;
 }

@@ -11,6 +11,7 @@
 #include <QWidgetAction>
 
 #include "widgets/Table_Helpers.h"
+#include "widgets/Table_Style.h"
 
 int Batch_Add_Menu_Show_Count = 0;
 
@@ -141,12 +142,7 @@ QMenu *Create_Batch_Add_Sub_Menu(QMenu *parent, QListWidget **listOut)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setFocusPolicy(Qt::NoFocus);
     list->setMouseTracking(true);
-    list->setStyleSheet(QStringLiteral(
-        "QListWidget {   background-color: white;   border: none;   outline: none;}"
-        "QListWidget::item {   padding: 8px 16px;   border: none;}"
-        "QListWidget::item:selected {   background-color: rgb(76, 76, 76);   color: rgb(56, 245, 250);}"
-        "QListWidget::item:hover {   background-color: rgb(76, 76, 76);   color: rgb(56, 245, 250);}"
-        "QListWidget::item:disabled {   color: rgb(175, 175, 175);}"));
+    list->setStyleSheet(Table_Style::Context_Menu_List_Style());
     Apply_Thin_Scroll_Bar_Sheets(list);
 
     QObject::connect(list, &QListWidget::itemEntered, list, [list](QListWidgetItem *item) {

@@ -65,9 +65,7 @@ void List_Set_Page::Setup_Menu(int side)
     auto *menu = new BandCheckMenu(button);
     (side == 0 ? Menu_A : Menu_B) = menu;
     auto beforeShow = [this]() {
-        // Every member table stores its slots first, so the popup offers what is on screen.
-        if (QWidget *top = window())
-            QMetaObject::invokeMethod(top, "FlushZoneScanListTablesToRam", Qt::DirectConnection);
+        emit Member_Tables_Flush_Wanted();
         if (Ram_File)
             Refresh_Menus();
     };

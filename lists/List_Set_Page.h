@@ -37,6 +37,11 @@ public:
     QTableWidget *Name_Table() const { return Table; }
     const QStringList &Names() const { return List_Names; }
 
+signals:
+    // A popup is about to open: every member table should store its slots first, so the popup
+    // offers what is on screen. The main window answers it.
+    void Member_Tables_Flush_Wanted();
+
 protected:
     struct Blocks
     {

@@ -5,6 +5,7 @@
 #include "image/Image_Blocks.h"
 #include "settings/core/Radio_Menu_Entries.h"
 #include "widgets/Settings_Frame.h"
+#include "widgets/Table_Style.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -14,12 +15,6 @@ bool OPTION_MENU_FORM::Handling_Change = false;
 
 namespace
 {
-const char kMenuSheet[] =
-    "QMenu { background-color: white; border: 1px solid white; }"
-    "QMenu::item { background-color: transparent; padding: 8px 16px; margin: 0px; }"
-    "QMenu::item:selected { background-color: rgb(76, 76, 76); color: rgb(56, 245, 250); }"
-    "QMenu::item:disabled { background-color: transparent; color: rgb(175, 175, 175); }";
-
 Qt::CheckState State(const QTreeWidgetItem *item)
 {
     const QVariant v = item->data(0, Qt::CheckStateRole);
@@ -116,7 +111,7 @@ void OPTION_MENU_FORM::on_treeWidget_customContextMenuRequested(const QPoint &po
     if (!item || item->childCount() == 0 || item->isDisabled())
         return;
     QMenu menu(this);
-    menu.setStyleSheet(QString::fromLatin1(kMenuSheet));
+    menu.setStyleSheet(Table_Style::Context_Menu_Style());
     menu.addAction(QCoreApplication::translate(Radio_Menu::kContext, "打开所有子菜单"), this,
                    [item] { Set_Subtree_Check_State(item, 0, Qt::Checked); });
     menu.addAction(QCoreApplication::translate(Radio_Menu::kContext, "关闭所有子菜单"), this,

@@ -25,11 +25,29 @@ QString Row_Header_Style() { return Header_Section_Style(8, 0, 0, 0, 8, 0, 0, 0)
 
 QString Name_List_Header_Style() { return Header_Section_Style(10, 10, 0, 0, 10, 10, 0, 0); }
 
+namespace
+{
+const char Item_Padding[] = "padding: 8px 16px;";
+const char Item_Selected[] = "background-color: rgb(76, 76, 76);color: rgb(56, 245, 250);";
+const char Item_Disabled[] = "color: rgb(175, 175, 175);";
+}
+
 QString Context_Menu_Style()
 {
     return QStringLiteral("QMenu {background-color: white;border: 1px solid white;}"
-                          "QMenu::item {background-color: transparent;padding: 8px 16px;margin: 0px 0px;}"
-                          "QMenu::item:selected {background-color: rgb(76, 76, 76);color: rgb(56, 245, 250);}"
-                          "QMenu::item:disabled {background-color: transparent;color: rgb(175, 175, 175);}");
+                          "QMenu::item {background-color: transparent;%1margin: 0px 0px;}"
+                          "QMenu::item:selected {%2}"
+                          "QMenu::item:disabled {background-color: transparent;%3}")
+        .arg(QLatin1String(Item_Padding), QLatin1String(Item_Selected), QLatin1String(Item_Disabled));
+}
+
+QString Context_Menu_List_Style()
+{
+    return QStringLiteral("QListWidget {background-color: white;border: none;outline: none;}"
+                          "QListWidget::item {%1border: none;}"
+                          "QListWidget::item:selected {%2}"
+                          "QListWidget::item:hover {%2}"
+                          "QListWidget::item:disabled {%3}")
+        .arg(QLatin1String(Item_Padding), QLatin1String(Item_Selected), QLatin1String(Item_Disabled));
 }
 }

@@ -16,4 +16,6 @@ QString Name_List_Header_Style();  // column titles of the name, edge and encode
 
 // The right-button menu of the channel and member tables.
 QString Context_Menu_Style();
+// The same look for a list standing in a menu (the batch-add submenu), where hovering selects.
+QString Context_Menu_List_Style();
 }

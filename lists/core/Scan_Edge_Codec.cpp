@@ -162,7 +162,8 @@ QByteArray Encode_Block(const QByteArray &stored, const QVector<Edge_Row> &rows,
         *wroteEmpty = false;
     QByteArray block(Block_Bytes, char(0xFF));
     block.replace(0, qMin(int(stored.size()), Block_Bytes), stored.left(Block_Bytes));
-    if (!Is_Scan_Edge_Block_Header_Valid(block))
+    const bool keptStored = Is_Scan_Edge_Block_Header_Valid(block);
+    if (!keptStored)
         block = Make_Default_Block();
     block.replace(0, 4, "EDG1");
     block[4] = 0x02;
@@ -186,8 +187,16 @@ QByteArray Encode_Block(const QByteArray &stored, const QVector<Edge_Row> &rows,
             continue;
         }
         QByteArray record(Record_Bytes, '\0');
-        const QByteArray name = List_Codec::Limit_Name_Utf8_Bytes(row.Name, Name_Bytes).toUtf8();
-        record.replace(0, name.size(), name);
+        // A name the user left as loaded keeps its stored bytes: one in another encoding shows
+        // with replacement characters and would come back as those, and 0xFF padding as 0x00.
+        const QByteArray was = block.mid(at, Record_Bytes);
+        const Edge_Row shown = Decode_Record(was, limits, QString());
+        if (keptStored && !shown.Low.isEmpty() && !shown.Name.isEmpty() && shown.Name == row.Name) {
+            record.replace(0, Name_Bytes, was.left(Name_Bytes));
+        } else {
+            const QByteArray name = List_Codec::Limit_Name_Utf8_Bytes(row.Name, Name_Bytes).toUtf8();
+            record.replace(0, name.size(), name);
+        }
         Write_U32(record, 24, low);
         Write_U32(record, 28, high);
         record[32] = char(row.Step);

@@ -75,7 +75,8 @@ Edge_Row Decode_Record(const QByteArray &record, const Freq_Limits &limits, cons
 
 // The whole block from the stored bytes, the table rows and the band masks. A stored block
 // that fails the header test is replaced by the default block; bytes after the records are
-// kept. `wroteEmpty` is set when some complete row was written as an empty record.
+// kept, and so are the name bytes of a valid stored record whose name the row still shows.
+// `wroteEmpty` is set when some complete row was written as an empty record.
 QByteArray Encode_Block(const QByteArray &stored, const QVector<Edge_Row> &rows, const Band_Masks &masks,
                         const Freq_Limits &limits, bool *wroteEmpty = nullptr);
 }

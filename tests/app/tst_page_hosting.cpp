@@ -6,11 +6,14 @@
 #include "Main_Window_Fixture.h"
 
 #include "image/Data_File_Read_Write.h"
+#include "lists/List_Set_Page.h"
+#include "widgets/Band_Check_Menu.h"
 #include "ui_MainWindow.h"
 
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace
@@ -59,6 +62,12 @@ void Tst_Page_Hosting::membership_dispatch()
     w.Memory_Zone_CH_List_Change_Dispatch(result, false, 7, 3);  // a zone page never opened
     QCOMPARE(result, 1);
     QVERIFY(w.Page(Page_Id::Zone_Table, 7));
+    QVERIFY(!Zone_Slots(w, 7).startsWith(QStringLiteral("0003FFFF")));
+    // Opening a popup of the zone settings page stores the member tables first.
+    auto *zoneSet = static_cast<List_Set_Page *>(w.Ensure_Page(Page_Id::Zone_Set));
+    zoneSet->Button(0)->click();
+    QVERIFY(Zone_Slots(w, 7).startsWith(QStringLiteral("0003FFFF")));
+    zoneSet->Menu(0)->hide();
     w.FlushZoneScanListTablesToRam();
     QVERIFY(Zone_Slots(w, 7).startsWith(QStringLiteral("0003FFFF")));
 

@@ -201,6 +201,7 @@ private slots:
         zonePage->Set_Windows_Data_From_SP_Read(&image);
         window.Zone_Pages.append(zonePage);
         auto *page = new ZONE_SET_FORM(&window);
+        connect(page, &List_Set_Page::Member_Tables_Flush_Wanted, &window, &Flushing_Window::FlushZoneScanListTablesToRam);
         page->Set_Windows_Data_From_SP_Read(&image);
         window.show();
 

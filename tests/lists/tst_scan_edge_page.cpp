@@ -113,6 +113,44 @@ private slots:
         QCOMPARE(f.Cell(1, 0), QStringLiteral("2m"));
     }
 
+    // A name left as loaded goes back byte for byte, whatever its encoding and padding; an
+    // edited one is written as UTF-8 padded with 0x00.
+    void uneditedNamesKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray latin1 = QByteArray("Caf\xE9", 4);
+        QTest::newRow("not UTF-8") << Edge_Record(latin1, 144000000, 148000000, 2, 0) << QString()
+                                   << Edge_Record(latin1, 144000000, 148000000, 2, 0);
+        QTest::newRow("0xFF padding") << Edge_Record("2m", 144000000, 148000000, 2, 0, char(0xFF)) << QString()
+                                      << Edge_Record("2m", 144000000, 148000000, 2, 0, char(0xFF));
+        QByteArray trailing = Edge_Record("2m", 144000000, 148000000, 2, 0);
+        trailing[10] = 'x';  // a byte after the end of the name
+        QTest::newRow("bytes after the name") << trailing << QString() << trailing;
+        QTest::newRow("edited") << Edge_Record(latin1, 144000000, 148000000, 2, 0, char(0xFF))
+                                << QStringLiteral("Caf\u00E9") << Edge_Record("Caf\xC3\xA9", 144000000, 148000000, 2, 0);
+    }
+
+    void uneditedNamesKeepTheirBytes()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, written);
+        Edge_Fixture f;
+        QByteArray block = Sample_Block();
+        block.replace(16 + 5 * 36, 36, stored);
+        f.Image.Put(Memory_Map::Scan_Edge_Block.Addr, block);
+        f.Page.Set_Windows_Data_From_SP_Read(&f.Image);
+        f.Show_And_Settle();
+        if (!typed.isEmpty())
+            f.Type(5, 0, typed);
+        f.Page.Set_Ram_Data_From_Windows(&f.Image);
+        QCOMPARE(f.Image.Get(Memory_Map::Scan_Edge_Block.Addr + 16 + 5 * 36, 36), written);
+        block.replace(16 + 5 * 36, 36, written);
+        QCOMPARE(f.Image.Get(Memory_Map::Scan_Edge_Block.Addr, 2048), block);
+    }
+
     void versionOneBlockIsMigrated()
     {
         Edge_Fixture f;
