@@ -299,13 +299,14 @@ void MainWindow::on_comlist_action_triggered(bool)
 
 void MainWindow::Read_Function_Flags()
 {
-    Flag_GPS = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_GPS"));
-    Flag_BT = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_BT"));
-    Flag_WX = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_WX"));
-    Flag_FM_Radio = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_FM_RADIO"));
-    Flag_Scramble = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_SCRAMBLE"));
-    Flag_VFO = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_VFO"));
-    Flag_Noise_Cancel = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_NOISE_CANCEL"));
+    const Function_Flags flags = Function_Flags_From_Settings();
+    Flag_GPS = flags.GPS;
+    Flag_BT = flags.BT;
+    Flag_WX = flags.WX;
+    Flag_FM_Radio = flags.FM_RADIO;
+    Flag_Scramble = flags.SCRAMBLE;
+    Flag_VFO = flags.VFO;
+    Flag_Noise_Cancel = flags.NOISE_CANCEL;
     Flag_Option_Select_Display = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/OPTION_SELECT_DISPLAY"));
 }
 

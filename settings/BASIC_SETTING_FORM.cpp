@@ -2,7 +2,7 @@
 
 #include "image/Image_Blocks.h"
 #include "settings/Settings_Form_Rows.h"
-#include "settings/core/Page_Function_Flags.h"
+#include "app/Function_Flags.h"
 #include "settings/core/Function_Settings.h"
 #include "ui_BASIC_SETTING_FORM.h"
 #include "widgets/Field_Binder.h"
@@ -129,7 +129,7 @@ Owned_Byte_Map BASIC_SETTING_FORM::Owned_Shared_Bytes()
 
 void BASIC_SETTING_FORM::Read_Function_Flags()
 {
-    const Function_Flags flags = Read_Page_Function_Flags();
+    const Function_Flags flags = Function_Flags_From_Settings();
     WX = flags.WX;
     VFO = flags.VFO;
 }

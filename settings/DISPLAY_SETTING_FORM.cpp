@@ -2,7 +2,7 @@
 
 #include "image/Image_Blocks.h"
 #include "settings/Settings_Form_Rows.h"
-#include "settings/core/Page_Function_Flags.h"
+#include "app/Function_Flags.h"
 #include "settings/core/Display_Settings.h"
 #include "ui_DISPLAY_SETTING_FORM.h"
 #include "widgets/Field_Binder.h"
@@ -116,7 +116,7 @@ Owned_Byte_Map DISPLAY_SETTING_FORM::Owned_Shared_Bytes()
     return {{Memory_Map::General_Settings_Block.Addr, Owned_General_Bytes()}};
 }
 
-void DISPLAY_SETTING_FORM::Read_Function_Flags() { Flags = Read_Page_Function_Flags(); }
+void DISPLAY_SETTING_FORM::Read_Function_Flags() { Flags = Function_Flags_From_Settings(); }
 
 void DISPLAY_SETTING_FORM::Fill_Combo_Lists() { Fill_Settings_Combos(this, Combo_Lists()); }
 

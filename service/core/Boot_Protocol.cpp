@@ -2,6 +2,7 @@
 
 #include "image/Hex_Text.h"
 #include "link/core/Serial.h"
+#include "service/core/Service_Reply_Check.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -10,12 +11,7 @@
 
 namespace Boot_Protocol
 {
-QString Frame(const QString &command, const QString &payload)
-{
-    const QString lrc = Serial::Calc_Frame_Lrc(0, payload);
-    return QStringLiteral("FE FE EE EF ") + command + QLatin1Char(' ') + Serial::Encode_Frame_Body(payload + lrc)
-        + QStringLiteral(" FD");
-}
+QString Frame(const QString &command, const QString &payload) { return Service_Link::Build_Frame(command, payload); }
 
 Check_Result Check_Reply(const QString &rx_frame, QString *decoded)
 {

@@ -4,7 +4,7 @@
 // write-guard prefix of the factory-information area. They are kept in the settings file, group
 // SERVICE_SECRETS, never in the program, a log line or a frame dump; each is read afresh on every
 // call (safe from any thread). A key that is absent or malformed reads as missing, and the tool
-// that needs it refuses with Missing_Secret_Text before it sends anything.
+// that needs it refuses, naming the setting (Setting_Key), before it sends anything.
 //
 //   FIRMWARE_AUTH_KEY          64 hex digits; the first 32 are the 16-byte key
 //   BLOCK_CIPHER_DELTA         8 hex digits, the 32-bit round constant
