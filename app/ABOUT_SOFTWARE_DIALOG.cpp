@@ -1,7 +1,7 @@
 #include "app/ABOUT_SOFTWARE_DIALOG.h"
 
 #include "app/Program_Identity.h"
-#include "app/Rounded_Mask.h"
+#include "widgets/Rounded_Mask.h"
 #include "ui_ABOUT_SOFTWARE_DIALOG.h"
 
 #include <QGraphicsDropShadowEffect>

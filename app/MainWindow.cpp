@@ -469,6 +469,7 @@ void MainWindow::Apply_Language(const QString &language)
 
 void MainWindow::Switch_Language(const QString &language)
 {
+    const Tree_Fit_Batch batch(this);
     Language_Switch_Running = true;
     ui->action_9->setEnabled(false);
     ui->action_10->setEnabled(false);

@@ -2,7 +2,7 @@
 // The tool's main window: owner of the image, the pages, the navigation tree, the menus and
 // tool bars, the port menu and the status bar.
 
-#include "app/Function_Flags.h"
+#include "pages/Function_Flags.h"
 #include "app/Page_Host.h"
 #include "link/core/Clone_Transfer.h"
 
@@ -171,6 +171,22 @@ private:
     DATA_FILE_READ_WRITE *Read_Wirte_Temp_File = nullptr;
     bool Option_Select_Running = false;
     bool Language_Switch_Running = false;
+    // A pass that renames many tree items (a reload, a language switch) fits the tree once, when
+    // the outermost batch ends, instead of once per renamed item.
+    struct Tree_Fit_Batch
+    {
+        explicit Tree_Fit_Batch(MainWindow *window) : Window(window) { ++Window->Tree_Fit_Hold; }
+        ~Tree_Fit_Batch()
+        {
+            if (--Window->Tree_Fit_Hold == 0 && Window->Tree_Fit_Owed)
+                Window->Fit_Tree_Width();
+        }
+        Tree_Fit_Batch(const Tree_Fit_Batch &) = delete;
+        Tree_Fit_Batch &operator=(const Tree_Fit_Batch &) = delete;
+        MainWindow *Window;
+    };
+    int Tree_Fit_Hold = 0;
+    bool Tree_Fit_Owed = false;
     QTranslator Translator;
     QTranslator Qt_Translator;  // Qt's own texts
     Ui::MainWindow *ui = nullptr;

@@ -198,6 +198,7 @@ void MainWindow::HydrateCreatedFormsFromRam(bool resize)
 {
     if (!Read_Wirte_Temp_File || !Ensure_Addr_Index_Ready(Read_Wirte_Temp_File))
         return;
+    const Tree_Fit_Batch batch(this);  // the pages' name signals rename tree items
     const QList<Created_Page> pages = Created_In_Order(this, kData_Order);
     const int total = pages.size();
     int done = 0;
@@ -502,6 +503,11 @@ void MainWindow::Apply_Function_Flags_To_Tree()
 // with room for the scroll bar, so no page name or list name is cut.
 void MainWindow::Fit_Tree_Width()
 {
+    if (Tree_Fit_Hold > 0) {
+        Tree_Fit_Owed = true;
+        return;
+    }
+    Tree_Fit_Owed = false;
     QTreeWidget *tree = ui->treeWidget;
     tree->ensurePolished();  // the style sheet's font, also before the window is first shown
     const int iconWidth = tree->iconSize().isValid() ? tree->iconSize().width()
@@ -550,6 +556,7 @@ void MainWindow::Load_List_Names_To_Tree()
 {
     if (!Read_Wirte_Temp_File || !Ensure_Addr_Index_Ready(Read_Wirte_Temp_File))
         return;
+    const Tree_Fit_Batch batch(this);
     List_Names_To_Tree(Memory_Map::Zone_Name_Table.Addr, QCoreApplication::translate("ZONE_SET_FORM", "区域%1"), true);
     List_Names_To_Tree(Memory_Map::ScanList_Name_Table.Addr, QCoreApplication::translate("SCANLIST_SET_FORM", "扫描列表%1"), false);
     Fit_Tree_Width();

@@ -1,6 +1,6 @@
 #include "app/Option_Select_Dialog.h"
 
-#include "app/Rounded_Mask.h"
+#include "widgets/Rounded_Mask.h"
 #include "image/Sys_Config.h"
 #include "ui_Option_Select_Dialog.h"
 #include "widgets/Table_Helpers.h"

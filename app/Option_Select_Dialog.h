@@ -2,7 +2,7 @@
 // Switches the seven optional functions of the radio variant on or off. Its only store is the
 // settings file; applying a change is the main window's work.
 
-#include "app/Hosted_Page.h"
+#include "pages/Hosted_Page.h"
 #include <QDialog>
 
 namespace Ui { class Option_Select_Dialog; }

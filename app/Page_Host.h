@@ -8,8 +8,9 @@
 // A page joins with one entry in Page_Table.cpp, usually Page_Of<ITS_CLASS>(id, step, order);
 // the class answers the load, store and retranslate calls through Hosted_Page.
 
-#include "app/Function_Flags.h"
-#include "app/Hosted_Page.h"
+#include "pages/Function_Flags.h"
+#include "pages/Hosted_Page.h"
+#include "pages/Shared_Block_Page.h"
 
 #include <QMap>
 #include <QSet>
@@ -52,9 +53,6 @@ enum class Page_Id {
 
 constexpr int kList_Page_Count = 32;
 
-// The bytes a page owns in blocks that several pages share: block address -> byte offsets.
-using Owned_Byte_Map = QMap<int, QSet<int>>;
-
 // What a newly created page does after it was built and wired.
 enum class Create_Steps {
     Load,                // load from the image when it is ready
@@ -76,7 +74,7 @@ struct Page_Kind
     void (*Wire)(MainWindow *window, QWidget *page) = nullptr;       // connections, once
     void (*After_Create)(QWidget *page) = nullptr;                            // after the steps
     void (*Shown)(QWidget *page, const QString &itemText, int child) = nullptr;  // chosen in the tree
-    Owned_Byte_Map (*Owned)() = nullptr;  // pages on shared blocks: the class's Owned_Shared_Bytes()
+    Owned_Byte_Map (*Owned)() = nullptr;  // pages on shared blocks (Shared_Block_Page): their bytes
 };
 
 // The table (Page_Table.cpp); null for a page kind that is not built.
@@ -85,13 +83,6 @@ const Page_Kind *Find_Page_Kind(Page_Id id);
 // The page protocol of a created page, and the membership calls of a list page (null for others).
 Hosted_Page *Hosted(QWidget *page);
 List_Member_Page *List_Member(QWidget *page);
-
-namespace Page_Detect
-{
-template <class T, class = void> struct Has_Owned : std::false_type {};
-template <class T>
-struct Has_Owned<T, std::void_t<decltype(T::Owned_Shared_Bytes())>> : std::true_type {};
-}
 
 // An entry for a page class; the class answers the page protocol through Hosted_Page.
 template <class T>
@@ -109,7 +100,7 @@ Page_Kind Page_Of(Page_Id id, const char *stepName, Create_Steps steps, int mode
         else
             return new T(window);
     };
-    if constexpr (Page_Detect::Has_Owned<T>::value)
-        kind.Owned = &T::Owned_Shared_Bytes;
+    if constexpr (Shares_Blocks_v<T>)
+        kind.Owned = &T::Declared_Owned_Bytes;
     return kind;
 }

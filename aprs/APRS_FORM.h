@@ -3,7 +3,7 @@
 // holds the one decoded record of the APRS block and runs load, store and language change for
 // all four, always in that order.
 
-#include "app/Hosted_Page.h"
+#include "pages/Hosted_Page.h"
 #include "aprs/core/Aprs_Data.h"
 
 #include <QWidget>

@@ -4,7 +4,7 @@
 // of the image blocks it shows, writes a memory channel's record and presence bit into the
 // image as soon as a cell changes, and everything else in the store step.
 
-#include "app/Hosted_Page.h"
+#include "pages/Hosted_Page.h"
 #include <QList>
 #include <QString>
 #include <QStringList>

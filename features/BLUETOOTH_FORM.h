@@ -2,8 +2,8 @@
 // The Bluetooth page: switch, mode, the radio's own speaker and microphone, and the Bluetooth
 // speaker and microphone gains, bytes 64 to 69 of General_Settings_Block, one combo box each.
 
-#include "app/Hosted_Page.h"
-#include "app/Page_Host.h"
+#include "pages/Hosted_Page.h"
+#include "pages/Shared_Block_Page.h"
 #include "image/Field_Table.h"
 
 #include <QStringList>
@@ -14,7 +14,7 @@ namespace Ui
 class BLUETOOTH_FORM;
 }
 
-class BLUETOOTH_FORM : public QWidget, public Hosted_Page
+class BLUETOOTH_FORM : public QWidget, public Hosted_Page, public Shared_Block_Page<BLUETOOTH_FORM>
 {
     Q_OBJECT
 public:

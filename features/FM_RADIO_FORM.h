@@ -3,8 +3,8 @@
 // mode and frequency-mode frequency. What the user types is brought into shape when an edit
 // is finished, and again by every store.
 
-#include "app/Hosted_Page.h"
-#include "app/Page_Host.h"
+#include "pages/Hosted_Page.h"
+#include "pages/Shared_Block_Page.h"
 #include "image/Field_Table.h"
 
 #include <QStringList>
@@ -17,7 +17,7 @@ namespace Ui
 class FM_RADIO_FORM;
 }
 
-class FM_RADIO_FORM : public QWidget, public Hosted_Page
+class FM_RADIO_FORM : public QWidget, public Hosted_Page, public Shared_Block_Page<FM_RADIO_FORM>
 {
     Q_OBJECT
 public:

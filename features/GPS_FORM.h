@@ -2,8 +2,8 @@
 // The GPS page: the GPS switch, the satellite systems (at least one stays ticked) and the GPS
 // time zone, bytes 1 to 3 of General_Settings_Block.
 
-#include "app/Hosted_Page.h"
-#include "app/Page_Host.h"
+#include "pages/Hosted_Page.h"
+#include "pages/Shared_Block_Page.h"
 #include "image/Field_Table.h"
 
 #include <QStringList>
@@ -16,7 +16,7 @@ namespace Ui
 class GPS_FORM;
 }
 
-class GPS_FORM : public QWidget, public Hosted_Page
+class GPS_FORM : public QWidget, public Hosted_Page, public Shared_Block_Page<GPS_FORM>
 {
     Q_OBJECT
 public:

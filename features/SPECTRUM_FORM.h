@@ -4,8 +4,8 @@
 // A load checks the stored choice against the channels, lists and edges in the image, repairs
 // it and writes it back at once; a store checks the choice again.
 
-#include "app/Hosted_Page.h"
-#include "app/Page_Host.h"
+#include "pages/Hosted_Page.h"
+#include "pages/Shared_Block_Page.h"
 #include "features/core/Spectrum_Rules.h"
 
 #include <QStringList>
@@ -20,7 +20,7 @@ namespace Ui
 class SPECTRUM_FORM;
 }
 
-class SPECTRUM_FORM : public QWidget, public Hosted_Page
+class SPECTRUM_FORM : public QWidget, public Hosted_Page, public Shared_Block_Page<SPECTRUM_FORM>
 {
     Q_OBJECT
 public:

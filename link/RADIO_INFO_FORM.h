@@ -2,7 +2,7 @@
 // The first page of the main window: what the radio says about itself in its identification
 // reply. It holds nothing of the image and is filled only from the transfer's notices.
 
-#include "app/Hosted_Page.h"
+#include "pages/Hosted_Page.h"
 #include <QWidget>
 
 namespace Ui

@@ -7,7 +7,7 @@
 // ZONE_SET_FORM and SCANLIST_SET_FORM differ in their blocks, selection-block format and texts;
 // the rest lives here.
 
-#include "app/Hosted_Page.h"
+#include "pages/Hosted_Page.h"
 #include <QString>
 #include <QStringList>
 #include <QWidget>

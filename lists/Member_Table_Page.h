@@ -8,7 +8,7 @@
 // names and texts; everything they share lives here.
 
 #include "image/Memory_Map.h"
-#include "app/Hosted_Page.h"
+#include "pages/Hosted_Page.h"
 #include <QList>
 #include <QPointer>
 #include <QString>

@@ -4,7 +4,7 @@
 // while the page is hidden is applied when the page is next shown; a toggle in a popup stores
 // the whole block at once.
 
-#include "app/Hosted_Page.h"
+#include "pages/Hosted_Page.h"
 #include <QPointer>
 #include <QStringList>
 #include <QVector>

@@ -3,8 +3,8 @@
 // the weather-channel receiver on General_Settings_Block, and the band work modes on
 // Radio_State_Block.
 
-#include "app/Hosted_Page.h"
-#include "app/Page_Host.h"
+#include "pages/Hosted_Page.h"
+#include "pages/Shared_Block_Page.h"
 
 #include <QWidget>
 
@@ -14,7 +14,7 @@ class BASIC_SETTING_FORM;
 }
 class DATA_FILE_READ_WRITE;
 
-class BASIC_SETTING_FORM : public QWidget, public Hosted_Page
+class BASIC_SETTING_FORM : public QWidget, public Hosted_Page, public Shared_Block_Page<BASIC_SETTING_FORM>
 {
     Q_OBJECT
 

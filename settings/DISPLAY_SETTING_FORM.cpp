@@ -2,7 +2,7 @@
 
 #include "image/Image_Blocks.h"
 #include "settings/Settings_Form_Rows.h"
-#include "app/Function_Flags.h"
+#include "pages/Function_Flags.h"
 #include "settings/core/Display_Settings.h"
 #include "ui_DISPLAY_SETTING_FORM.h"
 #include "widgets/Field_Binder.h"

@@ -3,8 +3,8 @@
 // memory-channel display mode, indicator lights, GPS units and the power-on display, all on
 // General_Settings_Block.
 
-#include "app/Hosted_Page.h"
-#include "app/Page_Host.h"
+#include "pages/Hosted_Page.h"
+#include "pages/Shared_Block_Page.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ class DISPLAY_SETTING_FORM;
 class DATA_FILE_READ_WRITE;
 class QSpacerItem;
 
-class DISPLAY_SETTING_FORM : public QWidget, public Hosted_Page
+class DISPLAY_SETTING_FORM : public QWidget, public Hosted_Page, public Shared_Block_Page<DISPLAY_SETTING_FORM>
 {
     Q_OBJECT
 

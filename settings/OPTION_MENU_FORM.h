@@ -3,7 +3,7 @@
 // bit of Radio_Menu_Bitmap. A tick or a clear reaches the entry's whole branch and re-evaluates
 // its direct parent; a right click on an entry with sub-entries switches the branch at once.
 
-#include "app/Hosted_Page.h"
+#include "pages/Hosted_Page.h"
 
 #include <QList>
 #include <QWidget>

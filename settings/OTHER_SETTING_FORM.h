@@ -1,7 +1,7 @@
 #pragma once
 // The other-settings page: a title and nothing to load or store. Its tree item stays hidden.
 
-#include "app/Hosted_Page.h"
+#include "pages/Hosted_Page.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "settings/PASSWORD_MANAGE_DIALOG.h"
 #include "ui_PASSWORD_MANAGE_DIALOG.h"
 
-#include "app/Rounded_Mask.h"
+#include "widgets/Rounded_Mask.h"
 #include "image/Image_Blocks.h"
 
 #include <QIcon>

@@ -7,8 +7,8 @@
 // the radio through a later store of all pages. A password is shown in clear only while its eye
 // button is on, and never leaves the dialog except into the image.
 
-#include "app/Hosted_Page.h"
-#include "app/Page_Host.h"
+#include "pages/Hosted_Page.h"
+#include "pages/Shared_Block_Page.h"
 #include "settings/core/Protection_Codec.h"
 
 #include <QDialog>
@@ -18,7 +18,7 @@ class QLineEdit;
 class QCheckBox;
 class QPushButton;
 
-class PASSWORD_MANAGE_DIALOG : public QDialog, public Hosted_Page
+class PASSWORD_MANAGE_DIALOG : public QDialog, public Hosted_Page, public Shared_Block_Page<PASSWORD_MANAGE_DIALOG>
 {
     Q_OBJECT
 public:

@@ -7,8 +7,8 @@
 // stored code the combo box does not offer (a function the variant lacks, the debug entry, a
 // value beyond the list) shows as "none" but goes back unchanged until the user picks a function.
 
-#include "app/Hosted_Page.h"
-#include "app/Page_Host.h"
+#include "pages/Hosted_Page.h"
+#include "pages/Shared_Block_Page.h"
 #include "settings/core/Key_Functions.h"
 
 #include <QList>
@@ -17,7 +17,7 @@
 namespace Ui { class SHORTCUTS_SETTING_FORM; }
 class QComboBox;
 
-class SHORTCUTS_SETTING_FORM : public QWidget, public Hosted_Page
+class SHORTCUTS_SETTING_FORM : public QWidget, public Hosted_Page, public Shared_Block_Page<SHORTCUTS_SETTING_FORM>
 {
     Q_OBJECT
 public:

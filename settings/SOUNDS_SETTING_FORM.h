@@ -3,8 +3,8 @@
 // gain on General_Settings_Block. The voice-announcement rows are never shown but still pass
 // their bytes through.
 
-#include "app/Hosted_Page.h"
-#include "app/Page_Host.h"
+#include "pages/Hosted_Page.h"
+#include "pages/Shared_Block_Page.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ class SOUNDS_SETTING_FORM;
 class DATA_FILE_READ_WRITE;
 class QSpacerItem;
 
-class SOUNDS_SETTING_FORM : public QWidget, public Hosted_Page
+class SOUNDS_SETTING_FORM : public QWidget, public Hosted_Page, public Shared_Block_Page<SOUNDS_SETTING_FORM>
 {
     Q_OBJECT
 

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "app/Hosted_Page.h"
+#include "pages/Hosted_Page.h"
 
 class QComboBox;
 class QLineEdit;

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "app/Hosted_Page.h"
+#include "pages/Hosted_Page.h"
 
 class CustomItemDelegrate;
 class QComboBox;

@@ -8,7 +8,7 @@
 // offers; a stored code never depends on them or on the language. Texts are the translation
 // sources of the context "SHORTCUTS_SETTING_FORM".
 
-#include "app/Function_Flags.h"
+#include "pages/Function_Flags.h"
 #include "image/Field_Table.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 // Every page on the shared settings blocks owns a fixed set of bytes: its load and store, with
 // no edit in between, move no byte outside that set, and no byte has two owners. The pages are
 // found in the page table (every kind that declares its owned bytes), so a page joins this test
-// by declaring Owned_Shared_Bytes() and having a table entry.
+// by deriving from Shared_Block_Page (which makes it declare its bytes) and having a table entry.
 
 #include "Settings_Test_Image.h"
 

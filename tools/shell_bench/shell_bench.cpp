@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QPixmap>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -95,14 +96,22 @@ int main(int argc, char **argv)
     }
     const int pages = Create_All_Pages(window);
     const QString other = language == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
-    for (const QString &target : {other, language}) {
+    // Ten switches, there and back: the goal is on the worst of them.
+    QList<qint64> switches;
+    for (int run = 0; run < 10; ++run) {
+        const QString target = run % 2 == 0 ? other : language;
         Settle(300);  // what page creation left queued is not part of the switch
         QElapsedTimer timer;
         timer.start();
         window.Switch_Language(target);
         QCoreApplication::processEvents();  // the table layouts the switch posts are part of it
+        switches << timer.elapsed();
         std::printf("language switch to %s with %d pages created: %lld ms\n", qPrintable(target), pages,
-                    static_cast<long long>(timer.elapsed()));
+                    static_cast<long long>(switches.last()));
     }
+    std::sort(switches.begin(), switches.end());
+    std::printf("language switch over %d runs: min %lld ms, median %lld ms, max %lld ms\n", int(switches.size()),
+                static_cast<long long>(switches.first()), static_cast<long long>(switches.at(switches.size() / 2)),
+                static_cast<long long>(switches.last()));
     return 0;
 }

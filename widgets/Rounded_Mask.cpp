@@ -1,4 +1,4 @@
-#include "app/Rounded_Mask.h"
+#include "widgets/Rounded_Mask.h"
 
 #include <QBitmap>
 #include <QPainter>

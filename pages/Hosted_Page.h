@@ -5,7 +5,7 @@
 // drifts fails to build instead of silently dropping the page from a pass); the main window
 // walks its pages in fixed orders through these calls only.
 
-#include "app/Function_Flags.h"
+#include "pages/Function_Flags.h"
 
 class DATA_FILE_READ_WRITE;
 
