@@ -117,6 +117,8 @@ public slots:
     void ScanList_Name_Changed(uchar ScanList_Index, QString New_Name);
     void Option_Select_Complete(bool Changed);
     void FlushZoneScanListTablesToRam();
+    // The member tables and the scan edges into the image, for the spectrum page's pickers.
+    void Flush_Spectrum_Sources_To_Ram();
     void Warm_Up_Basic_Setting_Page();
     // Membership changes announced by the memory-channel page, routed to the list pages.
     void Memory_Zone_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int Zone_Index, int CH_Num);

@@ -328,6 +328,13 @@ void MainWindow::FlushZoneScanListTablesToRam()
     }
 }
 
+void MainWindow::Flush_Spectrum_Sources_To_Ram()
+{
+    FlushZoneScanListTablesToRam();
+    if (Hosted_Page *edges = Hosted(Page(Page_Id::Scan_Edge_Set)); edges && Read_Wirte_Temp_File)
+        edges->Set_Ram_Data_From_Windows(Read_Wirte_Temp_File);
+}
+
 void MainWindow::on_action_13_triggered()
 {
     auto *dialog = qobject_cast<QDialog *>(Ensure_Page(Page_Id::Password_Manage));
