@@ -161,6 +161,7 @@ private:
     void on_comlist_action_triggered(bool checked);
     bool Save_Command();
     void Remember_Saved_Data();
+    void Carry_Into_Saved_Data(const QString &before, const QString &after);
     void Report_Data_File_Damage();
     void Set_Status(const QString &text, int value);
     SP_READ_WRITE_PROCESS_FORM *Make_Progress_Window(const QString &text, int value);
