@@ -117,6 +117,8 @@ public slots:
     void ScanList_Name_Changed(uchar ScanList_Index, QString New_Name);
     void Option_Select_Complete(bool Changed);
     void FlushZoneScanListTablesToRam();
+    // The member tables and the scan edges into the image, for the spectrum page's pickers.
+    void Flush_Spectrum_Sources_To_Ram();
     void Warm_Up_Basic_Setting_Page();
     // Membership changes announced by the memory-channel page, routed to the list pages.
     void Memory_Zone_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int Zone_Index, int CH_Num);
@@ -159,6 +161,7 @@ private:
     void on_comlist_action_triggered(bool checked);
     bool Save_Command();
     void Remember_Saved_Data();
+    void Carry_Into_Saved_Data(const QString &before, const QString &after);
     void Report_Data_File_Damage();
     void Set_Status(const QString &text, int value);
     SP_READ_WRITE_PROCESS_FORM *Make_Progress_Window(const QString &text, int value);

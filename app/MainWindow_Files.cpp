@@ -116,9 +116,13 @@ bool MainWindow::Save_Windows_Data_To_File(const QString &path)
         Write_All_Pages_To_Ram();
         if (Language_Switch_Running)
             Set_Status(tr("正在切换语言："), 30);
+        // The fix-ups fill what no page edits: a write to the radio or a language switch that
+        // applies them leaves nothing unsaved.
+        const QString stored = Read_Wirte_Temp_File->Ram_Data;
         Apply_Image_Fixups(Read_Wirte_Temp_File);
         // The file is replaced only by a complete write; a failed write leaves it untouched.
         saved = Write_All_Ram_Data_to_File(Read_Wirte_Temp_File, path);
+        Carry_Into_Saved_Data(stored, Read_Wirte_Temp_File->Ram_Data);
         if (!saved)
             qWarning() << "Save_Windows_Data_To_File: failed to write" << path;
         if (Language_Switch_Running)

@@ -141,8 +141,14 @@ void MainWindow::Absorb_First_Store(Hosted_Page *hosted, const QString &before)
     if (!hosted || !image || Saved_Ram_Data.isEmpty() || before.isEmpty())
         return;
     hosted->Set_Ram_Data_From_Windows(image);
-    const QString &after = image->Ram_Data;
-    if (after.size() != before.size() || Saved_Ram_Data.size() != before.size())
+    Carry_Into_Saved_Data(before, image->Ram_Data);
+}
+
+// What changed from before to after, where the user had not changed the saved copy, is taken
+// into the saved copy: a change made by the program itself is not an edit.
+void MainWindow::Carry_Into_Saved_Data(const QString &before, const QString &after)
+{
+    if (Saved_Ram_Data.isEmpty() || after.size() != before.size() || Saved_Ram_Data.size() != before.size())
         return;  // stores patch in place; anything else is left to the check
     for (qsizetype i = 0; i < after.size(); ++i)
         if (after[i] != before[i] && Saved_Ram_Data[i] == before[i])
@@ -327,6 +333,13 @@ void MainWindow::FlushZoneScanListTablesToRam()
             if (Hosted_Page *hosted = Hosted(Page(id, index)))
                 hosted->Set_Ram_Data_From_Windows(Read_Wirte_Temp_File);
     }
+}
+
+void MainWindow::Flush_Spectrum_Sources_To_Ram()
+{
+    FlushZoneScanListTablesToRam();
+    if (Hosted_Page *edges = Hosted(Page(Page_Id::Scan_Edge_Set)); edges && Read_Wirte_Temp_File)
+        edges->Set_Ram_Data_From_Windows(Read_Wirte_Temp_File);
 }
 
 void MainWindow::on_action_13_triggered()

@@ -139,6 +139,16 @@ Page_Kind Aprs_Kind()
     return kind;
 }
 
+Page_Kind Spectrum_Kind()
+{
+    Page_Kind kind = Page_Of<SPECTRUM_FORM>(Page_Id::Spectrum, "Spectrum", Create_Steps::Load);
+    kind.Wire = [](MainWindow *window, QWidget *page) {
+        QObject::connect(static_cast<SPECTRUM_FORM *>(page), &SPECTRUM_FORM::Picker_Sources_Flush_Wanted, window,
+                         &MainWindow::Flush_Spectrum_Sources_To_Ram);
+    };
+    return kind;
+}
+
 const QList<Page_Kind> &Page_Kinds()
 {
     static const QList<Page_Kind> kinds = {
@@ -161,7 +171,7 @@ const QList<Page_Kind> &Page_Kinds()
         Page_Of<GPS_FORM>(Page_Id::Gps, "Gps", Create_Steps::Load),
         Page_Of<FM_RADIO_FORM>(Page_Id::Fm_Radio, "Fm_Radio", Create_Steps::Load),
         Page_Of<BLUETOOTH_FORM>(Page_Id::Bluetooth, "Bluetooth", Create_Steps::Load),
-        Page_Of<SPECTRUM_FORM>(Page_Id::Spectrum, "Spectrum", Create_Steps::Load),
+        Spectrum_Kind(),
         Option_Select_Kind(),
         Aprs_Kind(),
         Page_Of<SHORTCUTS_SETTING_FORM>(Page_Id::Shortcuts_Setting, "Shortcuts_Setting", Create_Steps::Load),

@@ -1,6 +1,7 @@
 #include "features/SPECTRUM_FORM.h"
 
 #include "features/Feature_Frame_Style.h"
+#include "image/Data_File_Read_Write.h"
 #include "image/Field_Table.h"
 #include "image/Image_Blocks.h"
 #include "lists/core/Scan_Edge_Codec.h"
@@ -63,6 +64,7 @@ void SPECTRUM_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)
 {
     if (!image)
         return;
+    Ram_File = image;
     Is_Loading = true;
     Block_View block = Read_Block_View(image, Memory_Map::Radio_State_Block);
     const Spectrum::Sources sources = Spectrum::Read_Sources(image, Config);
@@ -86,6 +88,7 @@ void SPECTRUM_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
 {
     if (!image)
         return;
+    Ram_File = image;
     Block_View block = Read_Block_View(image, Memory_Map::Radio_State_Block);
     Spectrum::Choice choice;
     choice.Mode = ui->comboBox_mode->currentIndex();
@@ -214,17 +217,18 @@ void SPECTRUM_FORM::Setup_Spectrum_Pickers()
     Edge_Menu = new BandCheckMenu(ui->btn_edge);
     Zone_Menu = new BandCheckMenu(ui->btn_zone);
     ScanList_Menu = new BandCheckMenu(ui->btn_scanlist);
-    Bind_Check_Popup(Edge_Menu, ui->btn_edge, this, nullptr, [this] {
+    const auto refresh = [this] { Refresh_Pickers(); };
+    Bind_Check_Popup(Edge_Menu, ui->btn_edge, this, refresh, [this] {
         if (Is_Loading)
             return;
         Update_Edge_Button_Text();
         Update_Custom_Edge_Enabled();
     }, tr("无可用的扫描边界"));
-    Bind_Check_Popup(Zone_Menu, ui->btn_zone, this, nullptr, [this] {
+    Bind_Check_Popup(Zone_Menu, ui->btn_zone, this, refresh, [this] {
         if (!Is_Loading)
             Update_Zone_Button_Text();
     }, tr("无可用的区域"));
-    Bind_Check_Popup(ScanList_Menu, ui->btn_scanlist, this, nullptr, [this] {
+    Bind_Check_Popup(ScanList_Menu, ui->btn_scanlist, this, refresh, [this] {
         if (!Is_Loading)
             Update_ScanList_Button_Text();
     }, tr("无可用的扫描列表"));
@@ -233,6 +237,15 @@ void SPECTRUM_FORM::Setup_Spectrum_Pickers()
 void SPECTRUM_FORM::Fill_Scan_Edge_Picker(const Spectrum::Sources &sources, quint32 mask, quint8 custom_flag)
 {
     Edge_Menu->List->clear();
+    Add_Scan_Edge_Items(sources, mask);
+    if (Spectrum::Check_Spectrum_Range(Read_Custom_Range_From_Widgets(), Config))
+        Add_Check_List_Item(Edge_Menu, tr("自定义"), Spectrum::Custom_Bit, custom_flag != 0);
+    Update_Edge_Button_Text();
+    Update_Custom_Edge_Enabled();
+}
+
+void SPECTRUM_FORM::Add_Scan_Edge_Items(const Spectrum::Sources &sources, quint32 mask)
+{
     for (int i = 0; i < Spectrum::List_Count; ++i) {
         Spectrum::Range range;
         QString name;
@@ -243,10 +256,35 @@ void SPECTRUM_FORM::Fill_Scan_Edge_Picker(const Spectrum::Sources &sources, quin
             name = tr("Edge %1").arg(i);
         Add_Check_List_Item(Edge_Menu, name, i, (mask >> i) & 1u);
     }
-    if (Spectrum::Check_Spectrum_Range(Read_Custom_Range_From_Widgets(), Config))
-        Add_Check_List_Item(Edge_Menu, tr("自定义"), Spectrum::Custom_Bit, custom_flag != 0);
+}
+
+void SPECTRUM_FORM::Refresh_Pickers()
+{
+    if (!Ram_File || Is_Loading || !Ensure_Addr_Index_Ready(Ram_File))
+        return;
+    emit Picker_Sources_Flush_Wanted();
+    const Spectrum::Sources sources = Spectrum::Read_Sources(Ram_File, Config);
+    // The scan edges are listed anew; the custom entry, which follows the typed range only at
+    // a load, stays as it is.
+    QListWidgetItem *custom = nullptr;
+    for (int i = 0; i < Edge_Menu->List->count() && !custom; ++i)
+        if (Edge_Menu->List->item(i)->data(Check_Item_Bit_Role).toInt() == Spectrum::Custom_Bit)
+            custom = Edge_Menu->List->takeItem(i);
+    const quint32 edges = Get_List_Check_Mask(Edge_Menu, Spectrum::List_Count);
+    Edge_Menu->List->clear();
+    Add_Scan_Edge_Items(sources, edges);
+    if (custom)
+        Edge_Menu->List->addItem(custom);
     Update_Edge_Button_Text();
     Update_Custom_Edge_Enabled();
+    Fill_Zone_Picker(sources, Get_List_Check_Mask(Zone_Menu, Spectrum::List_Count));
+    Fill_ScanList_Picker(sources, Get_List_Check_Mask(ScanList_Menu, Spectrum::List_Count));
+}
+
+void SPECTRUM_FORM::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Refresh_Pickers();
 }
 
 void SPECTRUM_FORM::Fill_Zone_Picker(const Spectrum::Sources &sources, quint32 mask)

@@ -59,16 +59,30 @@ public:
     Spectrum::Config Config;  // frequency limits and channel layout, read once
     bool Is_Loading = false;
 
+    // The pickers offer what the image holds now: the edges, zones and scan lists are read
+    // again when the page is shown and when a picker opens; the ticks stay where they are.
+    void Refresh_Pickers();
+
+signals:
+    // The pickers are about to be refreshed: pages that keep list members or scan edges in
+    // working copies should store them first. The main window answers it.
+    void Picker_Sources_Flush_Wanted();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void on_comboBox_mode_currentIndexChanged(int index);
     void on_comboBox_custom_mode_currentIndexChanged(int index);
 
 private:
     void Setup_Spectrum_Pickers();
+    void Add_Scan_Edge_Items(const Spectrum::Sources &sources, quint32 mask);
     // The zones or scan lists that hold a usable channel, by name (fallback "%1" = index).
     void Fill_List_Picker(BandCheckMenu *menu, quint32 mask, const std::function<bool(int)> &usable,
                           const std::function<QString(int)> &name, const QString &fallback);
     QString Selected_Text(int count) const;
 
     Ui::SPECTRUM_FORM *ui;
+    DATA_FILE_READ_WRITE *Ram_File = nullptr;  // the image of the last load or store
 };

@@ -1,6 +1,9 @@
 // Every page of the page table, over an image of random bytes: created, loaded and stored
 // without an edit, it changes nothing outside its own bytes, and what it repaired inside them a
 // second load and store keep. A page that joins the table joins this test.
+//
+// The default data files, opened and looked at page by page: every selector shown has a current
+// item, and a save without an edit gives the file back byte for byte.
 
 #include "Main_Window_Fixture.h"
 
@@ -8,7 +11,11 @@
 #include "image/Data_File_Read_Write.h"
 #include "image/Memory_Map.h"
 
+#include "ui_MainWindow.h"
+
+#include <QComboBox>
 #include <QRandomGenerator>
+#include <QStackedWidget>
 #include <QTest>
 
 namespace
@@ -82,6 +89,16 @@ QString Page_Name(Page_Id id, int index)
     const QString name = QString::fromLatin1(Find_Page_Kind(id)->Step_Name);
     return name.contains(QLatin1String("%1")) ? name.arg(index) : name;
 }
+
+// The selectors of a shown page that show no item.
+QStringList Empty_Selectors(QWidget *page, const QString &where)
+{
+    QStringList empty;
+    for (QComboBox *box : page->findChildren<QComboBox *>())
+        if (box->isVisible() && box->currentIndex() < 0)
+            empty << where + QLatin1Char(' ') + box->objectName();
+    return empty;
+}
 }  // namespace
 
 class Tst_Every_Page : public QObject
@@ -89,6 +106,8 @@ class Tst_Every_Page : public QObject
     Q_OBJECT
 private slots:
     void loadThenStoreKeepsTheImage();
+    void defaultFileIsComplete_data();
+    void defaultFileIsComplete();
 };
 
 void Tst_Every_Page::loadThenStoreKeepsTheImage()
@@ -144,6 +163,71 @@ void Tst_Every_Page::loadThenStoreKeepsTheImage()
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QVERIFY(tried >= 10);
+}
+
+void Tst_Every_Page::defaultFileIsComplete_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Chinese") << "CHINESE" << "Default_CN.PF";
+    QTest::newRow("English") << "ENGLISH" << "Default_EN.PF";
+}
+
+void Tst_Every_Page::defaultFileIsComplete()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", language}});
+    MainWindow &w = *f.Window;
+    const QString path = f.Folder.File("Data Files/") + file;
+    QVERIFY(QFile::copy(f.Folder.File("Default/") + file, path));
+    const QByteArray shipped = Main_Window_Fixture::Read(path);
+    QVERIFY(w.Open_Data_File(path));
+    QVERIFY(f.Asker.Messages.isEmpty());
+    w.show();
+
+    QStringList empty;
+    for (int id = 0; id < int(Page_Id::Count); ++id) {
+        const Page_Kind *kind = Find_Page_Kind(Page_Id(id));
+        if (!kind)
+            continue;
+        const bool list = Page_Id(id) == Page_Id::Zone_Table || Page_Id(id) == Page_Id::ScanList_Table;
+        for (int index = 0; index < (list ? kList_Page_Count : 1); ++index) {
+            QWidget *page = w.Ensure_Page(Page_Id(id), index);
+            QVERIFY2(page, qPrintable(Page_Name(Page_Id(id), index)));
+            if (kind->In_Stack)
+                w.Form()->stackedWidget->setCurrentWidget(page);
+            else
+                page->show();
+            QCoreApplication::processEvents();
+            if (Page_Id(id) == Page_Id::Aprs) {
+                for (int child = 0; child < 4; ++child) {
+                    kind->Shown(page, QString(), child);
+                    QCoreApplication::processEvents();
+                    empty << Empty_Selectors(page, Page_Name(Page_Id(id), index) + QLatin1Char('/') + QString::number(child));
+                }
+            } else {
+                empty << Empty_Selectors(page, Page_Name(Page_Id(id), index));
+            }
+            if (!kind->In_Stack)
+                page->hide();
+        }
+    }
+    QVERIFY2(empty.isEmpty(), qPrintable(empty.join(QLatin1Char('\n'))));
+
+    // Nothing to ask on quitting, and a save gives the file back as it was shipped.
+    QVERIFY(!w.Working_Data_Changed());
+    QMetaObject::invokeMethod(&w, "on_action_triggered");
+    QCOMPARE(f.Asker.File_Captions.size(), 0);
+    const QByteArray saved = Main_Window_Fixture::Read(path);
+    const QList<QByteArray> before = shipped.split('\n');
+    const QList<QByteArray> after = saved.split('\n');
+    QCOMPARE(after.size(), before.size());
+    QStringList changed;
+    for (int i = 0; i < before.size(); ++i)
+        if (before.at(i) != after.at(i))
+            changed << QString::fromLatin1(before.at(i).left(8));
+    QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("lines changed at ") + changed.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(Tst_Every_Page)

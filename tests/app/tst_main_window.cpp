@@ -84,6 +84,8 @@ private slots:
     void open_tells_missing_and_damaged_files();
     void unsaved_work_is_asked_for_data();
     void unsaved_work_is_asked_for();
+    void language_switch_is_not_an_edit_data();
+    void language_switch_is_not_an_edit();
     void opening_pages_is_not_an_edit_data();
     void opening_pages_is_not_an_edit();
 };
@@ -638,6 +640,42 @@ void Tst_Main_Window::unsaved_work_is_asked_for()
     }
     if (answer == QMessageBox::Save)
         QCOMPARE(Read_Hex(start, Memory_Map::Dtmf_Block.Addr, 2), edit);
+}
+
+void Tst_Main_Window::language_switch_is_not_an_edit_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("nothing edited") << false;
+    QTest::newRow("edited") << true;
+}
+
+// A file as a radio gives it (no weather channels yet, runtime fields set), opened, switched to
+// the other language and closed: the fix-ups the switch applies are no edit, an edit still is.
+void Tst_Main_Window::language_switch_is_not_an_edit()
+{
+    QFETCH(bool, edited);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    const QString path = f.Folder.File("Data Files/radio.PF");
+    {
+        DATA_FILE_READ_WRITE radio(f.Folder.File("Default/Default_EN.PF"));
+        QVERIFY(radio.Read_All_File_Data_To_Ram(radio.Current_File_Name));
+        QVERIFY(radio.Write_String_To_Ram_File(Memory_Map::Weather_Records.Addr, QString(960, QLatin1Char('F'))));
+        QVERIFY(radio.Write_String_To_Ram_File(Memory_Map::Radio_State_Block.Addr + 5, QStringLiteral("0102")));
+        QVERIFY(Write_All_Ram_Data_to_File(&radio, path));
+    }
+    QVERIFY(w.Open_Data_File(path));
+    if (edited)
+        QVERIFY(w.Image()->Write_String_To_Ram_File(Memory_Map::Dtmf_Block.Addr, QStringLiteral("4321")));
+    w.Form()->action_9->trigger();
+    QCOMPARE(w.Language(), QString("CHINESE"));
+    QCOMPARE(Read_Hex(MainWindow::Working_Path(), Memory_Map::Weather_Records.Addr, 2), QStringLiteral("09B0"));
+
+    f.Asker.Answers << QMessageBox::Cancel;
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&w, &close);
+    QCOMPARE(close.isAccepted(), !edited);
+    QCOMPARE(f.Asker.Messages.size(), edited ? 1 : 0);
 }
 
 void Tst_Main_Window::opening_pages_is_not_an_edit_data()

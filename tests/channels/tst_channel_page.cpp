@@ -59,6 +59,9 @@ struct Image_Fixture
     {
         QFile::copy(QStringLiteral("Default/Default_EN.PF"), QStringLiteral("TempFile.Dat"));
         Image.Read_All_File_Data_To_Ram(QStringLiteral("TempFile.Dat"));
+        // Zones and scan lists without names (the default file names them in its language).
+        for (const Memory_Block &names : {Memory_Map::Zone_Name_Table, Memory_Map::ScanList_Name_Table})
+            Write(names.Addr, QString(2 * names.Len, QLatin1Char('0')));
     }
     QString Read(int addr, int count) { return Read_String_From_Ram_File(&Image, addr, count); }
     // Fills a zone's 128 slots with channels 0 to 127.

@@ -5,6 +5,7 @@
 #include "Feature_Test_Image.h"
 
 #include "app/Page_Host.h"
+#include "channels/CHANNEL_INFO_FORM.h"
 #include "features/BLUETOOTH_FORM.h"
 #include "features/FM_RADIO_FORM.h"
 #include "features/GPS_FORM.h"
@@ -101,6 +102,7 @@ private slots:
     void spectrumStepFollowsModulation();
     void spectrumStoreShowsWhatWasStored();
     void spectrumLanguageSwitchKeepsChoices();
+    void spectrumPickersFollowTheData();
 
     void screenshots();
 };
@@ -505,6 +507,9 @@ void Put_Spectrum_Parts(MainWindow &w)
                                       Memory_Map::ScanList_Name_Table, Memory_Map::Scan_Edge_Block,
                                       Memory_Map::Channel_Records_Default})
         QVERIFY(w.Image()->Write_String_To_Ram_File(block.Addr, parts.Hex(block)));
+    // No custom range chosen yet: the page starts on the first usable edge.
+    QVERIFY(w.Image()->Write_String_To_Ram_File(Memory_Map::Radio_State_Block.Addr + Spectrum::Custom_Flag_Offset,
+                                                QStringLiteral("00")));
 }
 }  // namespace
 
@@ -627,6 +632,41 @@ void Tst_Feature_Pages::spectrumLanguageSwitchKeepsChoices()
     QCOMPARE(Picker_Items(page->Edge_Menu), (QStringList{"Named:2:1", "Edge 5:5:1", "Custom:32:1"}));
     QCOMPARE(page->findChild<QToolButton *>("btn_edge")->text(), QStringLiteral("2 selected + Custom"));
     QCOMPARE(Picker_Items(page->Zone_Menu), (QStringList{"Home:1:1", "Zone 3:3:0"}));
+}
+
+// Zones and scan lists filled on the memory page after the spectrum page was made are offered
+// when the page is shown again, and when a picker is opened on the shown page.
+void Tst_Feature_Pages::spectrumPickersFollowTheData()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    MainWindow &w = *f.Window;
+    Feature_Test_Image parts;
+    parts.Add_Channel(10, 146520000, "in");
+    parts.Add_Channel(12, 435000000, "uhf");
+    for (const Memory_Block &block : {Memory_Map::Channel_Present_Bitmap, Memory_Map::Channel_Records_Default})
+        QVERIFY(w.Image()->Write_String_To_Ram_File(block.Addr, parts.Hex(block)));
+    w.show();
+    QTreeWidget *tree = w.Form()->treeWidget;
+    tree->setCurrentItem(tree->topLevelItem(11));
+    auto *page = static_cast<SPECTRUM_FORM *>(w.Page(Page_Id::Spectrum));
+    QVERIFY(page);
+    QCOMPARE(Picker_Items(page->Zone_Menu), QStringList());
+
+    w.Ensure_Memory_Channel_Page();
+    auto *memory = static_cast<CHANNEL_INFO_FORM *>(w.Page(Page_Id::Memory_Channel));
+    QVERIFY(memory);
+    memory->Encoder_Update_One_Channel_Zone_Set_Flag(10, 1 << 0, false);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    tree->setCurrentItem(tree->topLevelItem(11));
+    QCOMPARE(Picker_Items(page->Zone_Menu), (QStringList{"区域0:0:0"}));
+    Click_Item(page->Zone_Menu, 0);
+
+    memory->Encoder_Update_One_Channel_ScanList_Set_Flag(12, 1 << 3, false);
+    memory->Encoder_Update_One_Channel_Zone_Set_Flag(12, 1 << 0 | 1 << 2, false);
+    page->findChild<QToolButton *>("btn_scanlist")->click();
+    QCOMPARE(Picker_Items(page->ScanList_Menu), (QStringList{"扫描列表3:3:0"}));
+    QCOMPARE(Picker_Items(page->Zone_Menu), (QStringList{"区域0:0:1", "区域2:2:0"}));  // the tick stays
+    page->ScanList_Menu->hide();
 }
 
 // Pictures of the four pages in the main window at 1366 x 768, in both languages, when

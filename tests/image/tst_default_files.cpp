@@ -50,7 +50,10 @@ private slots:
         QCOMPARE(bytes(Memory_Map::Scan_CH_List_Table.Addr, 8192), QByteArray(8192, char(0xFF)));
         QCOMPARE(bytes(Memory_Map::Channel_Zone_Flags.Addr, 4000), QByteArray(4000, char(0xFF)));
         QCOMPARE(bytes(Memory_Map::Channel_Scan_List_Flags.Addr, 4000), QByteArray(4000, char(0xFF)));
-        QCOMPARE(bytes(Memory_Map::Scan_Edge_Block.Addr, 2048), DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block());
+        // No scan edge, no side chosen (the scan-edge page stores empty masks as 0).
+        QByteArray edges = DATA_FILE_READ_WRITE::Make_Default_Scan_Edge_Block();
+        edges.replace(8, 8, QByteArray(8, 0));
+        QCOMPARE(bytes(Memory_Map::Scan_Edge_Block.Addr, 2048), edges);
         QCOMPARE(bytes(Memory_Map::General_Settings_Block.Addr + 238, 18), QByteArray(18, char(0xFF)));
 
         // A save and a new load give back the same file.
@@ -58,6 +61,37 @@ private slots:
         QFile again("again.PF");
         QVERIFY(again.open(QIODevice::ReadOnly));
         QCOMPARE(again.readAll(), text);
+    }
+
+    // Some factory settings a new user meets first, and the parts every save lays down.
+    void factorySettings_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("timeZone");
+        QTest::newRow("CN") << "Default_CN.PF" << 27;  // UTC+08:00
+        QTest::newRow("EN") << "Default_EN.PF" << 14;  // UTC
+    }
+    void factorySettings()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, timeZone);
+        Test_Run_Folder folder;
+        DATA_FILE_READ_WRITE image("./Default/" + name);
+        QVERIFY(Ensure_Addr_Index_Ready(&image));
+        auto bytes = [&image](int addr, int count) { return Read_Bytes_From_Ram_File(&image, addr, count); };
+        const QByteArray general = bytes(Memory_Map::General_Settings_Block.Addr, 256);
+        QCOMPARE(int(general[1]), 1);  // GPS on
+        QCOMPARE(int(general[3]), timeZone);
+        QCOMPARE(int(general[73]), 0x32);
+        QCOMPARE(int(bytes(Memory_Map::Radio_State_Block.Addr + 9, 1)[0]), 5);  // FM radio in frequency mode
+        const QByteArray aprs = bytes(Memory_Map::Aprs_Block.Addr, 1024);
+        QCOMPARE(aprs.left(6), QByteArray(6, char(0xFF)));       // no callsign
+        QCOMPARE(int(aprs[234]), 0);                             // no RF beacon
+        QCOMPARE(aprs.mid(204, 4), QByteArray(4, 0));            // 0.000000 N
+        QCOMPARE(aprs.mid(212, 4), QByteArray(4, 0));            // 0.000000 E
+        QVERIFY(bytes(Memory_Map::Dtmf_Block.Addr, 1024).count(char(0xFF)) == 0);
+        QVERIFY(bytes(Memory_Map::Five_Tone_Block.Addr + 10, 8).count(char(0xFF)) == 0);
+        QCOMPARE(bytes(Memory_Map::Weather_Records.Addr, 5), QByteArray::fromHex("09B050F009"));
     }
 
     void languagesDifferOnlyInLanguageBytes()
@@ -68,13 +102,28 @@ private slots:
         QVERIFY(Ensure_Addr_Index_Ready(&cn) && Ensure_Addr_Index_Ready(&en));
         const QByteArray a = Read_Bytes_From_Ram_File(&cn, Memory_Map::Channel_Records_Default.Addr, Memory_Map::Layout_V1::Scan_CH_Lists.Addr);
         const QByteArray b = Read_Bytes_From_Ram_File(&en, Memory_Map::Channel_Records_Default.Addr, Memory_Map::Layout_V1::Scan_CH_Lists.Addr);
+        // The names shown for unnamed zones and scan lists are written in the file's language.
+        auto in_names = [](int addr) {
+            return (addr >= Memory_Map::Zone_Name_Table.Addr && addr < Memory_Map::Zone_Name_Table.End())
+                || (addr >= Memory_Map::ScanList_Name_Table.Addr && addr < Memory_Map::ScanList_Name_Table.End());
+        };
         QList<int> differ;
         for (int i = 0; i < a.size(); ++i)
-            if (a[i] != b[i])
+            if (a[i] != b[i] && !in_names(Memory_Map::Channel_Records_Default.Addr + i))
                 differ.append(Memory_Map::Channel_Records_Default.Addr + i);
-        QCOMPARE(differ, (QList<int>{Memory_Map::General_Settings_Block.Addr, 0x15417}));
+        // Screen language, GPS time zone, announcement language.
+        QCOMPARE(differ, (QList<int>{Memory_Map::General_Settings_Block.Addr, 0x15403, 0x15417}));
         QCOMPARE(int(a[Memory_Map::General_Settings_Block.Addr - Memory_Map::Channel_Records_Default.Addr]), 0);  // Simplified Chinese
         QCOMPARE(int(b[Memory_Map::General_Settings_Block.Addr - Memory_Map::Channel_Records_Default.Addr]), 2);  // English
+
+        const int names = Memory_Map::Zone_Name_Table.Addr;
+        const QByteArray c = Read_Bytes_From_Ram_File(&cn, names, Memory_Map::ScanList_Name_Table.End() - names);
+        const QByteArray e = Read_Bytes_From_Ram_File(&en, names, Memory_Map::ScanList_Name_Table.End() - names);
+        QCOMPARE(QString::fromUtf8(c.left(24)).remove(QChar(0)), QString::fromUtf8("区域0"));
+        QCOMPARE(QString::fromUtf8(e.left(24)).remove(QChar(0)), QString("Zone 0"));
+        const int scan = Memory_Map::ScanList_Name_Table.Addr - names;
+        QCOMPARE(QString::fromUtf8(c.mid(scan, 24)).remove(QChar(0)), QString::fromUtf8("扫描列表0"));
+        QCOMPARE(QString::fromUtf8(e.mid(scan, 24)).remove(QChar(0)), QString("Scan List 0"));
     }
 };
 
