@@ -1,15 +1,17 @@
 #include "aprs/APRS_BASIC_PAGE.h"
 
 #include "aprs/Aprs_Page_Frame.h"
+#include "aprs/core/Aprs_Block_Codec.h"
 #include "aprs/core/Aprs_Data.h"
 #include "aprs/core/Aprs_Symbols.h"
 #include "ui_APRS_BASIC_PAGE.h"
+#include "widgets/Cell_Delegates.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 static void Init_Aprs_Symbol_Resources() { Q_INIT_RESOURCE(aprs_symbols); }
@@ -46,7 +48,7 @@ APRS_BASIC_PAGE::APRS_BASIC_PAGE(QWidget *parent) : QWidget(parent), ui(new Ui::
     Aprs_Rows rows(content, columns, 156);
     columns->addStretch(1);
     rows.Group("label_4", 12, 255);
-    rows.Row("label_5", {rows.Edit("lineEdit_1", 120, 204, 6)});
+    rows.Row("label_5", {rows.Edit("lineEdit_1", 120, 204, Aprs_Callsign_Bytes)});
     rows.Row("label_6", {rows.Combo("comboBox_1", 120, 204, kSsid_Items.size())});
 
     auto *table = rows.Combo("comboBox_3", 140, 140);
@@ -81,8 +83,10 @@ APRS_BASIC_PAGE::~APRS_BASIC_PAGE() { delete ui; }
 
 void APRS_BASIC_PAGE::Set_Callsign_Validator()
 {
+    // Capitals as typed: a lower-case letter becomes its capital rather than being refused.
     findChild<QLineEdit *>(QStringLiteral("lineEdit_1"))
-        ->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Z0-9]+")), this));
+        ->setValidator(new Utf8ByteLimitValidator(Aprs_Callsign_Bytes, QRegularExpression(QStringLiteral("[A-Z0-9]+")),
+                                                  Utf8ByteLimitValidator::Letters::Upper_Case, this));
 }
 
 void APRS_BASIC_PAGE::Retranslate_Form()
@@ -101,7 +105,7 @@ void APRS_BASIC_PAGE::Language_Change()
 
 void APRS_BASIC_PAGE::Show_Aprs_Data(const AprsData *data)
 {
-    findChild<QLineEdit *>(QStringLiteral("lineEdit_1"))->setText(data->Own_Callsign);
+    Set_Text_Past_Validator(findChild<QLineEdit *>(QStringLiteral("lineEdit_1")), data->Own_Callsign);
     findChild<QComboBox *>(QStringLiteral("comboBox_1"))->setCurrentIndex(data->Own_Ssid);
     findChild<QComboBox *>(QStringLiteral("comboBox_3"))->setCurrentIndex(data->Symbol_Table);
     on_comboBox_3_currentIndexChanged(data->Symbol_Table);  // item texts follow even when the table stayed

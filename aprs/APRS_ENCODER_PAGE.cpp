@@ -2,6 +2,7 @@
 
 #include "aprs/Aprs_Page_Frame.h"
 #include "widgets/Settings_Frame.h"
+#include "aprs/core/Aprs_Block_Codec.h"
 #include "aprs/core/Aprs_Data.h"
 #include "image/Standard_Tones.h"
 #include "ui_APRS_ENCODER_PAGE.h"
@@ -12,7 +13,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <array>
@@ -213,7 +214,7 @@ APRS_ENCODER_PAGE::APRS_ENCODER_PAGE(QWidget *parent) : QWidget(parent), ui(new 
     right.Group("label_93");
     right.Whole(right.Edit("lineEdit_23", 120, 555, kPath_Max_Length));
     right.Group("label_94");
-    right.Whole(right.Edit("lineEdit_24", 120, 555, 64));
+    right.Whole(right.Edit("lineEdit_24", 120, 555, Aprs_Comment_Bytes));
     right.Stretch();
 
     connect(Table, &QTableWidget::currentCellChanged, this, &APRS_ENCODER_PAGE::on_tableWidget_currentCellChanged);
@@ -229,11 +230,14 @@ APRS_ENCODER_PAGE::~APRS_ENCODER_PAGE() { delete ui; }
 
 void APRS_ENCODER_PAGE::Set_Input_Validators()
 {
-    const auto pattern = [this](const char *text) {
-        return new QRegularExpressionValidator(QRegularExpression(QLatin1String(text)), this);
+    // Callsigns and the path take capitals as typed; the comment is held to what its field keeps.
+    const auto capitals = [this](int bytes, const char *pattern) {
+        return new Utf8ByteLimitValidator(bytes, QRegularExpression(QLatin1String(pattern)),
+                                          Utf8ByteLimitValidator::Letters::Upper_Case, this);
     };
-    Child<QLineEdit>(this, "lineEdit_3")->setValidator(pattern("[A-Z0-9]+"));
-    Child<QLineEdit>(this, "lineEdit_23")->setValidator(pattern("^[A-Z0-9\\,\\-]+$"));
+    Child<QLineEdit>(this, "lineEdit_3")->setValidator(capitals(Aprs_Callsign_Bytes, "[A-Z0-9]+"));
+    Child<QLineEdit>(this, "lineEdit_23")->setValidator(capitals(kPath_Max_Length, "^[A-Z0-9\\,\\-]+$"));
+    Child<QLineEdit>(this, "lineEdit_24")->setValidator(new Utf8ByteLimitValidator(Aprs_Comment_Bytes, this));
     const auto number = [this](double top, int decimals) {
         auto *validator = new CustomDoubleValidator(this);
         validator->setRange(0, top, decimals);
@@ -287,7 +291,7 @@ void APRS_ENCODER_PAGE::Language_Change()
 
 void APRS_ENCODER_PAGE::Show_Aprs_Data(const AprsData *data)
 {
-    Child<QLineEdit>(this, "lineEdit_3")->setText(data->Target_Callsign);
+    Set_Text_Past_Validator(Child<QLineEdit>(this, "lineEdit_3"), data->Target_Callsign);
     for (const Index_Widget &widget : kFirst_Indexes)
         Child<QComboBox>(this, widget.Object)->setCurrentIndex(data->*widget.Member);
     for (const Position_Widget &widget : kPosition) {
@@ -299,8 +303,8 @@ void APRS_ENCODER_PAGE::Show_Aprs_Data(const AprsData *data)
     Child<QCheckBox>(this, "checkBox_47")->setChecked(data->Side_Tone);
     for (const Index_Widget &widget : kManual)
         Child<QComboBox>(this, widget.Object)->setCurrentIndex(data->*widget.Member);
-    Child<QLineEdit>(this, "lineEdit_23")->setText(data->Digi_Path_Text);
-    Child<QLineEdit>(this, "lineEdit_24")->setText(data->Comment_Text);
+    Set_Text_Past_Validator(Child<QLineEdit>(this, "lineEdit_23"), data->Digi_Path_Text);
+    Set_Text_Past_Validator(Child<QLineEdit>(this, "lineEdit_24"), data->Comment_Text);
 
     if (Cell_Combox_Row != -1) {  // a list box left open would stand over the new values
         Table->removeCellWidget(Cell_Combox_Row, Cell_Combox_Column);

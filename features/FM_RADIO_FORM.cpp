@@ -5,6 +5,7 @@
 #include "features/core/Fm_Radio_Codec.h"
 #include "image/Image_Blocks.h"
 #include "ui_FM_RADIO_FORM.h"
+#include "widgets/Cell_Delegates.h"
 #include "widgets/Field_Binder.h"
 
 namespace
@@ -35,6 +36,7 @@ FM_RADIO_FORM::FM_RADIO_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::FM_R
         QLineEdit *freq = Freq_Edit(n);
         QLineEdit *name = Name_Edit(n);
         const QString default_name = Fm_Radio::Default_Preset_Name(n);
+        name->setValidator(new Utf8ByteLimitValidator(Fm_Radio::Name_Bytes, name));
         freq->setClearButtonEnabled(false);
         freq->setAttribute(Qt::WA_InputMethodEnabled, false);
         connect(freq, &QLineEdit::editingFinished, this,
@@ -110,7 +112,7 @@ void FM_RADIO_FORM::Decoder_FM_Radio_One_CH(QLineEdit *Freq_Line_Edit, QLineEdit
     const Fm_Radio::Preset preset =
         Fm_Radio::Decode_Preset(records, Block_View(FM_Radio_CH_Present_Hex), CH_Num);
     Freq_Line_Edit->setText(preset.Freq);
-    Name_Line_Eidit->setText(preset.Name);
+    Show_Loaded_Text(Name_Line_Eidit, preset.Name);
 }
 
 void FM_RADIO_FORM::Encoder_FM_Radio_One_CH(QLineEdit *Freq_Line_Edit, QLineEdit *Name_Line_Eidit, int CH_Num,
@@ -120,10 +122,11 @@ void FM_RADIO_FORM::Encoder_FM_Radio_One_CH(QLineEdit *Freq_Line_Edit, QLineEdit
     // page shows what was stored.
     const Fm_Radio::Preset preset =
         Fm_Radio::Complete_Preset({Freq_Line_Edit->text(), Name_Line_Eidit->text()}, CH_Num);
+    const bool name_edited = Text_Edited_Since_Load(Name_Line_Eidit);
     Freq_Line_Edit->setText(preset.Freq);
-    Name_Line_Eidit->setText(preset.Name);
+    Set_Text_Past_Validator(Name_Line_Eidit, preset.Name);
     Block_View bitmap(FM_Radio_CH_Present_Hex);
-    Fm_Radio::Encode_Preset(records, bitmap, CH_Num, preset);
+    Fm_Radio::Encode_Preset(records, bitmap, CH_Num, preset, name_edited);
     FM_Radio_CH_Present_Hex = bitmap.Hex();
 }
 

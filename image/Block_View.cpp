@@ -145,6 +145,15 @@ QString Block_View::Decode_Name(const QByteArray &bytes)
 
 QString Block_View::Name(int offset, int width) const { return Decode_Name(Bytes(offset, width)); }
 
+QString Block_View::Shown_Name(int offset, int width) const
+{
+    const QByteArray bytes = Bytes(offset, width);
+    qsizetype end = 0;
+    while (end < bytes.size() && quint8(bytes[end]) != 0x00 && quint8(bytes[end]) != 0xFF)
+        ++end;
+    return QString::fromUtf8(bytes.left(end));
+}
+
 void Block_View::Set_Name(int offset, int width, const QString &text, quint8 pad)
 {
     QByteArray bytes = Utf8_Cut(text, width);

@@ -47,6 +47,9 @@ public:
     void Set_Bytes(int offset, const QByteArray &bytes);
 
     QString Name(int offset, int width) const;
+    // A name as an edit shows it: the same bytes, but undecodable ones read as U+FFFD, so a name
+    // in another encoding is seen rather than taken for no name.
+    QString Shown_Name(int offset, int width) const;
     void Set_Name(int offset, int width, const QString &text, quint8 pad = 0x00);
 
     // The longest prefix of text whose UTF-8 form fits max_bytes, cut at a character boundary

@@ -5,6 +5,7 @@
 #include "pages/Function_Flags.h"
 #include "settings/core/Display_Settings.h"
 #include "ui_DISPLAY_SETTING_FORM.h"
+#include "widgets/Cell_Delegates.h"
 #include "widgets/Field_Binder.h"
 #include "widgets/Settings_Frame.h"
 
@@ -88,7 +89,9 @@ DISPLAY_SETTING_FORM::DISPLAY_SETTING_FORM(QWidget *parent) : QWidget(parent), u
     ui->setupUi(this);
     const Settings_Gaps gaps = Build_Settings_Rows(ui->scrollAreaWidgetContents, ui->horizontalLayout_2, Form_Spec());
     unitsSpacer = gaps.at(kUnits_Group);
-    findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setMaxLength(kMessage_Length);
+    auto *message = findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    message->setMaxLength(kMessage_Length);
+    message->setValidator(new Utf8ByteLimitValidator(kMessage_Bytes, message));
     ui->label_2->setStyleSheet(Settings_Frame::Title_Label_Style());
     Settings_Frame::Apply_Scroll_Bar_Styles(ui->scrollArea);
     Read_Function_Flags();

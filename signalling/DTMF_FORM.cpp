@@ -5,12 +5,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 
 #include "image/Image_Blocks.h"
 #include "widgets/Settings_Rows.h"
 #include "signalling/core/Dtmf_Block_Codec.h"
 #include "signalling/core/Signalling_Item_Lists.h"
+#include "widgets/Cell_Delegates.h"
 #include "widgets/Field_Binder.h"
 
 namespace
@@ -145,8 +146,12 @@ DTMF_FORM::DTMF_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::DTMF_FORM)
     Retranslate_Form();
     Fill_Combo_Lists();
 
-    Code_Validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\s*$|^[0-9abcdefABCDEF*#]+$")), this);
-    Id_Validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\s*$|^[0-9]+$")), this);
+    using Letters = Utf8ByteLimitValidator::Letters;
+    Code_Validator = new Utf8ByteLimitValidator(Dtmf_Layout::Code_Width,
+                                                QRegularExpression(QStringLiteral("^\\s*$|^[0-9abcdefABCDEF*#]+$")),
+                                                Letters::As_Typed, this);
+    Id_Validator = new Utf8ByteLimitValidator(Dtmf_Layout::Own_Id_Width,
+                                              QRegularExpression(QStringLiteral("^\\s*$|^[0-9]+$")), Letters::As_Typed, this);
     for (const Field &f : Dtmf_Fields()) {
         auto *edit = findChild<QLineEdit *>(QLatin1String(f.Widget));
         if (!edit)

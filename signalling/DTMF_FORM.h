@@ -9,7 +9,7 @@
 #include "pages/Hosted_Page.h"
 
 class QLineEdit;
-class QRegularExpressionValidator;
+class Utf8ByteLimitValidator;
 
 namespace Ui
 {
@@ -37,6 +37,6 @@ private:
     void Retranslate_Form();
 
     Ui::DTMF_FORM *ui;
-    QRegularExpressionValidator *Code_Validator = nullptr;
-    QRegularExpressionValidator *Id_Validator = nullptr;
+    Utf8ByteLimitValidator *Code_Validator = nullptr;
+    Utf8ByteLimitValidator *Id_Validator = nullptr;
 };

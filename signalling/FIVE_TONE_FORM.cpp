@@ -6,30 +6,19 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 
 #include "image/Image_Blocks.h"
 #include "widgets/Settings_Rows.h"
 #include "signalling/core/Five_Tone_Block_Codec.h"
 #include "signalling/core/Signalling_Item_Lists.h"
 #include "signalling/core/Signalling_Text.h"
+#include "widgets/Cell_Delegates.h"
 #include "widgets/Field_Binder.h"
 
 namespace
 {
 constexpr const char *kContext = "FIVE_TONE_FORM";
-
-// Codes are shown in upper case as they are typed: the block keeps only upper-case A-F.
-class Upper_Case_Validator : public QRegularExpressionValidator
-{
-public:
-    using QRegularExpressionValidator::QRegularExpressionValidator;
-    State validate(QString &input, int &pos) const override
-    {
-        input = input.toUpper();
-        return QRegularExpressionValidator::validate(input, pos);
-    }
-};
 
 QString Name(const char *prefix, int number) { return QString::fromLatin1(prefix) + QString::number(number); }
 
@@ -438,10 +427,16 @@ void FIVE_TONE_FORM::Fill_Combo_Lists()
 
 void FIVE_TONE_FORM::Init_Line_Edit_Validators()
 {
-    auto *id = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\s*$|^[0-9]+$")), this);
-    auto *code = new Upper_Case_Validator(QRegularExpression(QStringLiteral("^\\s*$|^[0-9ABCDEF*#]+$")), this);
-    auto *name = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^[A-Za-z0-9!\"\"#$%&'()*+,-./<=>?@\\[\\]\\^_`{|}~]+$")), this);
+    // Codes are shown in upper case as they are typed: the block keeps only upper-case A-F.
+    using Letters = Utf8ByteLimitValidator::Letters;
+    using namespace Five_Tone_Layout;
+    auto *id = new Utf8ByteLimitValidator(Own_Id_Width, QRegularExpression(QStringLiteral("^\\s*$|^[0-9]+$")),
+                                          Letters::As_Typed, this);
+    auto *code = new Utf8ByteLimitValidator(Code_Width, QRegularExpression(QStringLiteral("^\\s*$|^[0-9ABCDEF*#]+$")),
+                                            Letters::Upper_Case, this);
+    auto *name = new Utf8ByteLimitValidator(
+        Name_Width, QRegularExpression(QStringLiteral("^[A-Za-z0-9!\"\"#$%&'()*+,-./<=>?@\\[\\]\\^_`{|}~]+$")),
+        Letters::As_Typed, this);
     for (const Field &f : Five_Tone_Fields()) {
         if (f.Kind != Field_Kind::Text)
             continue;

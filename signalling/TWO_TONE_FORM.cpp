@@ -218,8 +218,8 @@ void TWO_TONE_FORM::Setup_Two_Tone_Validators()
     auto *decode_tone = new CustomItemDelegrate(tone, this);
     ui->tableWidget_2->setItemDelegateForColumn(kTone_1, decode_tone);
     ui->tableWidget_2->setItemDelegateForColumn(kTone_2, decode_tone);
-    ui->tableWidget->setItemDelegateForColumn(kEncode_Name, new CustomItemDelegrate(name, this));
-    ui->tableWidget_2->setItemDelegateForColumn(kDecode_Name, new CustomItemDelegrate(name, this));
+    ui->tableWidget->setItemDelegateForColumn(kEncode_Name, new CustomItemDelegrate(name, Two_Tone_Layout::Name_Width, this));
+    ui->tableWidget_2->setItemDelegateForColumn(kDecode_Name, new CustomItemDelegrate(name, Two_Tone_Layout::Name_Width, this));
 }
 
 // ---- cells ----

@@ -1,5 +1,6 @@
 #include "widgets/Cell_Delegates.h"
 
+#include "image/Block_View.h"
 #include "image/Name_Text.h"
 
 #include <algorithm>
@@ -10,8 +11,17 @@
 
 void Truncate_To_Utf8_Bytes(QString &text, int limit)
 {
-    while (!text.isEmpty() && text.toUtf8().size() > limit)
-        text.chop(1);
+    text = Block_View::Utf8_Cut_Text(text, limit);
+}
+
+void Set_Text_Past_Validator(QLineEdit *edit, const QString &text)
+{
+    if (!edit)
+        return;
+    const QValidator *validator = edit->validator();
+    edit->setValidator(nullptr);
+    edit->setText(text);
+    edit->setValidator(validator);
 }
 
 // ---- CustomItemDelegrate ----
@@ -21,13 +31,21 @@ CustomItemDelegrate::CustomItemDelegrate(const QRegularExpression &pattern, QObj
 {
 }
 
+CustomItemDelegrate::CustomItemDelegrate(const QRegularExpression &pattern, int byte_limit, QObject *parent)
+    : QStyledItemDelegate(parent), Pattern(pattern), Byte_Limit(byte_limit)
+{
+}
+
 CustomItemDelegrate::~CustomItemDelegrate() = default;
 
 QWidget *CustomItemDelegrate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                            const QModelIndex &) const
 {
     auto *edit = new QLineEdit(parent);
-    edit->setValidator(new QRegularExpressionValidator(Pattern, edit));
+    if (Byte_Limit > 0)
+        edit->setValidator(new Utf8ByteLimitValidator(Byte_Limit, Pattern, Utf8ByteLimitValidator::Letters::As_Typed, edit));
+    else
+        edit->setValidator(new QRegularExpressionValidator(Pattern, edit));
     return edit;
 }
 
@@ -50,17 +68,58 @@ void CustomItemDelegrate::setModelData(QWidget *editor, QAbstractItemModel *mode
 
 Utf8ByteLimitValidator::Utf8ByteLimitValidator(int limit, QObject *parent) : QValidator(parent), Limit(limit) {}
 
+Utf8ByteLimitValidator::Utf8ByteLimitValidator(int limit, const QRegularExpression &pattern, Letters letters,
+                                               QObject *parent)
+    : QValidator(parent), Limit(limit), Case(letters), Characters(new QRegularExpressionValidator(pattern, this))
+{
+}
+
 Utf8ByteLimitValidator::~Utf8ByteLimitValidator() = default;
+
+namespace
+{
+// The text without control characters and without lone surrogates; pos stays with the
+// character it stood before.
+void Drop_Unwanted_Units(QString &text, int &pos)
+{
+    const auto unwanted_or_surrogate = [](QChar c) { return c.isSurrogate() || Is_Name_Control_Char(c); };
+    if (std::none_of(text.begin(), text.end(), unwanted_or_surrogate))
+        return;
+    QString clean;
+    clean.reserve(text.size());
+    int new_pos = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (new_pos < 0 && i >= pos)
+            new_pos = int(clean.size());
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            clean += c;
+            clean += text.at(++i);
+        } else if (!unwanted_or_surrogate(c)) {
+            clean += c;
+        }
+    }
+    text = clean;
+    pos = new_pos < 0 ? int(clean.size()) : new_pos;
+}
+}  // namespace
 
 QValidator::State Utf8ByteLimitValidator::validate(QString &text, int &pos) const
 {
     // Typed or pasted control characters are dropped, not refused with the rest of the text.
-    const QString clean = Strip_Name_Control_Chars(text);
-    if (clean.size() != text.size()) {
-        pos = std::max(0, int(pos - (text.size() - clean.size())));
-        text = clean;
+    Drop_Unwanted_Units(text, pos);
+    if (Case == Letters::Upper_Case) {
+        text = text.toUpper();
+        pos = std::min(pos, int(text.size()));
     }
-    return text.toUtf8().size() > Limit ? Invalid : Acceptable;
+    State state = Acceptable;
+    if (Characters) {
+        int check_pos = pos;
+        state = Characters->validate(text, check_pos);
+        if (state == Invalid)
+            return Invalid;
+    }
+    return text.toUtf8().size() > Limit ? Invalid : state;
 }
 
 void Utf8ByteLimitValidator::fixup(QString &text) const

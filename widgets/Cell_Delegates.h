@@ -3,6 +3,8 @@
 //  - CustomItemDelegrate: a line-edit cell editor restricted by a regular expression;
 //  - Utf8ByteLimitNameDelegate with Utf8ByteLimitValidator: a name cell editor that keeps a
 //    name within a number of UTF-8 bytes (the radio's name fields are fixed byte counts);
+//  - Utf8ByteLimitValidator on its own: the rule of every line edit whose text the radio keeps
+//    in a fixed number of bytes (names, messages, comments, callsigns, codes);
 //  - CustomDoubleValidator: a decimal-number validator for line edits.
 
 #include <QDoubleValidator>
@@ -10,14 +12,26 @@
 #include <QStyledItemDelegate>
 #include <QValidator>
 
-// Removes UTF-16 units from the end of text until its UTF-8 form has at most limit bytes.
+class QLineEdit;
+class QRegularExpressionValidator;
+
+// Removes characters from the end of text until its UTF-8 form has at most limit bytes; a
+// character that UTF-16 stores as two units goes whole.
 void Truncate_To_Utf8_Bytes(QString &text, int limit);
+
+// Sets a text that a page loads or restores: the edit's validator, which shapes only what the
+// user types and pastes, does not see it, so the edit shows what is stored (cut only by the
+// edit's maximum length).
+void Set_Text_Past_Validator(QLineEdit *edit, const QString &text);
 
 class CustomItemDelegrate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
     CustomItemDelegrate(const QRegularExpression &pattern, QObject *parent = nullptr);
+    // A text cell of a field of byte_limit bytes: the editor also drops control characters and
+    // holds no more than the field (Utf8ByteLimitValidator).
+    CustomItemDelegrate(const QRegularExpression &pattern, int byte_limit, QObject *parent = nullptr);
     ~CustomItemDelegrate() override;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -28,12 +42,25 @@ public:
 
 private:
     QRegularExpression Pattern;
+    int Byte_Limit = 0;  // 0: the pattern alone
 };
 
+// What a text field of the radio admits as the user types and pastes:
+//  - control characters (image/Name_Text.h) and half characters (a lone UTF-16 surrogate, as
+//    an edit's maximum length may leave of a paste) are dropped;
+//  - letters are turned to capitals when the field keeps capitals only;
+//  - text the field's character pattern refuses is refused, a text it may still become is
+//    Intermediate;
+//  - a text whose UTF-8 form is longer than the field's bytes is refused, so the edit never
+//    shows more than the radio keeps.
 class Utf8ByteLimitValidator : public QValidator
 {
 public:
+    enum class Letters { As_Typed, Upper_Case };
+
     Utf8ByteLimitValidator(int limit, QObject *parent = nullptr);
+    Utf8ByteLimitValidator(int limit, const QRegularExpression &pattern, Letters letters = Letters::As_Typed,
+                           QObject *parent = nullptr);
     ~Utf8ByteLimitValidator() override;
 
     State validate(QString &text, int &pos) const override;
@@ -41,6 +68,8 @@ public:
 
 private:
     int Limit;
+    Letters Case = Letters::As_Typed;
+    QRegularExpressionValidator *Characters = nullptr;  // none: every character
 };
 
 class Utf8ByteLimitNameDelegate : public QStyledItemDelegate

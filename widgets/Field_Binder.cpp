@@ -1,5 +1,8 @@
 #include "widgets/Field_Binder.h"
 
+#include "image/Name_Text.h"
+#include "widgets/Cell_Delegates.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,6 +20,18 @@ bool In_Range(const Field &f, qint64 stored)
     return f.Max < f.Min || (stored >= f.Min && stored <= f.Max);
 }
 }  // namespace
+
+void Show_Loaded_Text(QLineEdit *edit, const QString &text)
+{
+    Set_Text_Past_Validator(edit, text);
+    edit->setProperty(kLoadedText, edit->text());
+}
+
+bool Text_Edited_Since_Load(const QLineEdit *edit)
+{
+    const QVariant loaded = edit->property(kLoadedText);
+    return !loaded.isValid() || loaded.toString() != edit->text();
+}
 
 void Select_Combo_Code(QComboBox *box, int code, int fallback_code)
 {
@@ -67,22 +82,13 @@ void Load_Field(QWidget *page, const Block_View &view, const Field &f)
         break;
     case Field_Kind::Name:
         if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            QString text = view.Name(f.Offset, f.Width);
             // The edit's own cut could split a character that UTF-16 stores as two units.
-            int keep = edit->maxLength();
-            if (keep < text.size()) {
-                if (keep > 0 && text.at(keep - 1).isHighSurrogate())
-                    --keep;
-                text.truncate(keep);
-            }
-            edit->setText(text);
-            edit->setProperty(kLoadedText, edit->text());
+            Show_Loaded_Text(edit, Cut_Name_Units(view.Name(f.Offset, f.Width), edit->maxLength()));
         }
         break;
     case Field_Kind::Text:
         if (auto *edit = qobject_cast<QLineEdit *>(w); edit && f.Codec) {
-            edit->setText(f.Codec->Decode(view.Bytes(f.Offset, f.Width)));
-            edit->setProperty(kLoadedText, edit->text());
+            Show_Loaded_Text(edit, f.Codec->Decode(view.Bytes(f.Offset, f.Width)));
         }
         break;
     }
@@ -116,11 +122,10 @@ void Store_Field(QWidget *page, Block_View &view, const Field &f)
         break;
     case Field_Kind::Name:
         if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            const QVariant loaded = edit->property(kLoadedText);
             QString text = edit->text();
             if (!text.isEmpty() && text.back().isHighSurrogate())  // half a character, cut by the length limit
                 text.chop(1);
-            if (!loaded.isValid() || loaded.toString() != edit->text())
+            if (Text_Edited_Since_Load(edit))
                 view.Set_Name(f.Offset, f.Width, text, f.Pad);
         }
         break;
@@ -129,8 +134,7 @@ void Store_Field(QWidget *page, Block_View &view, const Field &f)
         // shortcut or a write to the radio never writes a text the codec would not read back.
         if (auto *edit = qobject_cast<QLineEdit *>(w); edit && f.Codec) {
             QString text = edit->text();
-            const QVariant loaded = edit->property(kLoadedText);
-            const bool edited = !loaded.isValid() || loaded.toString() != text;
+            const bool edited = Text_Edited_Since_Load(edit);
             if (f.Codec->Normalize && (edited || f.Codec->Normalize_Always))
                 text = f.Codec->Normalize(text);
             view.Set_Bytes(f.Offset, f.Codec->Encode(text, f.Width));
@@ -193,6 +197,6 @@ void Restore_Field_Snapshot(QWidget *page, const QList<Field> &fields, const Fie
         else if (auto *spin = qobject_cast<QSpinBox *>(w))
             spin->setValue(value.toInt());
         else if (auto *edit = qobject_cast<QLineEdit *>(w))
-            edit->setText(value.toString());
+            Set_Text_Past_Validator(edit, value.toString());
     }
 }

@@ -27,6 +27,13 @@ void Restore_Field_Snapshot(QWidget *page, const QList<Field> &fields, const Fie
 
 QStringList Missing_Field_Widgets(QWidget *page, const QList<Field> &fields);
 
+// A text a load puts into a line edit, shown as stored (past the edit's validator) and marked,
+// so a store can tell whether the user changed it: a text left as loaded goes back with its
+// stored bytes, whatever they hold.
+class QLineEdit;
+void Show_Loaded_Text(QLineEdit *edit, const QString &text);
+bool Text_Edited_Since_Load(const QLineEdit *edit);  // true also when no load marked it
+
 // Combo box helpers for lists whose stored value is carried as item data.
 class QComboBox;
 void Select_Combo_Code(QComboBox *box, int code, int fallback_code = -1);  // no match, no fallback: none

@@ -79,9 +79,9 @@ struct Text_Field
     quint8 Pad;
 };
 
-const Text_Field kOwn_Callsign{0, 6, &AprsData::Own_Callsign, 0xFF};
-const Text_Field kTarget_Callsign{33, 6, &AprsData::Target_Callsign, 0xFF};
-const Text_Field kComment{512, 64, &AprsData::Comment_Text, 0x00};
+const Text_Field kOwn_Callsign{0, Aprs_Callsign_Bytes, &AprsData::Own_Callsign, 0xFF};
+const Text_Field kTarget_Callsign{33, Aprs_Callsign_Bytes, &AprsData::Target_Callsign, 0xFF};
+const Text_Field kComment{512, Aprs_Comment_Bytes, &AprsData::Comment_Text, 0x00};
 
 constexpr int kBeacon_First = 40, kBeacon_Size = 10;
 constexpr int kBeacon_Bandwidths = 2, kBeacon_Powers = 3, kBeacon_Tone_Types = 3;

@@ -29,6 +29,10 @@
 
 class DATA_FILE_READ_WRITE;
 
+// The widths of the texts the pages edit: what a callsign and the comment may hold, in bytes.
+constexpr int Aprs_Callsign_Bytes = 6;
+constexpr int Aprs_Comment_Bytes = 64;
+
 // Image level: one read, and on store one write of the whole block.
 bool Decode_Aprs_Block(DATA_FILE_READ_WRITE *image, AprsData *data);
 // False, with a warning, when the image lacks the block in whole or in part or the write fails.

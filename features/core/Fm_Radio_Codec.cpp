@@ -1,6 +1,7 @@
 #include "features/core/Fm_Radio_Codec.h"
 
 #include "image/Freq_Text.h"
+#include "image/Name_Text.h"
 
 namespace Fm_Radio
 {
@@ -56,6 +57,14 @@ QString Default_Preset_Name(int preset)
     return QStringLiteral("FM-%1").arg(preset, 2, 10, QLatin1Char('0'));
 }
 
+namespace
+{
+QString Stored_Name_As_Shown(const Block_View &records, int base)
+{
+    return Cut_Name_Units(records.Shown_Name(base + Name_Offset, Name_Bytes), Name_Chars);
+}
+}  // namespace
+
 Preset Decode_Preset(const Block_View &records, const Block_View &bitmap, int preset)
 {
     if (preset < 0 || preset >= Preset_Count || !bitmap.Bit(preset / 8, preset % 8))
@@ -64,7 +73,7 @@ Preset Decode_Preset(const Block_View &records, const Block_View &bitmap, int pr
     const QString freq = Freq_Text(Read_Freq_Hz(records, base));
     if (freq.isEmpty())
         return {};
-    return {freq, records.Name(base + Name_Offset, Name_Bytes).left(Name_Chars)};
+    return {freq, Stored_Name_As_Shown(records, base)};
 }
 
 Preset Complete_Preset(const Preset &shown, int preset)
@@ -77,7 +86,7 @@ Preset Complete_Preset(const Preset &shown, int preset)
     return done;
 }
 
-void Encode_Preset(Block_View &records, Block_View &bitmap, int preset, const Preset &value)
+void Encode_Preset(Block_View &records, Block_View &bitmap, int preset, const Preset &value, bool name_edited)
 {
     if (preset < 0 || preset >= Preset_Count)
         return;
@@ -89,8 +98,13 @@ void Encode_Preset(Block_View &records, Block_View &bitmap, int preset, const Pr
         const quint32 hz = Freq_Text_To_Hz(value.Freq);
         for (int i = 0; i < 4; ++i)
             record[i] = char(hz >> (8 * (3 - i)));
-        QByteArray name = Block_View::Utf8_Cut(value.Name, Name_Bytes);
-        name.append(Name_Bytes - name.size(), '\0');
+        QByteArray name;
+        if (!name_edited && !value.Name.isEmpty() && Stored_Name_As_Shown(records, base) == value.Name) {
+            name = records.Bytes(base + Name_Offset, Name_Bytes);
+        } else {
+            name = Block_View::Utf8_Cut(value.Name, Name_Bytes);
+            name.append(Name_Bytes - name.size(), '\0');
+        }
         record.replace(Name_Offset, Name_Bytes, name);
     }
     records.Set_Bytes(base, record);

@@ -3,7 +3,8 @@
 //
 // Preset record (32 bytes, FM_Radio_CH_Records + 32 * n):
 //   0..3   frequency in Hz, most significant byte first
-//   4..27  name, UTF-8, 0x00 after the text (a name ends at its first 0x00 or 0xFF byte)
+//   4..27  name, UTF-8, 0x00 after the text (a name ends at its first 0x00 or 0xFF byte); a
+//          name edit holds 8 UTF-16 units, so a typed name never exceeds the 24 bytes
 //   28..31 FF FF FF FF
 // An empty preset is 32 bytes 0xFF with its bit in FM_Radio_CH_Present_Bitmap cleared: preset
 // n is bit n % 8 of byte n / 8 (bytes 0..3; bytes 4..7 carry nothing and are kept).
@@ -52,12 +53,16 @@ struct Preset
 };
 
 // Preset n as the page shows it, from the record block and the bitmap: empty when its bit is
-// clear or its frequency is out of range.
+// clear or its frequency is out of range. The name is cut to what a name edit holds, at a
+// whole character; bytes that are not UTF-8 show as U+FFFD.
 Preset Decode_Preset(const Block_View &records, const Block_View &bitmap, int preset);
 // What a store writes for what the page shows: a frequency still being typed is normalised, a
 // preset with a frequency and no name gets its default name, a name without a frequency is
 // dropped. Apply it to the page before encoding, so the page shows what was stored.
 Preset Complete_Preset(const Preset &shown, int preset);
-// Writes preset n's record and bit. The preset should have passed Complete_Preset.
-void Encode_Preset(Block_View &records, Block_View &bitmap, int preset, const Preset &value);
+// Writes preset n's record and bit. The preset should have passed Complete_Preset. A name the
+// user did not edit since the load (name_edited false) that still shows as the stored one keeps
+// its stored bytes: the part an edit could not show, and bytes that are not UTF-8, go back.
+void Encode_Preset(Block_View &records, Block_View &bitmap, int preset, const Preset &value,
+                   bool name_edited = true);
 }

@@ -303,9 +303,12 @@ void Tst_Aprs_Pages::inputLimits()
         QCOMPARE(state(Edit(page, "lineEdit_5"), QLatin1String(refused)), QValidator::Invalid);
     QCOMPARE(state(Edit(page, "lineEdit_6"), QStringLiteral("99999.9")), QValidator::Acceptable);
     QCOMPARE(state(Edit(page, "lineEdit_6"), QStringLiteral("100000")), QValidator::Invalid);
-    QCOMPARE(state(Edit(page, "lineEdit_23"), QStringLiteral("wide1-1")), QValidator::Invalid);
+    // Callsigns and the path take lower-case letters as capitals; other characters are refused.
+    QCOMPARE(state(Edit(page, "lineEdit_23"), QStringLiteral("wide1-1")), QValidator::Acceptable);
     QCOMPARE(state(Edit(page, "lineEdit_23"), QStringLiteral("WIDE1-1,WIDE2-2")), QValidator::Acceptable);
-    QCOMPARE(state(Edit(form.Basic_Page(), "lineEdit_1"), QStringLiteral("n0")), QValidator::Invalid);
+    QCOMPARE(state(Edit(page, "lineEdit_23"), QStringLiteral("WIDE1 1")), QValidator::Invalid);
+    QCOMPARE(state(Edit(form.Basic_Page(), "lineEdit_1"), QStringLiteral("n0")), QValidator::Acceptable);
+    QCOMPARE(state(Edit(form.Basic_Page(), "lineEdit_1"), QStringLiteral("n0.")), QValidator::Invalid);
 }
 
 void Tst_Aprs_Pages::symbolPicker()

@@ -1,7 +1,9 @@
-// The shared cell editors: name byte limit, regular-expression cells and the decimal validator.
+// The shared cell editors: name byte limit, the rule of the radio's text fields, regular-expression
+// cells and the decimal validator.
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QtTest>
+#include <memory>
 
 #include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
@@ -78,6 +80,86 @@ private slots:
         QString text = QString(11, QChar(0x00E9)) + QChar(0x4E2D) + QChar(0x4E2D);  // 22 + 3 + 3 bytes
         Truncate_To_Utf8_Bytes(text, 24);
         QCOMPARE(text, QString(11, QChar(0x00E9)));
+    }
+
+    void truncateNeverSplitsATwoUnitCharacter()
+    {
+        const QString emoji = QString::fromUtf16(u"\U0001F600");
+        QString text = QStringLiteral("a") + emoji + emoji;
+        Truncate_To_Utf8_Bytes(text, 8);
+        QCOMPARE(text, QStringLiteral("a") + emoji);
+        text = QStringLiteral("a") + emoji + emoji;
+        Utf8ByteLimitValidator(8).fixup(text);
+        QCOMPARE(text, QStringLiteral("a") + emoji);
+    }
+
+    // The rule of a text field the radio keeps in a number of bytes, with and without a
+    // character pattern: what is dropped, what becomes a capital, what is refused.
+    void fieldValidator_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("pattern");  // empty: every character
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("resultPos");
+        QTest::addColumn<int>("state");
+        const QString emoji = QString::fromUtf16(u"\U0001F600");
+        const QString high = emoji.left(1);
+        const int ok = QValidator::Acceptable, no = QValidator::Invalid, maybe = QValidator::Intermediate;
+        const QString call = QStringLiteral("[A-Z0-9]+"), code = QStringLiteral("^\\s*$|^[0-9]+$");
+        QTest::newRow("half a character dropped") << 24 << "" << false << "ABC" + high << 4 << "ABC" << 3 << ok;
+        QTest::newRow("half a character inside") << 24 << "" << false << "A" + high + "BC" << 2 << "ABC" << 1 << ok;
+        QTest::newRow("whole emoji kept") << 5 << "" << false << "A" + emoji << 3 << "A" + emoji << 3 << ok;
+        QTest::newRow("emoji beyond the bytes") << 24 << "" << false << QString(21, QChar('A')) + emoji << 23
+                                                << QString(21, QChar('A')) + emoji << 23 << no;
+        QTest::newRow("Chinese up to the bytes") << 64 << "" << false << QString(21, QChar(0x4E2D)) + "a" << 22
+                                                 << QString(21, QChar(0x4E2D)) + "a" << 22 << ok;
+        QTest::newRow("Chinese beyond the bytes") << 64 << "" << false << QString(22, QChar(0x4E2D)) << 22
+                                                  << QString(22, QChar(0x4E2D)) << 22 << no;
+        QTest::newRow("line break before the cursor") << 24 << "" << false << "ab\ncd" << 3 << "abcd" << 2 << ok;
+        QTest::newRow("capitals as typed") << 6 << call << true << "bg7abc" << 6 << "BG7ABC" << 6 << ok;
+        QTest::newRow("capitals, other characters refused") << 6 << call << true << "bg-7" << 4 << "BG-7" << 4 << no;
+        QTest::newRow("pattern: empty may still become a callsign") << 6 << call << true << "" << 0 << "" << 0 << maybe;
+        QTest::newRow("pattern: beyond the bytes") << 6 << call << true << "n0calls" << 7 << "N0CALLS" << 7 << no;
+        QTest::newRow("code: tab dropped") << 8 << code << false << "1\t2" << 3 << "12" << 2 << ok;
+        QTest::newRow("code: blanks and tab") << 24 << code << false << " \t " << 3 << "  " << 2 << ok;
+        QTest::newRow("code: letters refused") << 8 << code << false << "1a" << 2 << "1a" << 2 << no;
+    }
+    void fieldValidator()
+    {
+        QFETCH(int, limit);
+        QFETCH(QString, pattern);
+        QFETCH(bool, upper);
+        QFETCH(QString, text);
+        QFETCH(int, pos);
+        QFETCH(QString, result);
+        QFETCH(int, resultPos);
+        QFETCH(int, state);
+        using Letters = Utf8ByteLimitValidator::Letters;
+        const Letters letters = upper ? Letters::Upper_Case : Letters::As_Typed;
+        std::unique_ptr<Utf8ByteLimitValidator> validator(
+            pattern.isEmpty() && !upper ? new Utf8ByteLimitValidator(limit)
+                                        : new Utf8ByteLimitValidator(limit, QRegularExpression(pattern), letters));
+        QCOMPARE(int(validator->validate(text, pos)), state);
+        if (state != QValidator::Invalid) {
+            QCOMPARE(text, result);
+            QCOMPARE(pos, resultPos);
+        }
+    }
+
+    // A text a page loads is shown as stored; only what the user types and pastes is shaped.
+    void loadedTextPassesTheValidator()
+    {
+        QLineEdit edit;
+        edit.setValidator(new Utf8ByteLimitValidator(6, QRegularExpression(QStringLiteral("[A-Z0-9]+")),
+                                                     Utf8ByteLimitValidator::Letters::Upper_Case, &edit));
+        Set_Text_Past_Validator(&edit, QStringLiteral("ab\tc"));
+        QCOMPARE(edit.text(), QStringLiteral("ab\tc"));
+        QVERIFY(edit.validator());
+        edit.setText(QStringLiteral("xy\tz"));  // the edit's own checks still run on any other text
+        QCOMPARE(edit.text(), QStringLiteral("XYZ"));
     }
 
     void patternDelegateCommitsOnlyAcceptedText()

@@ -96,6 +96,8 @@ private slots:
     void fmEditingRules_data();
     void fmEditingRules();
     void fmStoreShapesTextsStillBeingTyped();
+    void fmUneditedNamesKeepTheirBytes_data();
+    void fmUneditedNamesKeepTheirBytes();
     void fmModeWithoutItemKeepsItsByte();
 
     void spectrumPickersAndSummaries();
@@ -458,6 +460,46 @@ void Tst_Feature_Pages::fmStoreShapesTextsStillBeingTyped()
     QCOMPARE(Edit(&page, "lineEdit_65")->text(), QStringLiteral("88.8"));
     QCOMPARE(image.Block(Memory_Map::Radio_State_Block).mid(18, 4), Hex_Bytes("054AFB00"));
     QCOMPARE(image.Block(Memory_Map::FM_Radio_CH_Present_Bitmap).at(0), char(0x08));  // preset 0 has a name only
+}
+
+// A name the edit cannot show whole (it holds 8 UTF-16 units) or cannot decode shows cut at a
+// whole character or with U+FFFD, and goes back with its stored bytes unless the user edits it.
+void Tst_Feature_Pages::fmUneditedNamesKeepTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("emoji beyond the edit") << Hex_Bytes("41424344454647F09F9880") << QStringLiteral("ABCDEFG");
+    QTest::newRow("not UTF-8") << Hex_Bytes("C328414243") << QString::fromUtf16(u"\uFFFD(ABC");
+    QTest::newRow("FF padding") << Hex_Bytes("414243FFFFFF") << QStringLiteral("ABC");
+}
+
+void Tst_Feature_Pages::fmUneditedNamesKeepTheirBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    Feature_Test_Image image;
+    QByteArray record = Hex_Bytes("05636500") + name;
+    record += QByteArray(28 - record.size(), '\0') + QByteArray(4, char(0xFF));
+    image.Patch_In(Memory_Map::FM_Radio_CH_Records, 32 * 4, record);
+    image.Set_Block(Memory_Map::FM_Radio_CH_Present_Bitmap, Hex_Bytes("1000000000000000"));
+
+    FM_RADIO_FORM page;
+    page.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(page.Name_Edit(4)->text(), shown);
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::FM_Radio_CH_Records).mid(32 * 4, 32).toHex(), record.toHex());
+    QCOMPARE(page.Name_Edit(4)->text(), shown);
+
+    // A new frequency keeps the name's bytes; an edited name replaces them.
+    page.Freq_Edit(4)->setText(QStringLiteral("101.1"));
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::FM_Radio_CH_Records).mid(32 * 4, 32).toHex(),
+             (Hex_Bytes("0606A9E0") + record.mid(4)).toHex());
+    page.Name_Edit(4)->setText(shown + QLatin1Char('X'));
+    page.Set_Ram_Data_From_Windows(&image);
+    const QByteArray edited = (shown + QLatin1Char('X')).toUtf8();
+    QCOMPARE(image.Block(Memory_Map::FM_Radio_CH_Records).mid(32 * 4 + 4, 24).toHex(),
+             (edited + QByteArray(24 - edited.size(), '\0')).toHex());
 }
 
 void Tst_Feature_Pages::fmModeWithoutItemKeepsItsByte()

@@ -148,7 +148,9 @@ void Tst_Feature_Rules::fmPresetDecodes_data()
     QTest::newRow("eight wide characters") << Record(f904, QString("收音机存储信道名").toUtf8()) << true << "90.4"
                                            << QString("收音机存储信道名");
     QTest::newRow("no name") << Record(f904, QByteArray()) << true << "90.4" << "";
-    QTest::newRow("not UTF-8") << Record(f904, QByteArray::fromHex("C3")) << true << "90.4" << "";
+    QTest::newRow("not UTF-8") << Record(f904, QByteArray::fromHex("C3")) << true << "90.4" << QString(QChar::ReplacementCharacter);
+    QTest::newRow("cut at a whole character") << Record(f904, QByteArray("ABCDEFG") + QByteArray::fromHex("F09F9880")) << true
+                                              << "90.4" << "ABCDEFG";
 }
 
 void Tst_Feature_Rules::fmPresetDecodes()
