@@ -193,8 +193,8 @@ QString SPECTRUM_FORM::Custom_Range_Note_Text() const
         why = tr("范围不能是整个频率范围");
         break;
     }
-    return tr("自定义边界无法使用（%1），已改为 %2 - %3 MHz。")
-        .arg(why, mhz(Custom_Note_Range.Low), mhz(Custom_Note_Range.High));
+    return tr("自定义边界无法使用（%1），").arg(why) + QLatin1Char('\n')
+           + tr("已改为 %1 - %2 MHz。").arg(mhz(Custom_Note_Range.Low), mhz(Custom_Note_Range.High));
 }
 
 // ---------------------------------------------------------------- item lists and modes

@@ -337,8 +337,12 @@
         <translation>范围不能是整个频率范围</translation>
     </message>
     <message>
-        <source>自定义边界无法使用（%1），已改为 %2 - %3 MHz。</source>
-        <translation>自定义边界无法使用（%1），已改为 %2 - %3 MHz。</translation>
+        <source>自定义边界无法使用（%1），</source>
+        <translation>自定义边界无法使用（%1），</translation>
+    </message>
+    <message>
+        <source>已改为 %1 - %2 MHz。</source>
+        <translation>已改为 %1 - %2 MHz。</translation>
     </message>
 </context>
 </TS>

@@ -337,8 +337,12 @@
         <translation>the range may not be the whole frequency range</translation>
     </message>
     <message>
-        <source>自定义边界无法使用（%1），已改为 %2 - %3 MHz。</source>
-        <translation>Custom range not usable (%1); changed to %2 - %3 MHz.</translation>
+        <source>自定义边界无法使用（%1），</source>
+        <translation>Custom range not usable (%1);</translation>
+    </message>
+    <message>
+        <source>已改为 %1 - %2 MHz。</source>
+        <translation>changed to %1 - %2 MHz.</translation>
     </message>
 </context>
 </TS>

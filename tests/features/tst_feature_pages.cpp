@@ -712,7 +712,7 @@ void Tst_Feature_Pages::spectrumStoreSaysWhyTheRangeWasReplaced_data()
     QTest::addColumn<QString>("shownLow");
     QTest::addColumn<QString>("shownHigh");
     QTest::addColumn<QString>("note");
-    const QString replaced = QStringLiteral("自定义边界无法使用（%1），已改为 %2 - %3 MHz。");
+    const QString replaced = QStringLiteral("自定义边界无法使用（%1），\n已改为 %2 - %3 MHz。");
     QTest::newRow("usable") << "146.5" << "147" << "146.500000" << "147.000000" << QString();
     QTest::newRow("low above high") << "150" << "140" << "146.000000" << "148.000000"
                                     << replaced.arg("下限须低于上限", "146", "148");
@@ -744,6 +744,7 @@ void Tst_Feature_Pages::spectrumStoreSaysWhyTheRangeWasReplaced()
     page.Set_Windows_Data_From_SP_Read(&image);
     Combo(&page, "comboBox_mode")->setCurrentIndex(1);
     QLabel *label = Child<QLabel>(&page, "label_custom_note");
+    QVERIFY(label);
     QVERIFY(!label->isVisibleTo(&page));
     Edit(&page, "lineEdit_custom_lo")->setText(low);
     Edit(&page, "lineEdit_custom_hi")->setText(high);
@@ -779,8 +780,9 @@ void Tst_Feature_Pages::spectrumNoteOutlivesLanguageSwitch()
     w.Form()->action_10->trigger();  // stores every page, translates them and loads them again
     QCOMPARE(w.Language(), QStringLiteral("ENGLISH"));
     QCOMPARE(Edit(page, "lineEdit_custom_lo")->text(), QStringLiteral("146.000000"));
+    QVERIFY(Child<QLabel>(page, "label_custom_note"));
     QCOMPARE(Child<QLabel>(page, "label_custom_note")->text(),
-             QStringLiteral("Custom range not usable (the low edge must be below the high edge); "
+             QStringLiteral("Custom range not usable (the low edge must be below the high edge);\n"
                             "changed to 146 - 148 MHz."));
 }
 
