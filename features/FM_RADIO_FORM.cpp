@@ -20,6 +20,14 @@ const QList<Field> &General_Fields()
     return fields;
 }
 
+// A frequency edit takes digits and one point, and a click into it selects the value shown, so
+// typing replaces it; numbers out of range are still brought into range when the edit ends.
+void Set_Freq_Entry(QLineEdit *edit)
+{
+    edit->setValidator(new MhzTextValidator(edit));
+    Select_All_On_Click_Focus(edit);
+}
+
 const QList<Field> &State_Fields()
 {
     static const QList<Field> fields = {Index_Field("comboBox_2", kMode_Offset, 6, -1, 5)};
@@ -39,12 +47,14 @@ FM_RADIO_FORM::FM_RADIO_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::FM_R
         name->setValidator(new Utf8ByteLimitValidator(Fm_Radio::Name_Bytes, name));
         freq->setClearButtonEnabled(false);
         freq->setAttribute(Qt::WA_InputMethodEnabled, false);
+        Set_Freq_Entry(freq);
         connect(freq, &QLineEdit::editingFinished, this,
                 [this, freq, name, default_name] { Freq_lineEdit_editingFinished(freq, name, default_name); });
         connect(name, &QLineEdit::editingFinished, this,
                 [this, freq, name, default_name] { Name_lineEdit_editingFinished(freq, name, default_name); });
     }
     ui->lineEdit_65->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Set_Freq_Entry(ui->lineEdit_65);
     ui->retranslateUi(this);
     Fill_Combo_Lists();
 }

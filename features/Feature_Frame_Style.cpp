@@ -36,6 +36,8 @@ void Apply_Feature_Frame_Style(QWidget *page)
             Dress(w, editor, Code_Font(QStringLiteral("Segoe UI")));
         else if (role == QLatin1String("check"))
             w->setFont(Check_Font());
+        else if (role == QLatin1String("note"))
+            Dress(w, QStringLiteral("color: rgb(200, 30, 30); background: transparent;"), Row_Font());
         else if (role == QLatin1String("blank"))
             w->setStyleSheet(QStringLiteral("background: transparent;"));
     }

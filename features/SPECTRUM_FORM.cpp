@@ -7,6 +7,7 @@
 #include "lists/core/Scan_Edge_Codec.h"
 #include "ui_SPECTRUM_FORM.h"
 #include "widgets/Band_Check_Menu.h"
+#include "widgets/Cell_Delegates.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -34,6 +35,12 @@ SPECTRUM_FORM::SPECTRUM_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::SPEC
 {
     ui->setupUi(this);
     Apply_Feature_Frame_Style(this);
+    for (QLineEdit *edge : {ui->lineEdit_custom_lo, ui->lineEdit_custom_hi}) {
+        edge->setValidator(new MhzTextValidator(edge));
+        // A new range being typed makes the note about the last one stale.
+        connect(edge, &QLineEdit::textEdited, this, [this] { Set_Custom_Range_Note(Spectrum::Range_Fault::None, {}); });
+    }
+    ui->label_custom_note->hide();
     Load_Spectrum_Config();
     Setup_Spectrum_Pickers();
     Language_Change();
@@ -77,6 +84,10 @@ void SPECTRUM_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)
         ui->comboBox_speed->setCurrentIndex(sel.Speed);
     }
     Show_Custom_Range(sel.Custom);
+    // A note about the range the last store put in place stays while that range is what the
+    // image holds (a language switch stores and loads again); another file's range ends it.
+    if (!(sel.Custom == Custom_Note_Range))
+        Set_Custom_Range_Note(Spectrum::Range_Fault::None, {});
     Fill_Scan_Edge_Picker(sources, sel.Edge_Mask, sel.Custom_Flag);
     Fill_Zone_Picker(sources, sel.Zone_Mask);
     Fill_ScanList_Picker(sources, sel.ScanList_Mask);
@@ -95,24 +106,37 @@ void SPECTRUM_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
     choice.Speed = ui->comboBox_speed->currentIndex();
     choice.Checked_Edges = Get_List_Check_Mask(Edge_Menu, Spectrum::List_Count);
     choice.Custom_Checked = Is_Custom_Edge_Checked();
-    choice.Typed = Read_Custom_Range_From_Widgets();
+    bool edges_are_numbers = true;
+    choice.Typed = Read_Custom_Range_From_Widgets(&edges_are_numbers);
     choice.Checked_Zones = Get_List_Check_Mask(Zone_Menu, Spectrum::List_Count);
     choice.Checked_ScanLists = Get_List_Check_Mask(ScanList_Menu, Spectrum::List_Count);
     Spectrum::Store_Selection(block, Spectrum::Read_Sources(image, Config), Config, choice);
     Write_Block_View(image, Memory_Map::Radio_State_Block, block);
-    // A typed range the store could not keep was replaced; the editors show what the image holds.
+    // A typed range the store could not keep was replaced; the editors show what the image holds,
+    // and the note says why.
     if (block.Holds(Spectrum::Low_Offset, Spectrum::Modulation_Offset - Spectrum::Low_Offset + 1))
         Show_Custom_Range(Spectrum::Read_Range(block));
+    const bool typed_range_stored = choice.Mode == Spectrum::Edge_Mode && choice.Custom_Checked;
+    Set_Custom_Range_Note(typed_range_stored ? Spectrum::Custom_Range_Fault(choice.Typed, edges_are_numbers, Config)
+                                             : Spectrum::Range_Fault::None,
+                          Read_Custom_Range_From_Widgets());
 }
 
-Spectrum::Range SPECTRUM_FORM::Read_Custom_Range_From_Widgets() const
+Spectrum::Range SPECTRUM_FORM::Read_Custom_Range_From_Widgets(bool *edges_are_numbers) const
 {
     Spectrum::Range range;  // low and high fall back to the default range's edges
     quint32 hz = 0;
+    bool numbers = true;
     if (Spectrum::Parse_MHz_Text(ui->lineEdit_custom_lo->text(), hz))
         range.Low = hz;
+    else
+        numbers = false;
     if (Spectrum::Parse_MHz_Text(ui->lineEdit_custom_hi->text(), hz))
         range.High = hz;
+    else
+        numbers = false;
+    if (edges_are_numbers)
+        *edges_are_numbers = numbers;
     range.Step = quint8(Data_Of_Current(ui->comboBox_custom_ts));
     range.Modulation = quint8(Data_Of_Current(ui->comboBox_custom_mode));
     return range;
@@ -127,6 +151,53 @@ void SPECTRUM_FORM::Show_Custom_Range(const Spectrum::Range &range)
         Select_Data(ui->comboBox_custom_mode, range.Modulation);
     }
     Fill_Step_Combo(range.Step);
+}
+
+void SPECTRUM_FORM::Set_Custom_Range_Note(Spectrum::Range_Fault fault, const Spectrum::Range &replacement)
+{
+    Custom_Note_Fault = fault;
+    Custom_Note_Range = replacement;
+    const QString text = Custom_Range_Note_Text();
+    ui->label_custom_note->setText(text);
+    ui->label_custom_note->setVisible(!text.isEmpty());
+}
+
+QString SPECTRUM_FORM::Custom_Range_Note_Text() const
+{
+    // MHz without trailing zeros: "108", "146.5".
+    const auto mhz = [](quint32 hz) {
+        QString text = Spectrum::MHz_Text(hz);
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        return text;
+    };
+    QString why;
+    switch (Custom_Note_Fault) {
+    case Spectrum::Range_Fault::None:
+        return QString();
+    case Spectrum::Range_Fault::No_Number:
+        why = tr("下限或上限不是频率");
+        break;
+    case Spectrum::Range_Fault::Low_Not_Below_High:
+        why = tr("下限须低于上限");
+        break;
+    case Spectrum::Range_Fault::Outside_Limits:
+        why = tr("范围须在 %1 - %2 MHz 之内").arg(mhz(Config.Limit_Left), mhz(Config.Limit_Right));
+        break;
+    case Spectrum::Range_Fault::Step_Not_For_Modulation:
+        why = tr("8.33k 步进只用于 AM");
+        break;
+    case Spectrum::Range_Fault::Narrower_Than_Step:
+        why = tr("范围须至少宽一个步进");
+        break;
+    case Spectrum::Range_Fault::Whole_Limits:
+        why = tr("范围不能是整个频率范围");
+        break;
+    }
+    return tr("自定义边界无法使用（%1），").arg(why) + QLatin1Char('\n')
+           + tr("已改为 %1 - %2 MHz。").arg(mhz(Custom_Note_Range.Low), mhz(Custom_Note_Range.High));
 }
 
 // ---------------------------------------------------------------- item lists and modes
@@ -363,4 +434,5 @@ void SPECTRUM_FORM::Language_Change()
     Update_Edge_Button_Text();
     Update_Zone_Button_Text();
     Update_ScanList_Button_Text();
+    Set_Custom_Range_Note(Custom_Note_Fault, Custom_Note_Range);
 }

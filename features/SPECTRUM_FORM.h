@@ -45,8 +45,14 @@ public:
     void Update_Edge_Button_Text();
     void Update_Zone_Button_Text();
     void Update_ScanList_Button_Text();
-    Spectrum::Range Read_Custom_Range_From_Widgets() const;
+    // The typed range; an edge that is no number takes the default range's edge, and
+    // edges_are_numbers (when given) says whether both were numbers.
+    Spectrum::Range Read_Custom_Range_From_Widgets(bool *edges_are_numbers = nullptr) const;
     void Show_Custom_Range(const Spectrum::Range &range);
+    // The line under the custom range that says why the last store replaced the typed range
+    // (hidden while there is nothing to say).
+    void Set_Custom_Range_Note(Spectrum::Range_Fault fault, const Spectrum::Range &replacement);
+    QString Custom_Range_Note_Text() const;
 
     BandCheckMenu *Edge_Menu = nullptr;
     BandCheckMenu *Zone_Menu = nullptr;
@@ -58,6 +64,8 @@ public:
     QStringList Modulation_List;
     Spectrum::Config Config;  // frequency limits and channel layout, read once
     bool Is_Loading = false;
+    Spectrum::Range_Fault Custom_Note_Fault = Spectrum::Range_Fault::None;
+    Spectrum::Range Custom_Note_Range;  // the range the typed one was replaced by
 
     // The pickers offer what the image holds now: the edges, zones and scan lists are read
     // again when the page is shown and when a picker opens; the ticks stay where they are.

@@ -19,3 +19,11 @@ enum class Sub_Hz { Drop, Round };
 // anything else is Not_A_Number. A value above Max_Parsed_Hz is Too_Large.
 constexpr quint64 Max_Parsed_Hz = Q_UINT64_C(1000000000000000000);
 Mhz_Parse Parse_Mhz_Text(const QString &text, quint64 &hz, Sub_Hz subHz = Sub_Hz::Drop);
+
+// The reading of a typed frequency that never refuses it: the integer part is the text before
+// the first point, the fraction the first six characters after it (further points included),
+// filled with "0" on the right. A part that is not all digits counts as 0, so "145.5.3" and
+// "145..5" read as 145 MHz, "145.1234567.8" as 145.123456 MHz and "abc" as 0. Blanks around the
+// text are allowed. Sets hz and returns Ok, or Too_Large (hz untouched) when the integer part is
+// above Max_Parsed_Hz; never Not_A_Number.
+Mhz_Parse Read_Mhz_Text_Leniently(const QString &text, quint64 &hz);

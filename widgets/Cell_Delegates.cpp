@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QFocusEvent>
 #include <QLocale>
 #include <QRegularExpressionValidator>
 
@@ -210,4 +212,73 @@ void CustomDoubleValidator::fixup(QString &text) const
     const double value = text.toDouble();
     if (value < bottom())
         text = QString::number(bottom(), 'g', QLocale::FloatingPointShortest);
+}
+
+// ---- MhzTextValidator ----
+
+MhzTextValidator::MhzTextValidator(QObject *parent) : QValidator(parent) {}
+
+MhzTextValidator::~MhzTextValidator() = default;
+
+QValidator::State MhzTextValidator::validate(QString &text, int &) const
+{
+    int points = 0;
+    for (QChar c : text) {
+        if (c == QLatin1Char('.')) {
+            if (++points > 1)
+                return Invalid;
+        } else if (c.unicode() < '0' || c.unicode() > '9') {
+            return Invalid;
+        }
+    }
+    return Acceptable;
+}
+
+// ---- Select_All_On_Click_Focus ----
+
+namespace
+{
+class Click_Focus_Select_All : public QObject
+{
+public:
+    explicit Click_Focus_Select_All(QLineEdit *edit) : QObject(edit), Edit(edit) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != Edit)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // A click gives the focus before the edit sees the press.
+            Select_On_Press = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+            break;
+        case QEvent::FocusOut:
+        case QEvent::KeyPress:
+            Select_On_Press = false;
+            break;
+        case QEvent::MouseButtonPress:
+            // That press would place the cursor and drop any selection: it is taken here and
+            // the whole text selected instead.
+            if (Select_On_Press) {
+                Select_On_Press = false;
+                Edit->selectAll();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *Edit;
+    bool Select_On_Press = false;
+};
+}  // namespace
+
+void Select_All_On_Click_Focus(QLineEdit *edit)
+{
+    if (edit)
+        edit->installEventFilter(new Click_Focus_Select_All(edit));
 }

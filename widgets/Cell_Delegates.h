@@ -5,7 +5,9 @@
 //    name within a number of UTF-8 bytes (the radio's name fields are fixed byte counts);
 //  - Utf8ByteLimitValidator on its own: the rule of every line edit whose text the radio keeps
 //    in a fixed number of bytes (names, messages, comments, callsigns, codes);
-//  - CustomDoubleValidator: a decimal-number validator for line edits.
+//  - CustomDoubleValidator: a decimal-number validator for line edits;
+//  - MhzTextValidator: a frequency in MHz as typed, digits with at most one point;
+//  - Select_All_On_Click_Focus: a line edit whose value is replaced, not added to, by typing.
 
 #include <QDoubleValidator>
 #include <QRegularExpression>
@@ -98,3 +100,23 @@ public:
     State validate(QString &text, int &pos) const override;
     void fixup(QString &text) const override;
 };
+
+// A frequency in MHz while it is typed: digits with at most one point ("145", "145.5", ".5",
+// "145."), or nothing. Letters, signs, blanks, a comma and a second point are refused as they
+// are typed or pasted, so what the page reads is the number the user sees. The page still
+// decides what an empty text or a lone point stands for.
+class MhzTextValidator : public QValidator
+{
+    Q_OBJECT
+public:
+    explicit MhzTextValidator(QObject *parent = nullptr);
+    ~MhzTextValidator() override;
+
+    State validate(QString &text, int &pos) const override;
+};
+
+// When a click gives the edit the focus, its whole text is selected, so typing replaces the value
+// shown instead of adding to it ("101.1" typed over "90.4" is 101.1, not 190.4). A click into
+// an edit that has the focus already places the cursor as usual; Tab selects all as it always
+// does.
+void Select_All_On_Click_Focus(QLineEdit *edit);

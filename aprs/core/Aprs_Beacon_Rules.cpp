@@ -8,7 +8,7 @@
 qint64 Beacon_Text_Hz(const QString &text)
 {
     quint64 hz = 0;
-    if (Parse_Mhz_Text(text, hz) != Mhz_Parse::Ok || hz / 1000000 > quint64(std::numeric_limits<qint32>::max()))
+    if (Read_Mhz_Text_Leniently(text, hz) != Mhz_Parse::Ok || hz / 1000000 > quint64(std::numeric_limits<qint32>::max()))
         return 0;
     return qint64(hz);
 }

@@ -15,8 +15,9 @@ inline constexpr qint32 High_Right = 470000000;
 inline constexpr qint32 Between = 300000000;  // below it a gap value goes to the low band's top
 }
 
-// "145.5" -> Hz: the integer part in MHz plus the first six digits of the fraction. Text that is
-// no number, or whose MHz part does not fit a signed 32-bit number, counts as 0.
+// "145.5" -> Hz: the integer part in MHz plus the first six characters of the fraction, read by
+// Read_Mhz_Text_Leniently (a part that is no number counts as 0, so "340.6296.38" is 340 MHz).
+// A MHz part that does not fit a signed 32-bit number gives 0.
 qint64 Beacon_Text_Hz(const QString &text);
 
 // The normalised frequency text: clamped into the bands, snapped to 2.5 / 3.125 kHz, six

@@ -3,7 +3,6 @@
 #include "aprs/core/Aprs_Beacon_Rules.h"
 #include "aprs/core/Aprs_Item_Lists.h"
 #include "image/Data_File_Read_Write.h"
-#include "image/Freq_Text.h"
 #include "image/Image_Blocks.h"
 
 #include <QDebug>
@@ -238,8 +237,12 @@ bool Altitude_In_Feet(const Block_View &view, int unit)
 QString Aprs_Frequency_Text(quint32 hz)
 {
     const quint32 value = hz > quint32(std::numeric_limits<qint32>::max()) ? 0u : hz;
-    // Below 1 MHz the stored number shows as it is, without a point.
-    return value < 1000000 ? QString::number(value) : Hz_To_Mhz_Text(value);
+    // The point goes six digits before the end: 123456 Hz is ".123456". A number of fewer than
+    // six digits shows as it is, without a point.
+    QString digits = QString::number(value);
+    if (digits.size() >= 6)
+        digits.insert(digits.size() - 6, QLatin1Char('.'));
+    return digits;
 }
 
 QString Decode_Aprs_Coordinate(qint32 stored, int *hemisphere)

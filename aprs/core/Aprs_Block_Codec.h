@@ -47,4 +47,6 @@ QString Decode_Aprs_Coordinate(qint32 stored, int *hemisphere);
 qint32 Encode_Aprs_Coordinate(const QString &text, int hemisphere);
 QString Decode_Aprs_Altitude(quint32 stored_mm, bool feet);
 qint32 Encode_Aprs_Altitude(const QString &text, bool feet);
-QString Aprs_Frequency_Text(quint32 hz);  // "144.390000"; a value above 2^31-1 gives "0"
+// "144.390000", ".123456" for 123456 Hz, "12345" for fewer than six digits; a value above
+// 2^31-1 gives "0".
+QString Aprs_Frequency_Text(quint32 hz);

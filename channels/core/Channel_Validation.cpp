@@ -18,15 +18,9 @@ qint64 Freq_String_To_Int(const QString &text)
 {
     // An over-long run of digits saturates, so the checks clamp it to the top of the range.
     quint64 hz = 0;
-    switch (Parse_Mhz_Text(text, hz)) {
-    case Mhz_Parse::Ok:
-        return qint64(hz);
-    case Mhz_Parse::Too_Large:
+    if (Read_Mhz_Text_Leniently(text, hz) == Mhz_Parse::Too_Large)
         return qint64(Max_Parsed_Hz);
-    case Mhz_Parse::Not_A_Number:
-        break;
-    }
-    return 0;
+    return qint64(hz);
 }
 
 QString Freq_Int_To_String(qint64 hz)

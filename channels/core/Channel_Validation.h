@@ -8,8 +8,9 @@
 #include "channels/core/Channel_Item_Lists.h"
 
 // Hz of a frequency text as typed: integer part * 1000000 + the first six decimals (not
-// rounded); 0 for text that is no number. Computed in 64 bits, so large inputs stay large and
-// are clamped by the checks.
+// rounded), read by Read_Mhz_Text_Leniently: a part that is no number counts as 0, so a second
+// point keeps the integer part ("145.5.3" is 145 MHz). Computed in 64 bits, so large inputs
+// stay large and are clamped by the checks.
 qint64 Freq_String_To_Int(const QString &text);
 
 // The frequency text of a checked value: 8 to 10 digits get the point before the last six,

@@ -113,7 +113,13 @@ QString Complete_Dcs(const QString &code)
 class Csv_Record_Reader
 {
 public:
-    explicit Csv_Record_Reader(bool lineBreaksEndRecords) : Line_Breaks_End_Records(lineBreaksEndRecords) {}
+    explicit Csv_Record_Reader(bool lineBreaksEndRecords, bool skipCommentLines = false)
+        : Line_Breaks_End_Records(lineBreaksEndRecords), Skip_Comment_Lines(skipCommentLines)
+    {
+    }
+
+    // Lines that began with "#" and were passed over (only when comment lines are skipped).
+    int Comment_Lines() const { return Comments; }
 
     template <typename Deliver>
     void Feed(QStringView text, Deliver deliver)
@@ -125,6 +131,19 @@ public:
                 After_Cr = false;
                 if (c == QLatin1Char('\n'))
                     continue;  // the LF of a CR LF
+            }
+            if (In_Comment) {
+                // A comment runs to the end of its line; quotes and commas in it mean nothing.
+                if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                    In_Comment = false;
+                    After_Cr = c == QLatin1Char('\r');
+                }
+                continue;
+            }
+            if (Skip_Comment_Lines && c == QLatin1Char('#') && At_Record_Start()) {
+                In_Comment = true;
+                ++Comments;
+                continue;
             }
             if (Pending_Quote) {
                 // A quote just seen inside quotes: doubled it is data, else it closed them.
@@ -190,6 +209,11 @@ public:
     }
 
 private:
+    bool At_Record_Start() const
+    {
+        return Fields.isEmpty() && Field.isEmpty() && !Quoted && !In_Quotes && !Pending_Quote && !Skip_Quote;
+    }
+
     void End_Field()
     {
         Fields.append(Field.trimmed());
@@ -199,6 +223,7 @@ private:
     }
 
     const bool Line_Breaks_End_Records;
+    const bool Skip_Comment_Lines;
     QStringList Fields;
     QString Field;
     bool In_Quotes = false;
@@ -207,6 +232,8 @@ private:
     bool Skip_Quote = false;     // a quote in an unquoted field, its double to be skipped
     bool After_Cr = false;
     bool Records_Emitted = false;
+    bool In_Comment = false;
+    int Comments = 0;
 };
 
 QList<QStringList> Split(const QString &text, bool lineBreaksEndRecords)
@@ -652,7 +679,7 @@ bool Chirp_Csv_Channel_From_Record(const QStringList &header, const QStringList 
 Chirp_Csv_Status Chirp_Csv_Parse(QIODevice &file, const Chirp_Csv_Limits &limits, Chirp_Csv_Import &result)
 {
     result = Chirp_Csv_Import();
-    Csv_Record_Reader reader(true);
+    Csv_Record_Reader reader(true, true);  // CHIRP writes and skips "#" comment lines
     bool headerRead = false;
     bool headerOk = false;
     QStringList header;
@@ -691,6 +718,7 @@ Chirp_Csv_Status Chirp_Csv_Parse(QIODevice &file, const Chirp_Csv_Limits &limits
     reader.Finish(take);
     if (!headerOk)
         return Chirp_Csv_Status::Bad_Header;
+    result.Skipped += reader.Comment_Lines();
     result.Channels = byLocation.values();
     return Chirp_Csv_Status::Ok;
 }

@@ -72,8 +72,8 @@ struct Chirp_Csv_Limits
 };
 
 // Result of reading a file: the channels to import, one per Location in ascending order (a
-// later line for the same Location replaces the earlier one), and the count of data lines that
-// were not imported (unusable, or replaced by a later line).
+// later line for the same Location replaces the earlier one), and the count of lines that were
+// not imported (unusable, replaced by a later line, or a "#" comment line).
 struct Chirp_Csv_Import
 {
     QList<Chirp_Csv_Channel> Channels;
@@ -144,7 +144,9 @@ bool Chirp_Csv_Channel_From_Record(const QStringList &header, const QStringList 
 int Chirp_Power_Level(const QString &field);
 
 // Reads a whole file: checks the header (it must name Location and Frequency; other columns
-// are optional), converts every data line, counts what is skipped. The file is read record by
+// are optional), converts every data line, counts what is skipped. A line that begins with "#"
+// is a comment, as CHIRP writes them, before the header or between rows: it is passed over and
+// counted with the skipped lines. The file is read record by
 // record, so memory holds only the channels kept, however long the file.
 Chirp_Csv_Status Chirp_Csv_Parse(QIODevice &file, const Chirp_Csv_Limits &limits, Chirp_Csv_Import &result);
 Chirp_Csv_Status Chirp_Csv_Parse(const QByteArray &data, const Chirp_Csv_Limits &limits,

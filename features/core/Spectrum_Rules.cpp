@@ -90,6 +90,23 @@ bool Check_Spectrum_Range(const Range &r, const Config &config)
            && r.High <= config.Limit_Right && r.Modulation <= 3 && !(r.Modulation <= 1 && r.Step == Step_833);
 }
 
+Range_Fault Custom_Range_Fault(const Range &r, bool edges_are_numbers, const Config &config)
+{
+    if (!edges_are_numbers)
+        return Range_Fault::No_Number;
+    if (r.Low >= r.High)
+        return Range_Fault::Low_Not_Below_High;
+    if (r.Low < config.Limit_Left || r.High > config.Limit_Right)
+        return Range_Fault::Outside_Limits;
+    if (r.Step >= Step_Count || r.Modulation > 3 || (r.Modulation <= 1 && r.Step == Step_833))
+        return Range_Fault::Step_Not_For_Modulation;
+    if (r.High - r.Low < Step_Hz(r.Step))
+        return Range_Fault::Narrower_Than_Step;
+    if (r.Low == config.Limit_Left && r.High == config.Limit_Right)
+        return Range_Fault::Whole_Limits;
+    return Range_Fault::None;
+}
+
 void Repair_Spectrum_Range(Range &range, const Config &config)
 {
     const bool whole_limits = range.Low == config.Limit_Left && range.High == config.Limit_Right;

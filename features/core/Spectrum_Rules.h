@@ -70,6 +70,13 @@ struct Config
 Config Load_Spectrum_Config();
 
 bool Check_Spectrum_Range(const Range &range, const Config &config);
+
+// Why a typed custom range is replaced when it is stored (None: it is kept). Judged in this
+// order: an edge that is no number, low not below high, outside the limits, a step the
+// modulation does not have (8.33 kHz with FM), narrower than one step, exactly the whole limits.
+enum class Range_Fault { None, No_Number, Low_Not_Below_High, Outside_Limits, Step_Not_For_Modulation,
+                         Narrower_Than_Step, Whole_Limits };
+Range_Fault Custom_Range_Fault(const Range &typed, bool edges_are_numbers, const Config &config);
 // An invalid range, and one that is exactly the whole limits, becomes the default range.
 void Repair_Spectrum_Range(Range &range, const Config &config);
 

@@ -312,5 +312,37 @@
         <source>未选择</source>
         <translation>未选择</translation>
     </message>
+    <message>
+        <source>下限或上限不是频率</source>
+        <translation>下限或上限不是频率</translation>
+    </message>
+    <message>
+        <source>下限须低于上限</source>
+        <translation>下限须低于上限</translation>
+    </message>
+    <message>
+        <source>范围须在 %1 - %2 MHz 之内</source>
+        <translation>范围须在 %1 - %2 MHz 之内</translation>
+    </message>
+    <message>
+        <source>8.33k 步进只用于 AM</source>
+        <translation>8.33k 步进只用于 AM</translation>
+    </message>
+    <message>
+        <source>范围须至少宽一个步进</source>
+        <translation>范围须至少宽一个步进</translation>
+    </message>
+    <message>
+        <source>范围不能是整个频率范围</source>
+        <translation>范围不能是整个频率范围</translation>
+    </message>
+    <message>
+        <source>自定义边界无法使用（%1），</source>
+        <translation>自定义边界无法使用（%1），</translation>
+    </message>
+    <message>
+        <source>已改为 %1 - %2 MHz。</source>
+        <translation>已改为 %1 - %2 MHz。</translation>
+    </message>
 </context>
 </TS>

@@ -312,5 +312,37 @@
         <source>未选择</source>
         <translation>None</translation>
     </message>
+    <message>
+        <source>下限或上限不是频率</source>
+        <translation>the low or high edge is not a frequency</translation>
+    </message>
+    <message>
+        <source>下限须低于上限</source>
+        <translation>the low edge must be below the high edge</translation>
+    </message>
+    <message>
+        <source>范围须在 %1 - %2 MHz 之内</source>
+        <translation>the range must lie within %1 - %2 MHz</translation>
+    </message>
+    <message>
+        <source>8.33k 步进只用于 AM</source>
+        <translation>the 8.33k step is for AM only</translation>
+    </message>
+    <message>
+        <source>范围须至少宽一个步进</source>
+        <translation>the range must span at least one step</translation>
+    </message>
+    <message>
+        <source>范围不能是整个频率范围</source>
+        <translation>the range may not be the whole frequency range</translation>
+    </message>
+    <message>
+        <source>自定义边界无法使用（%1），</source>
+        <translation>Custom range not usable (%1);</translation>
+    </message>
+    <message>
+        <source>已改为 %1 - %2 MHz。</source>
+        <translation>changed to %1 - %2 MHz.</translation>
+    </message>
 </context>
 </TS>

@@ -240,6 +240,10 @@ void Tst_Aprs_Codec::beaconRowDecode_data()
     QTest::newRow("stored") << Hex_Bytes("089B3770FF0102010800") << "144.390000" << 2 << 1 << 1 << "88.5";
     QTest::newRow("unprogrammed") << Hex_Bytes("FFFFFFFF000102010800") << "" << 0 << 0 << 0 << "";
     QTest::newRow("above 2^31") << Hex_Bytes("80000000FF0000000000") << "0" << 0 << 0 << 0 << "无";
+    // The point goes six digits before the end; fewer digits get none.
+    QTest::newRow("six digits") << Hex_Bytes("0001E240FF0000000000") << ".123456" << 0 << 0 << 0 << "无";
+    QTest::newRow("seven digits") << Hex_Bytes("0012D687FF0000000000") << "1.234567" << 0 << 0 << 0 << "无";
+    QTest::newRow("five digits") << Hex_Bytes("00003039FF0000000000") << "12345" << 0 << 0 << 0 << "无";
     QTest::newRow("tone type 5") << Hex_Bytes("089B3770FF0000050000") << "144.390000" << 0 << 0 << 0 << "无";
     QTest::newRow("CTCSS 50") << Hex_Bytes("089B3770FF0000013200") << "144.390000" << 0 << 0 << 1 << "67.0";
     QTest::newRow("DCS 200") << Hex_Bytes("089B3770FF00000200C8") << "144.390000" << 0 << 0 << 2 << "023";
@@ -463,6 +467,11 @@ void Tst_Aprs_Codec::beaconFrequencyCheck_data()
     QTest::newRow("50") << "50" << "136.000000";
     QTest::newRow(".5") << ".5" << "136.000000";
     QTest::newRow("two points") << "14.5.3" << "136.000000";
+    // A second point keeps the integer part; the fraction is its first six characters, no
+    // number when the point is among them.
+    QTest::newRow("second point in the fraction") << "340.6296.38" << "400.000000";
+    QTest::newRow("second point after six decimals") << "145.1234567.8" << "145.122500";
+    QTest::newRow("two points together") << "145..5" << "145.000000";
     QTest::newRow("tie") << "136.00125" << "136.000000";
     QTest::newRow("4700") << "4700" << "470.000000";
     QTest::newRow("too long") << "99999999999" << "136.000000";

@@ -72,6 +72,8 @@ private slots:
     void unprogrammedBlockShowsBlanks();
     void languageSwitchKeepsEdits();
     void beaconTableRules();
+    void beaconStoredFrequencies_data();
+    void beaconStoredFrequencies();
     void beaconTableListBoxes();
     void inputLimits();
     void symbolPicker();
@@ -246,6 +248,33 @@ void Tst_Aprs_Pages::beaconTableRules()
     const QByteArray stored = image.Block();
     QCOMPARE(stored.mid(50, 4).toHex(), QByteArray("0a5f0780"));  // 174 MHz
     QCOMPARE(stored.mid(60, 10), QByteArray(10, char(0xFF)));
+}
+
+// A stored frequency is shown as the table's check makes it, and that is what the next store
+// writes.
+void Tst_Aprs_Pages::beaconStoredFrequencies_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("storedAgain");
+    QTest::newRow("144.39 MHz") << Hex_Bytes("089B3770") << "144.390000" << Hex_Bytes("089B3770");
+    QTest::newRow("220 MHz") << Hex_Bytes("0D1CE980") << "174.000000" << Hex_Bytes("0A5F0780");
+    QTest::newRow("123456 Hz") << Hex_Bytes("0001E240") << "136.000000" << Hex_Bytes("081B3200");
+    QTest::newRow("999999 Hz") << Hex_Bytes("000F423F") << "136.000000" << Hex_Bytes("081B3200");
+    QTest::newRow("12345 Hz, read as MHz") << Hex_Bytes("00003039") << "470.000000" << Hex_Bytes("1C03A180");
+}
+
+void Tst_Aprs_Pages::beaconStoredFrequencies()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, storedAgain);
+    APRS_FORM form;
+    Aprs_Test_Image image(With(Filled_Block(char(0xFF)), 50, stored + Hex_Bytes("FF0000000000")));
+    form.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(Cell(form.Encoder_Page(), 1, 0), shown);
+    QVERIFY(form.Store_Aprs_Block(&image));
+    QCOMPARE(image.Block().mid(50, 4).toHex(), storedAgain.toHex());
 }
 
 void Tst_Aprs_Pages::beaconTableListBoxes()

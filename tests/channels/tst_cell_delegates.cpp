@@ -212,6 +212,55 @@ private slots:
         QCOMPARE(int(validator.validate(text, pos)), state);
     }
 
+    void mhzValidator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::newRow("empty") << "" << int(QValidator::Acceptable);
+        QTest::newRow("whole") << "101" << int(QValidator::Acceptable);
+        QTest::newRow("decimals") << "101.1" << int(QValidator::Acceptable);
+        QTest::newRow("leading point") << ".5" << int(QValidator::Acceptable);
+        QTest::newRow("trailing point") << "88." << int(QValidator::Acceptable);
+        QTest::newRow("lone point") << "." << int(QValidator::Acceptable);
+        QTest::newRow("second point") << "145.5.3" << int(QValidator::Invalid);
+        QTest::newRow("comma") << "88,5" << int(QValidator::Invalid);
+        QTest::newRow("letters") << "abc999" << int(QValidator::Invalid);
+        QTest::newRow("sign") << "-5" << int(QValidator::Invalid);
+        QTest::newRow("blank") << " 5" << int(QValidator::Invalid);
+        QTest::newRow("exponent") << "1e2" << int(QValidator::Invalid);
+        QTest::newRow("non-ASCII digits") << QString::fromUtf8("١٠١") << int(QValidator::Invalid);
+    }
+    void mhzValidator()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        MhzTextValidator validator;
+        int pos = 0;
+        QCOMPARE(int(validator.validate(text, pos)), state);
+    }
+
+    // A click that gives the edit the focus selects the value, so typing replaces it; a click
+    // into the focused edit places the cursor.
+    void clickFocusSelectsAll()
+    {
+        QWidget window;
+        auto *other = new QLineEdit(&window);
+        auto *edit = new QLineEdit(QStringLiteral("90.4"), &window);
+        edit->move(0, 40);
+        Select_All_On_Click_Focus(edit);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->selectedText(), QStringLiteral("90.4"));
+        QTest::keyClicks(edit, QStringLiteral("101.1"));
+        QCOMPARE(edit->text(), QStringLiteral("101.1"));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+        QVERIFY(!edit->hasSelectedText());
+    }
+
     void doubleFixupRaisesOnlyToBottom()
     {
         CustomDoubleValidator validator(0, 90, 6);

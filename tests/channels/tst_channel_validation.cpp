@@ -32,6 +32,10 @@ private slots:
         QTest::newRow("above 2147 MHz") << "3000" << "FM" << "5k" << "585.000000";
         QTest::newRow("4295 MHz does not wrap") << "4295.0" << "FM" << "5k" << "585.000000";
         QTest::newRow("huge") << "99999999999999999999" << "FM" << "5k" << "585.000000";
+        // A second point keeps the integer part; the fraction's first six characters are no number.
+        QTest::newRow("second point") << "145.5.3" << "FM" << "5k" << "145.000000";
+        QTest::newRow("two points together") << "145..5" << "FM" << "5k" << "145.000000";
+        QTest::newRow("second point after six decimals") << "145.1234567.8" << "FM" << "5k" << "145.122500";
         QTest::newRow("8.33 short") << "118.0583" << "AM" << "8.33k" << "118.058333";
         QTest::newRow("8.33 exact") << "118.058333" << "AM" << "8.33k" << "118.058333";
         QTest::newRow("8.33 second") << "118.0083" << "AM" << "8.33k" << "118.008333";
@@ -62,6 +66,7 @@ private slots:
         QTest::newRow("between") << "350" << "400.000000";
         QTest::newRow("above band 2") << "500" << "470.000000";
         QTest::newRow("above 2147 MHz") << "5000" << "470.000000";
+        QTest::newRow("second point") << "438.5.5" << "438.000000";
     }
     void tx()
     {
@@ -110,6 +115,7 @@ private slots:
         QTest::newRow("150") << "150" << "100.000000";
         QTest::newRow("above 2147 MHz") << "9000" << "100.000000";
         QTest::newRow("letters") << "abc" << "0.002500";
+        QTest::newRow("second point") << "5.6.1" << "5.000000";
     }
     void offset()
     {

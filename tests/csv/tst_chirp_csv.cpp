@@ -373,6 +373,45 @@ private slots:
         QCOMPARE(result.Channels.at(3).Name, QStringLiteral("linebreak"));  // no control characters in names
     }
 
+    // Lines that begin with "#" are CHIRP's comments: passed over before the header and between
+    // rows, counted with the skipped lines; inside a quoted field a "#" is data.
+    void commentLines_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QList<int>>("locations");
+        QTest::addColumn<int>("skipped");
+        const QByteArray row5 = Line({"5", "A", "145.500000"});
+        const QByteArray row6 = Line({"6", "B", "146.500000"});
+        QTest::newRow("before the header") << "# Exported from CHIRP\r\n" + Header + row5 << true << QList<int>{5} << 1;
+        QTest::newRow("several, LF ends") << "#one\n#two\n" + Header + row5 << true << QList<int>{5} << 2;
+        QTest::newRow("between rows") << Header + row5 + "# 6,B,146.500000\r\n" + row6 << true << QList<int>{5, 6} << 1;
+        QTest::newRow("a quote in a comment opens nothing") << Header + "#,\"open\r\n" + row5 + row6 << true
+                                                            << QList<int>{5, 6} << 1;
+        QTest::newRow("last line, no line break") << Header + row5 + "#end" << true << QList<int>{5} << 1;
+        QTest::newRow("after the BOM") << "\xEF\xBB\xBF#c\r\n" + Header + row5 << true << QList<int>{5} << 1;
+        QTest::newRow("only comments") << QByteArray("#a\r\n#b\r\n") << false << QList<int>{} << 0;
+        QTest::newRow("data first after a comment") << "#a\r\n" + row5 << false << QList<int>{} << 0;
+        QTest::newRow("hash inside quotes is data") << Header + Line({"7", "\"x\r\n#y\"", "145.500000"}) + row5
+                                                    << true << QList<int>{5, 7} << 0;
+    }
+    void commentLines()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, accepted);
+        QFETCH(QList<int>, locations);
+        Chirp_Csv_Import result;
+        QCOMPARE(Chirp_Csv_Parse(data, Limits(), result) == Chirp_Csv_Status::Ok, accepted);
+        QList<int> read;
+        for (const Chirp_Csv_Channel &ch : result.Channels)
+            read << ch.Location;
+        QCOMPARE(read, locations);
+        if (accepted)
+            QTEST(result.Skipped, "skipped");
+        if (locations.contains(7))
+            QCOMPARE(result.Channels.last().Name, QStringLiteral("x#y"));
+    }
+
     // Columns are found by their header name, wherever they stand; absent ones read as empty.
     void columnsByName()
     {

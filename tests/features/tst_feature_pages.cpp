@@ -99,12 +99,18 @@ private slots:
     void fmUneditedNamesKeepTheirBytes_data();
     void fmUneditedNamesKeepTheirBytes();
     void fmModeWithoutItemKeepsItsByte();
+    void fmFrequencyEntry_data();
+    void fmFrequencyEntry();
 
     void spectrumPickersAndSummaries();
     void spectrumStepFollowsModulation();
     void spectrumStoreShowsWhatWasStored();
     void spectrumLanguageSwitchKeepsChoices();
     void spectrumPickersFollowTheData();
+    void spectrumCustomEdgesTakeDigitsAndOnePoint();
+    void spectrumStoreSaysWhyTheRangeWasReplaced_data();
+    void spectrumStoreSaysWhyTheRangeWasReplaced();
+    void spectrumNoteOutlivesLanguageSwitch();
 
     void screenshots();
 };
@@ -516,6 +522,59 @@ void Tst_Feature_Pages::fmModeWithoutItemKeepsItsByte()
     }
 }
 
+// Typing into a preset's frequency edit as a user does: a name is typed into an empty row
+// (which gives the row "90.4"), then the frequency edit is clicked and typed into.
+void Tst_Feature_Pages::fmFrequencyEntry_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");     // before Return
+    QTest::addColumn<QString>("finished");  // after Return
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("typing replaces the value") << 4 << "101.1" << "101.1" << "101.1" << Hex_Bytes("0606A9E0");
+    QTest::newRow("comma refused") << 4 << "88,5" << "885" << "108.0" << Hex_Bytes("066FF300");
+    QTest::newRow("letters refused") << 31 << "9x8.y7" << "98.7" << "98.7" << Hex_Bytes("05E20AE0");
+    QTest::newRow("second point refused") << 0 << "99.1.5" << "99.15" << "99.2" << Hex_Bytes("05E9AC00");
+    QTest::newRow("too low still clamped") << 7 << "50" << "50" << "64.0" << Hex_Bytes("03D09000");
+    QTest::newRow("only letters keep the value") << 7 << "abc" << "90.4" << "90.4" << Hex_Bytes("05636500");
+}
+
+void Tst_Feature_Pages::fmFrequencyEntry()
+{
+    QFETCH(int, preset);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, finished);
+    QFETCH(QByteArray, stored);
+    Feature_Test_Image image;
+    FM_RADIO_FORM page;
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QLineEdit *name = page.Name_Edit(preset);
+    QLineEdit *freq = page.Freq_Edit(preset);
+    name->clear();
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Home"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(freq->text(), QStringLiteral("90.4"));
+
+    QTest::mouseClick(freq, Qt::LeftButton, {}, QPoint(freq->width() / 2, freq->height() / 2));
+    QVERIFY(freq->hasFocus());
+    QTest::keyClicks(freq, keys);
+    QCOMPARE(freq->text(), shown);
+    QTest::keyClick(freq, Qt::Key_Return);
+    QCOMPARE(freq->text(), finished);
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(image.Block(Memory_Map::FM_Radio_CH_Records).mid(32 * preset, 8), stored + "Home");
+
+    // The frequency of frequency mode is entered the same way.
+    QLineEdit *vfo = Edit(&page, "lineEdit_65");
+    QTest::mouseClick(vfo, Qt::LeftButton, {}, QPoint(2, vfo->height() / 2));
+    QTest::keyClicks(vfo, keys);
+    QCOMPARE(vfo->text(), shown);
+}
+
 // ---------------------------------------------------------------- spectrum
 
 namespace
@@ -709,6 +768,104 @@ void Tst_Feature_Pages::spectrumPickersFollowTheData()
     QCOMPARE(Picker_Items(page->ScanList_Menu), (QStringList{"扫描列表3:3:0"}));
     QCOMPARE(Picker_Items(page->Zone_Menu), (QStringList{"区域0:0:1", "区域2:2:0"}));  // the tick stays
     page->ScanList_Menu->hide();
+}
+
+void Tst_Feature_Pages::spectrumCustomEdgesTakeDigitsAndOnePoint()
+{
+    Feature_Test_Image image;
+    SPECTRUM_FORM page;
+    page.Set_Windows_Data_From_SP_Read(&image);
+    Combo(&page, "comboBox_mode")->setCurrentIndex(1);
+    for (const char *name : {"lineEdit_custom_lo", "lineEdit_custom_hi"}) {
+        QLineEdit *edge = Edit(&page, name);
+        QVERIFY(edge->isEnabled());
+        edge->clear();
+        QTest::keyClicks(edge, QStringLiteral("abc999,5x.1.2"));
+        QCOMPARE(edge->text(), QStringLiteral("9995.12"));
+    }
+}
+
+// Mode 1 with only the custom range ticked: what is stored, what the edits show afterwards, and
+// the note that says why a typed range was replaced.
+void Tst_Feature_Pages::spectrumStoreSaysWhyTheRangeWasReplaced_data()
+{
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("shownLow");
+    QTest::addColumn<QString>("shownHigh");
+    QTest::addColumn<QString>("note");
+    const QString replaced = QStringLiteral("自定义边界无法使用（%1），\n已改为 %2 - %3 MHz。");
+    QTest::newRow("usable") << "146.5" << "147" << "146.500000" << "147.000000" << QString();
+    QTest::newRow("low above high") << "150" << "140" << "146.000000" << "148.000000"
+                                    << replaced.arg("下限须低于上限", "146", "148");
+    QTest::newRow("low equals high") << "147" << "147" << "146.000000" << "148.000000"
+                                     << replaced.arg("下限须低于上限", "146", "148");
+    QTest::newRow("below the limits") << "100" << "147" << "146.000000" << "148.000000"
+                                      << replaced.arg("范围须在 108 - 585 MHz 之内", "146", "148");
+    QTest::newRow("above the limits") << "146" << "600.5" << "146.000000" << "148.000000"
+                                      << replaced.arg("范围须在 108 - 585 MHz 之内", "146", "148");
+    QTest::newRow("narrower than a step") << "146" << "146.002" << "146.000000" << "148.000000"
+                                          << replaced.arg("范围须至少宽一个步进", "146", "148");
+    QTest::newRow("the whole limits") << "108" << "585" << "146.000000" << "148.000000"
+                                      << replaced.arg("范围不能是整个频率范围", "146", "148");
+    QTest::newRow("empty edge") << "" << "150.5" << "146.000000" << "150.500000"
+                                << replaced.arg("下限或上限不是频率", "146", "150.5");
+    QTest::newRow("lone point") << "140" << "." << "140.000000" << "148.000000"
+                                << replaced.arg("下限或上限不是频率", "140", "148");
+}
+
+void Tst_Feature_Pages::spectrumStoreSaysWhyTheRangeWasReplaced()
+{
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    QFETCH(QString, shownLow);
+    QFETCH(QString, shownHigh);
+    QFETCH(QString, note);
+    Feature_Test_Image image;  // no usable scan edge: the custom entry is ticked after the load
+    SPECTRUM_FORM page;
+    page.Set_Windows_Data_From_SP_Read(&image);
+    Combo(&page, "comboBox_mode")->setCurrentIndex(1);
+    QLabel *label = Child<QLabel>(&page, "label_custom_note");
+    QVERIFY(label);
+    QVERIFY(!label->isVisibleTo(&page));
+    Edit(&page, "lineEdit_custom_lo")->setText(low);
+    Edit(&page, "lineEdit_custom_hi")->setText(high);
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(Edit(&page, "lineEdit_custom_lo")->text(), shownLow);
+    QCOMPARE(Edit(&page, "lineEdit_custom_hi")->text(), shownHigh);
+    QCOMPARE(label->text(), note);
+    QCOMPARE(label->isVisibleTo(&page), !note.isEmpty());
+
+    // The note stays through a load of the range it names, and goes when a new range is typed.
+    page.Set_Windows_Data_From_SP_Read(&image);
+    QCOMPARE(label->text(), note);
+    QTest::keyClick(Edit(&page, "lineEdit_custom_hi"), Qt::Key_9);
+    QVERIFY(!label->isVisibleTo(&page));
+    QCOMPARE(label->text(), QString());
+}
+
+void Tst_Feature_Pages::spectrumNoteOutlivesLanguageSwitch()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    MainWindow &w = *f.Window;
+    QTreeWidget *tree = w.Form()->treeWidget;
+    tree->setCurrentItem(tree->topLevelItem(11));
+    auto *page = static_cast<SPECTRUM_FORM *>(w.Page(Page_Id::Spectrum));
+    QVERIFY(page);
+    Combo(page, "comboBox_mode")->setCurrentIndex(1);
+    if (!page->Is_Custom_Edge_Checked())
+        Click_Item(page->Edge_Menu, page->Edge_Menu->List->count() - 1);
+    QVERIFY(page->Is_Custom_Edge_Checked());
+    Edit(page, "lineEdit_custom_lo")->setText(QStringLiteral("150"));
+    Edit(page, "lineEdit_custom_hi")->setText(QStringLiteral("140"));
+
+    w.Form()->action_10->trigger();  // stores every page, translates them and loads them again
+    QCOMPARE(w.Language(), QStringLiteral("ENGLISH"));
+    QCOMPARE(Edit(page, "lineEdit_custom_lo")->text(), QStringLiteral("146.000000"));
+    QVERIFY(Child<QLabel>(page, "label_custom_note"));
+    QCOMPARE(Child<QLabel>(page, "label_custom_note")->text(),
+             QStringLiteral("Custom range not usable (the low edge must be below the high edge);\n"
+                            "changed to 146 - 148 MHz."));
 }
 
 // Pictures of the four pages in the main window at 1366 x 768, in both languages, when

@@ -51,6 +51,8 @@ private slots:
     void spectrumRangeCheck_data();
     void spectrumRangeCheck();
     void spectrumRepair();
+    void spectrumRangeFault_data();
+    void spectrumRangeFault();
     void parseMhzText_data();
     void parseMhzText();
     void erasedBlockSettlesOnLoad_data();
@@ -235,6 +237,44 @@ void Tst_Feature_Rules::spectrumRepair()
     Spectrum::Repair_Spectrum_Range(outside, uhf);
     QVERIFY(outside == Range());
     QVERIFY(!Spectrum::Check_Spectrum_Range(outside, uhf));
+}
+
+// Why the repair replaces a typed range; no fault exactly when the repair keeps it.
+void Tst_Feature_Rules::spectrumRangeFault_data()
+{
+    using F = Spectrum::Range_Fault;
+    QTest::addColumn<quint32>("low");
+    QTest::addColumn<quint32>("high");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("modulation");
+    QTest::addColumn<int>("fault");
+    QTest::newRow("usable") << 146000000u << 148000000u << 9 << 0 << int(F::None);
+    QTest::newRow("exactly one step") << 146000000u << 146002500u << 0 << 0 << int(F::None);
+    QTest::newRow("low above high") << 150000000u << 140000000u << 9 << 0 << int(F::Low_Not_Below_High);
+    QTest::newRow("low equals high") << 146000000u << 146000000u << 0 << 0 << int(F::Low_Not_Below_High);
+    QTest::newRow("below the limits") << 107999999u << 148000000u << 9 << 0 << int(F::Outside_Limits);
+    QTest::newRow("above the limits") << 146000000u << 585000001u << 9 << 0 << int(F::Outside_Limits);
+    QTest::newRow("8.33k with FM") << 146000000u << 148000000u << 4 << 0 << int(F::Step_Not_For_Modulation);
+    QTest::newRow("8.33k with AM") << 146000000u << 148000000u << 4 << 2 << int(F::None);
+    QTest::newRow("step 12") << 146000000u << 148000000u << 12 << 0 << int(F::Step_Not_For_Modulation);
+    QTest::newRow("modulation 4") << 146000000u << 148000000u << 9 << 4 << int(F::Step_Not_For_Modulation);
+    QTest::newRow("less than one step") << 146000000u << 146002000u << 0 << 0 << int(F::Narrower_Than_Step);
+    QTest::newRow("whole limits") << 108000000u << 585000000u << 9 << 0 << int(F::Whole_Limits);
+}
+
+void Tst_Feature_Rules::spectrumRangeFault()
+{
+    QFETCH(quint32, low);
+    QFETCH(quint32, high);
+    QFETCH(int, step);
+    QFETCH(int, modulation);
+    QFETCH(int, fault);
+    const Range typed{low, high, quint8(step), quint8(modulation)};
+    QCOMPARE(int(Spectrum::Custom_Range_Fault(typed, true, kConfig)), fault);
+    QCOMPARE(int(Spectrum::Custom_Range_Fault(typed, false, kConfig)), int(Spectrum::Range_Fault::No_Number));
+    Range repaired = typed;
+    Spectrum::Repair_Spectrum_Range(repaired, kConfig);
+    QCOMPARE(repaired == typed, fault == int(Spectrum::Range_Fault::None));
 }
 
 void Tst_Feature_Rules::parseMhzText_data()

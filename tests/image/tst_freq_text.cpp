@@ -69,6 +69,43 @@ private slots:
         QTEST(hz, "hz");
     }
 
+    // The reading that never refuses: a part that is no number counts as 0.
+    void lenient_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Mhz_Parse>("result");
+        QTest::addColumn<quint64>("hz");
+        const Mhz_Parse ok = Mhz_Parse::Ok;
+        QTest::newRow("plain") << "145.5" << ok << quint64(145500000);
+        QTest::newRow("whole") << "438" << ok << quint64(438000000);
+        QTest::newRow("trailing point") << "145." << ok << quint64(145000000);
+        QTest::newRow("leading point") << ".5" << ok << quint64(500000);
+        QTest::newRow("seventh decimal dropped") << "438.5000009" << ok << quint64(438500000);
+        QTest::newRow("second point in the fraction") << "145.5.3" << ok << quint64(145000000);
+        QTest::newRow("two points together") << "145..5" << ok << quint64(145000000);
+        QTest::newRow("second point after six decimals") << "145.1234567.8" << ok << quint64(145123456);
+        QTest::newRow("second point in the seventh place") << "340.629638.1" << ok << quint64(340629638);
+        QTest::newRow("letters in the fraction") << "145.5abc" << ok << quint64(145000000);
+        QTest::newRow("letters in the integer part") << "1x5.5" << ok << quint64(500000);
+        QTest::newRow("letters") << "abc" << ok << quint64(0);
+        QTest::newRow("empty") << "" << ok << quint64(0);
+        QTest::newRow("lone point") << "." << ok << quint64(0);
+        QTest::newRow("comma") << "145,5" << ok << quint64(0);
+        QTest::newRow("blanks around") << " 145.5 " << ok << quint64(145500000);
+        QTest::newRow("too large") << "1000000000001.5" << Mhz_Parse::Too_Large << quint64(7);
+    }
+    void lenient()
+    {
+        QFETCH(QString, text);
+        quint64 hz = 7;
+        QTEST(Read_Mhz_Text_Leniently(text, hz), "result");
+        QTEST(hz, "hz");
+        // Wherever the strict reading finds a number, the lenient one finds the same.
+        quint64 strict = 0;
+        if (Parse_Mhz_Text(text, strict) == Mhz_Parse::Ok)
+            QCOMPARE(hz, strict);
+    }
+
     void formattedTextsReadBack()
     {
         QRandomGenerator random(11);
