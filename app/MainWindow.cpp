@@ -11,6 +11,7 @@
 #include "service/Batch_Update_Dialog.h"
 #include "ui_MainWindow.h"
 #include "widgets/Table_Helpers.h"
+#include "widgets/User_Asker.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -491,8 +492,9 @@ void MainWindow::Switch_Language(const QString &language)
     Reset_Tree_Expansion(ui->treeWidget, false);
     Set_Status(tr("正在切换语言："), 10);
     Set_Status(tr("正在切换语言："), 15);
+    QList<Page_Ref> unstored;
     if (Read_Wirte_Temp_File && Ensure_Addr_Index_Ready(Read_Wirte_Temp_File)
-        && !Save_Windows_Data_To_File(Working_Path()))
+        && !Save_Windows_Data_To_File(Working_Path(), &unstored))
         qWarning() << "Switch_Language: failed to write" << Working_Path();
     RetranslateCreatedForms(false);
     Set_Status(tr("正在切换语言："), 80);
@@ -511,6 +513,11 @@ void MainWindow::Switch_Language(const QString &language)
     ui->action_9->setEnabled(true);
     ui->action_10->setEnabled(true);
     Language_Switch_Running = false;
+    // Told in the new language, once the pages show what the image holds again.
+    if (!unstored.isEmpty())
+        User_Asker::Warning(this, tr("切换语言"),
+                            tr("以下页面的设置未能存入数据，这些页面现在显示数据中原有的设置：") + QLatin1Char('\n')
+                                + Page_Titles(unstored).join(QLatin1Char('\n')));
 }
 
 void MainWindow::on_action_9_triggered()

@@ -7,7 +7,9 @@
 #include "link/core/Clone_Transfer.h"
 
 #include <QMainWindow>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 namespace Ui { class MainWindow; }
@@ -40,7 +42,16 @@ public:
     void Ensure_Vfo_Channel_Page();
     void Ensure_Zone_Table_Page(int index);
     void Ensure_Scan_Table_Page(int index);
-    void Write_All_Pages_To_Ram();
+    struct Page_Ref
+    {
+        Page_Id Id;
+        int Index;  // list index of the zone and scan-list tables, else 0
+    };
+    // Store-all. Returns the pages whose store the image did not take whole.
+    QList<Page_Ref> Write_All_Pages_To_Ram();
+    // The pages' names as the tree shows them, for messages.
+    QString Page_Title(Page_Id id, int index = 0) const;
+    QStringList Page_Titles(const QList<Page_Ref> &pages) const;
     void HydrateCreatedFormsFromRam(bool resize);
     void RetranslateCreatedForms(bool full);
     void Refresh_Table_Layouts(bool withChannelPages);
@@ -77,8 +88,9 @@ public:
     // when nothing was loaded; the image, the pages and TempFile.Dat are then as before.
     bool Set_Windows_Data_From_SP_Read(const QString &path, bool showProgress);
     // Stores every page, applies the fix-ups and writes the image to path, replacing the file
-    // only when the whole write succeeded. False when the file was not written.
-    bool Save_Windows_Data_To_File(const QString &path);
+    // only when the whole write succeeded. False when the file was not written. The file is
+    // written even when a page could not store; unstored then lists those pages.
+    bool Save_Windows_Data_To_File(const QString &path, QList<Page_Ref> *unstored = nullptr);
     // Opens a user's data file; false when it was refused or could not be loaded (then told).
     bool Open_Data_File(const QString &path);
     void Enable_Drop_Targets();

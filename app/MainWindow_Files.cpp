@@ -106,14 +106,20 @@ bool MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool showPro
     return loaded;
 }
 
-bool MainWindow::Save_Windows_Data_To_File(const QString &path)
+bool MainWindow::Save_Windows_Data_To_File(const QString &path, QList<Page_Ref> *unstored)
 {
     const bool ownWindow = !Progress_Window && !Option_Select_Running;
     if (ownWindow)
         Make_Progress_Window(tr("数据处理中："), 0);
     bool saved = false;
+    if (unstored)
+        unstored->clear();
     if (Read_Wirte_Temp_File && Ensure_Addr_Index_Ready(Read_Wirte_Temp_File)) {
-        Write_All_Pages_To_Ram();
+        const QList<Page_Ref> refused = Write_All_Pages_To_Ram();
+        if (!refused.isEmpty())
+            qWarning() << "Save_Windows_Data_To_File: pages not stored whole:" << Page_Titles(refused);
+        if (unstored)
+            *unstored = refused;
         if (Language_Switch_Running)
             Set_Status(tr("正在切换语言："), 30);
         // The fix-ups fill what no page edits: a write to the radio or a language switch that
@@ -258,15 +264,25 @@ bool MainWindow::Save_To_Path(const QString &path)
         User_Asker::Warning(this, tr("保存失败"), tr("数据尚未加载，无法保存。"));
         return false;
     }
-    if (!Save_Windows_Data_To_File(path)) {
+    QList<Page_Ref> unstored;
+    if (!Save_Windows_Data_To_File(path, &unstored)) {
         User_Asker::Warning(this, tr("保存失败"),
                             tr("数据文件保存失败，原文件保持不变。\n[") + path + QLatin1Char(']'));
         return false;
     }
+    // The file holds what the image holds, so it is the current file either way; but a page that
+    // could not store is not in it, and that is not a success.
     Data_File_Path = path;
     Saved_Ram_Data = Read_Wirte_Temp_File->Ram_Data;
-    User_Asker::About(this, tr("成功！"), tr("数据文件保存成功！\n[") + path + QLatin1Char(']'));
     Update_Window_Title();
+    if (!unstored.isEmpty()) {
+        User_Asker::Warning(this, tr("保存不完整"),
+                            tr("数据文件已写入，但以下页面的设置未能存入数据，文件中没有这些页面的修改：")
+                                + QLatin1Char('\n') + Page_Titles(unstored).join(QLatin1Char('\n')) + QStringLiteral("\n[") + path
+                                + QLatin1Char(']'));
+        return false;
+    }
+    User_Asker::About(this, tr("成功！"), tr("数据文件保存成功！\n[") + path + QLatin1Char(']'));
     return true;
 }
 
@@ -414,10 +430,16 @@ void MainWindow::on_action_8_triggered()
     Progress_Window = new SP_READ_WRITE_PROCESS_FORM(this, Clone_Direction::Write);
     Progress_Window->show();
     const QString port = Sys_Config::Text(QStringLiteral("COM_SETTING/PORT"));
-    if (!Save_Windows_Data_To_File(Working_Path())) {
+    QList<Page_Ref> unstored;
+    if (!Save_Windows_Data_To_File(Working_Path(), &unstored)) {
         // Nothing is sent when the working file does not hold the current data.
         ui->centralwidget->show();
         User_Asker::Warning(this, tr("写频失败"), tr("无法写入工作文件，未向设备发送任何数据。"));
+    } else if (!unstored.isEmpty()) {
+        ui->centralwidget->show();
+        User_Asker::Warning(this, tr("写频失败"),
+                            tr("以下页面的设置未能存入数据，未向设备发送任何数据：") + QLatin1Char('\n')
+                                + Page_Titles(unstored).join(QLatin1Char('\n')));
     } else {
         const Clone_Process_Status status = Progress_Window->Clone_Process_Run(port, kTransfer_Baud);
         ui->centralwidget->show();

@@ -193,11 +193,22 @@ void MainWindow::Warm_Up_Basic_Setting_Page()
 
 // ---------------------------------------------------------------- protocol passes
 
-void MainWindow::Write_All_Pages_To_Ram()
+QList<MainWindow::Page_Ref> MainWindow::Write_All_Pages_To_Ram()
 {
-    for (const Created_Page &entry : Created_In_Order(this, kData_Order))
-        if (Hosted_Page *hosted = Hosted(entry.Page))
-            hosted->Set_Ram_Data_From_Windows(Read_Wirte_Temp_File);
+    QList<Page_Ref> unstored;
+    DATA_FILE_READ_WRITE *image = Read_Wirte_Temp_File;
+    for (const Created_Page &entry : Created_In_Order(this, kData_Order)) {
+        Hosted_Page *hosted = Hosted(entry.Page);
+        if (!hosted || !image)
+            continue;
+        // The image counts every write it refuses: a page whose store raised the count left
+        // some of its settings out of the image.
+        const int refused = image->Refused_Writes;
+        hosted->Set_Ram_Data_From_Windows(image);
+        if (image->Refused_Writes != refused)
+            unstored.append({entry.Kind->Id, entry.Index});
+    }
+    return unstored;
 }
 
 void MainWindow::HydrateCreatedFormsFromRam(bool resize)
@@ -382,6 +393,36 @@ MainWindow::Tree_Group Group_Of(const QTreeWidgetItem *item)
     return MainWindow::Tree_Group(item->data(0, kGroup_Role).toInt());
 }
 }  // namespace
+
+// The name the user knows a page by: its item in the tree.
+QString MainWindow::Page_Title(Page_Id id, int index) const
+{
+    if (id == Page_Id::Password_Manage)
+        return ui->action_13->text();
+    const bool list = Is_List_Kind(id);
+    for (QTreeWidgetItemIterator it(ui->treeWidget); *it; ++it) {
+        const QTreeWidgetItem *item = *it;
+        if (Page_Id(item->data(0, kPage_Role).toInt()) != id || (list && item->data(0, kIndex_Role).toInt() != index))
+            continue;
+        const QTreeWidgetItem *parent = item->parent();
+        if (!parent)
+            return item->text(0);
+        // The APRS pages are one page under their group; a list table is known by group and name.
+        if (id == Page_Id::Aprs)
+            return parent->text(0);
+        return list ? parent->text(0) + QStringLiteral(" - ") + item->text(0) : item->text(0);
+    }
+    const Page_Kind *kind = Find_Page_Kind(id);
+    return kind ? QString::fromLatin1(kind->Step_Name).replace(QStringLiteral("%1"), QString::number(index)) : QString();
+}
+
+QStringList MainWindow::Page_Titles(const QList<Page_Ref> &pages) const
+{
+    QStringList titles;
+    for (const Page_Ref &page : pages)
+        titles.append(Page_Title(page.Id, page.Index));
+    return titles;
+}
 
 void MainWindow::Init_Data_And_Tree()
 {

@@ -45,8 +45,6 @@ void BLUETOOTH_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)
 void BLUETOOTH_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
 {
     Block_View block = Read_Block_View(image, Memory_Map::General_Settings_Block);
-    if (block.Is_Empty())
-        return;
     Store_Fields(this, block, Fields());
     Write_Block_View(image, Memory_Map::General_Settings_Block, block);
 }

@@ -56,8 +56,6 @@ void GPS_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)
 void GPS_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
 {
     Block_View block = Read_Block_View(image, Memory_Map::General_Settings_Block);
-    if (block.Is_Empty())
-        return;
     Store_Fields(this, block, Fields());
     // No system ticked (only after loading a byte that names none): the stored byte stays.
     const int stored = Gps::Byte_From_Systems(Checked_Systems());

@@ -20,8 +20,10 @@ bool Block_View::Is_Hex_Byte(int offset) const
 
 void Block_View::Set_Byte(int offset, int value)
 {
-    if (!Holds(offset))
+    if (!Holds(offset)) {
+        m_Dropped = true;
         return;
+    }
     static const char digits[] = "0123456789ABCDEF";
     m_Hex[2 * offset] = QLatin1Char(digits[(value >> 4) & 0xF]);
     m_Hex[2 * offset + 1] = QLatin1Char(digits[value & 0xF]);
@@ -48,8 +50,10 @@ void Block_View::Set_Uint(int offset, int width, quint32 value, Byte_Order order
 
 void Block_View::Set_Bit(int offset, int bit, bool on)
 {
-    if (!Holds(offset))
+    if (!Holds(offset)) {
+        m_Dropped = true;
         return;
+    }
     const int mask = 1 << bit;
     Set_Byte(offset, on ? (Byte(offset) | mask) : (Byte(offset) & ~mask));
 }

@@ -3,7 +3,8 @@
 // Pages read a block with Read_String_From_Ram_File, look at and change its fields through this
 // view, and write Hex() back. The view edits the text in place, so every byte that no field
 // touches keeps its digits as they were; a byte the text does not reach, or whose digits are not
-// hexadecimal, reads as 0, and writing a byte the text does not reach does nothing.
+// hexadecimal, reads as 0, and writing a byte the text does not reach does nothing but mark the
+// view as having dropped a write (the block was not held whole, so a field could not be stored).
 //
 // Names are fixed-width byte fields in UTF-8: a name ends at its first 0x00 or 0xFF byte, and a
 // name whose bytes are not valid UTF-8 reads as empty. Writing cuts the text at a character
@@ -25,6 +26,8 @@ public:
     bool Is_Empty() const { return m_Hex.isEmpty(); }
     int Size() const { return int(m_Hex.size() / 2); }  // whole bytes held
     bool Holds(int offset, int count = 1) const { return offset >= 0 && offset + count <= Size(); }
+    // True once a write reached a byte the view does not hold.
+    bool Dropped_Writes() const { return m_Dropped; }
 
     // One byte: 0 when not held or not hexadecimal.
     int Byte(int offset) const;
@@ -62,4 +65,5 @@ public:
 
 private:
     QString m_Hex;
+    bool m_Dropped = false;
 };

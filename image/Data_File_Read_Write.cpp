@@ -143,6 +143,29 @@ bool Is_Hex_Text(QStringView hex)
     return std::all_of(hex.begin(), hex.end(), [](QChar ch) { return Hex_Digit_Value(ch) >= 0; });
 }
 
+// A loaded record's data pairs that are not two hex digits become FF, the value every read of
+// such a byte already gives and the one a save writes. The user is told of the damage when the
+// file opens; from then on the image holds only hex digits, so a page that reads a block,
+// patches its own fields and writes the block back is never refused for a neighbour's damage.
+void Mend_Damaged_Pairs(QString &text)
+{
+    QVector<int> damaged;  // character offsets of the pairs to mend
+    For_Each_Line(text, [&](QStringView line, int offset) {
+        const Line_Fields f = Parse_Line(line);
+        if (!f.Complete)
+            return;
+        const QStringView data = Data_Of(line);
+        const qint64 covered = Covered_Count(line, f);
+        for (qint64 i = 0; i < covered; ++i)
+            if (Hex_Digit_Value(data[2 * i]) < 0 || Hex_Digit_Value(data[2 * i + 1]) < 0)
+                damaged.append(offset + Header_Chars + int(2 * i));
+    });
+    for (int at : damaged) {
+        text[at] = QLatin1Char('F');
+        text[at + 1] = QLatin1Char('F');
+    }
+}
+
 struct Ram_Block
 {
     int Addr;
@@ -491,18 +514,23 @@ bool DATA_FILE_READ_WRITE::Write_String_To_Ram_File(int addr, const QString &hex
 {
     if (!Ensure_Addr_Index_Ready(this)) {
         Warn_Addr_Index_Unavailable("Write_String_To_Ram_File");
+        ++Refused_Writes;
         return false;
     }
     qint64 m = hex.size() / 2;
     // Anything but hex digits would break the line structure or make bytes unreadable.
-    if (!Is_Hex_Text(QStringView(hex).left(int(2 * m))))
+    if (!Is_Hex_Text(QStringView(hex).left(int(2 * m)))) {
+        ++Refused_Writes;
         return false;
+    }
     qint64 a = addr;
     int p = 0;
     while (m > 0) {
         const int idx = Find_Addr_Record(int(a));
-        if (idx < 0)
+        if (idx < 0) {
+            ++Refused_Writes;
             return false;
+        }
         const int lineOffset = Addr_Index[idx].Line_Offset;
         const QStringView line = Line_At(Ram_Data, lineOffset);
         const Line_Fields f = Parse_Line(line);
@@ -532,6 +560,8 @@ bool DATA_FILE_READ_WRITE::Read_All_File_Data_To_Ram(const QString &path)
     QString text = QString::fromUtf8(file.readAll());
     file.close();
     Data_File_Damage damage = Find_Data_File_Damage(text);
+    if (damage.Damaged_Records > 0)
+        Mend_Damaged_Pairs(text);
     qint32 overlap = 0;
     if (Put_Records_In_Order(text, &overlap) == Record_Order::Overlapping) {
         qWarning().noquote() << "Read_All_File_Data_To_Ram: overlapping records at"

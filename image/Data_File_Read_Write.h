@@ -36,11 +36,18 @@ public:
     QString Ram_Data;
     QVector<Addr_Index_Entry> Addr_Index;
     Data_File_Damage Load_Damage;  // of the last file loaded
+    // Writes that did not land whole, counted over the image's life: in-place writes refused
+    // (text that is not hex, a byte no record covers, no usable index) and block views written
+    // back with a field beyond what the image holds (Write_Block_View). Whoever runs a store
+    // compares the count before and after it to learn whether all the store wrote landed.
+    int Refused_Writes = 0;
 
     // Load a data file into the image (replaces everything); migrates to layout version 2.
+    // Data pairs that are not hex digits are taken as FF (and counted in Load_Damage).
     bool Read_All_File_Data_To_Ram(const QString &path);
 
     // Overwrite bytes in place inside existing records; true only if every byte landed.
+    // A text that holds anything but hex digits is refused whole. Every refusal is counted.
     bool Write_String_To_Ram_File(int addr, const QString &hex);
 
     // Replace whatever covers [addr, addr + bytes.size()) by one new record.

@@ -9,7 +9,14 @@ Block_View Read_Block_View(DATA_FILE_READ_WRITE *image, const Memory_Block &bloc
 
 bool Write_Block_View(DATA_FILE_READ_WRITE *image, const Memory_Block &block, const Block_View &view)
 {
-    if (view.Is_Empty())
+    if (!image)
         return false;
-    return image && image->Write_String_To_Ram_File(block.Addr, view.Upper_Hex());
+    if (!view.Is_Empty() && !image->Write_String_To_Ram_File(block.Addr, view.Upper_Hex()))
+        return false;  // counted by the image
+    // A field that lies beyond what the image holds of the block never reached the image.
+    if (view.Dropped_Writes()) {
+        ++image->Refused_Writes;
+        return false;
+    }
+    return !view.Is_Empty();
 }

@@ -10,5 +10,6 @@ class DATA_FILE_READ_WRITE;
 Block_View Read_Block_View(DATA_FILE_READ_WRITE *image, const Memory_Block &block);
 
 // Writes the view back in upper case. False when nothing was written (an empty view) or when
-// not every byte of the view landed.
+// not every byte of the view landed; also when the view dropped a write because the image does
+// not hold the whole block. The last two are counted in the image's refused writes.
 bool Write_Block_View(DATA_FILE_READ_WRITE *image, const Memory_Block &block, const Block_View &view);

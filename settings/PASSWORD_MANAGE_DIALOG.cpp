@@ -105,11 +105,10 @@ void PASSWORD_MANAGE_DIALOG::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE 
 void PASSWORD_MANAGE_DIALOG::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
 {
     Block_View view = Read_Block_View(image, Memory_Map::General_Settings_Block);
-    if (view.Is_Empty())
-        return;
     Protection_Codec::Write(view, Values());
-    Write_Block_View(image, Memory_Map::General_Settings_Block, view);
-    Committed = Protection_Codec::Read(view);
+    // Committed is what the image holds: it moves only when the store landed.
+    if (Write_Block_View(image, Memory_Map::General_Settings_Block, view))
+        Committed = Protection_Codec::Read(view);
 }
 
 void PASSWORD_MANAGE_DIALOG::Language_Change()

@@ -94,8 +94,6 @@ void SHORTCUTS_SETTING_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE 
 void SHORTCUTS_SETTING_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
 {
     Block_View view = Read_Block_View(image, Memory_Map::General_Settings_Block);
-    if (view.Is_Empty())
-        return;
     const QList<Key_Row> &rows = Key_Functions::Key_Rows();
     for (int row = 0; row < rows.size(); ++row)
         if (const int code = Key_Code(row); code >= 0)

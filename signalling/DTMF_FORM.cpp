@@ -313,8 +313,6 @@ void DTMF_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)
 void DTMF_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
 {
     Block_View view = Read_Block_View(image, Memory_Map::Dtmf_Block);
-    if (view.Is_Empty())
-        return;
     Store_Fields(this, view, Dtmf_Fields());
     Write_Block_View(image, Memory_Map::Dtmf_Block, view);
 }

@@ -473,8 +473,6 @@ void FIVE_TONE_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)
 void FIVE_TONE_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
 {
     Block_View view = Read_Block_View(image, Memory_Map::Five_Tone_Block);
-    if (view.Is_Empty())
-        return;
     Store_Fields(this, view, Five_Tone_Fields());
     Write_Block_View(image, Memory_Map::Five_Tone_Block, view);
 }

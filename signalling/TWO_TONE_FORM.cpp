@@ -392,8 +392,6 @@ void TWO_TONE_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)
 void TWO_TONE_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
 {
     Block_View view = Read_Block_View(image, Memory_Map::Two_Tone_Block);
-    if (view.Is_Empty())
-        return;
     Store_Fields(this, view, Two_Tone_Setting_Fields());
     for (const Two_Tone_List list : {Two_Tone_List::Encode, Two_Tone_List::Decode}) {
         const QTableWidget *table = list == Two_Tone_List::Encode ? ui->tableWidget : ui->tableWidget_2;

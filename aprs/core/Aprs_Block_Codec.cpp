@@ -344,9 +344,7 @@ bool Encode_Aprs_Block(DATA_FILE_READ_WRITE *image, const AprsData *data)
         qWarning().noquote() << QStringLiteral("Encode_Aprs_Block: the image holds %1 of the APRS block's %2 bytes")
                                     .arg(view.Size())
                                     .arg(Memory_Map::Aprs_Block.Len);
-        if (view.Is_Empty())
-            return false;
-        Encode_Aprs_View(view, *data);
+        Encode_Aprs_View(view, *data);  // what the image holds is stored; the rest counts as refused
         Write_Block_View(image, Memory_Map::Aprs_Block, view);
         return false;
     }

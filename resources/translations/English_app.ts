@@ -411,6 +411,26 @@
         <translation>Success!</translation>
     </message>
     <message>
+        <source>保存不完整</source>
+        <translation>Save Incomplete</translation>
+    </message>
+    <message>
+        <source>数据文件已写入，但以下页面的设置未能存入数据，文件中没有这些页面的修改：</source>
+        <translation>The data file was written, but the settings of these pages could not be stored; the file does not hold their changes:</translation>
+    </message>
+    <message>
+        <source>以下页面的设置未能存入数据，未向设备发送任何数据：</source>
+        <translation>The settings of these pages could not be stored; nothing was sent to the radio:</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Language Switch</translation>
+    </message>
+    <message>
+        <source>以下页面的设置未能存入数据，这些页面现在显示数据中原有的设置：</source>
+        <translation>The settings of these pages could not be stored; the pages now show the settings the data holds:</translation>
+    </message>
+    <message>
         <source>数据文件保存成功！
 [</source>
         <translation>Data file saved!

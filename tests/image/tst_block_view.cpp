@@ -1,6 +1,8 @@
 // The typed block view and the field-table engine that every settings-style page stands on.
 
 #include "image/Block_View.h"
+#include "image/Data_File_Read_Write.h"
+#include "image/Image_Blocks.h"
 #include "image/Field_Table.h"
 #include "widgets/Field_Binder.h"
 
@@ -18,6 +20,7 @@ private slots:
     void numbersInBothOrders();
     void bitsTouchOnlyTheirMask();
     void bytesOutsideTheTextReadAsZeroAndAreNotWritten();
+    void writeBackOfAShortBlockIsRefused();
     void names_data();
     void names();
     void nameCutKeepsWholeCharacters();
@@ -52,8 +55,36 @@ void TestBlockView::bytesOutsideTheTextReadAsZeroAndAreNotWritten()
 {
     Block_View view(QStringLiteral("FF"));
     QCOMPARE(view.Uint(0, 2), 0xFF00u);
+    QVERIFY(!view.Dropped_Writes());
     view.Set_Uint(0, 2, 0x1234);
     QCOMPARE(view.Hex(), QStringLiteral("12"));
+    QVERIFY(view.Dropped_Writes());
+    Block_View bit(QStringLiteral("FF"));
+    bit.Set_Bit(1, 0, true);
+    QVERIFY(bit.Dropped_Writes());
+}
+
+// A view written back with a field it could not hold is a refused write: false, and counted in
+// the image's refused writes so that the page's host learns of it.
+void TestBlockView::writeBackOfAShortBlockIsRefused()
+{
+    const Memory_Block block{0x15400, 4};
+    DATA_FILE_READ_WRITE image{QString()};
+    image.Ram_Data = QStringLiteral("000154000002AABB\n");
+    QVERIFY(Ensure_Addr_Index_Ready(&image));
+    Block_View view = Read_Block_View(&image, block);
+    QCOMPARE(view.Size(), 2);
+    view.Set_Byte(0, 0x11);
+    QVERIFY(Write_Block_View(&image, block, view));  // what it held landed, nothing was lost
+    QCOMPARE(image.Refused_Writes, 0);
+    view.Set_Byte(3, 0x22);
+    QVERIFY(!Write_Block_View(&image, block, view));
+    QCOMPARE(image.Refused_Writes, 1);
+    QCOMPARE(Read_String_From_Ram_File(&image, 0x15400, 2), QStringLiteral("11BB"));
+    Block_View nothing = Read_Block_View(&image, Memory_Block{0x16000, 2});
+    nothing.Set_Byte(0, 0x33);
+    QVERIFY(!Write_Block_View(&image, Memory_Block{0x16000, 2}, nothing));
+    QCOMPARE(image.Refused_Writes, 2);
 }
 
 void TestBlockView::names_data()

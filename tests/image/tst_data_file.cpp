@@ -509,6 +509,42 @@ private slots:
         QTEST(gaps.join(','), "uncovered");
     }
 
+    // A damaged pair reads as FF from the moment the file is loaded, so a page that reads its
+    // block, patches its own bytes and writes the block back is not refused for its neighbour.
+    void damagedPairsLoadAsFFAndTakeWrites()
+    {
+        const QString path = Path("zq.PF");
+        const int block = Memory_Map::General_Settings_Block.Addr;
+        Write_File(path, (Rec(block, "11ZQ33" + Digits(13)) + Rec(block + 0x10, "g4" + Digits(15)) + Header_Line()).toLatin1());
+        DATA_FILE_READ_WRITE img(path);
+        QVERIFY(img.Read_All_File_Data_To_Ram(path));
+        QCOMPARE(img.Load_Damage.Damaged_Records, 2);
+        QCOMPARE(Read_String_From_Ram_File(&img, block, 3), QString("11FF33"));
+        QCOMPARE(Read_String_From_Ram_File(&img, block + 0x10, 1), QString("FF"));
+        QString hex = Read_String_From_Ram_File(&img, block, 32);
+        hex.replace(0, 2, "AA");
+        QVERIFY(img.Write_String_To_Ram_File(block, hex));
+        QCOMPARE(img.Refused_Writes, 0);
+        QVERIFY(Write_All_Ram_Data_to_File(&img, Path("zq_saved.PF")));
+        QVERIFY(Read_File(Path("zq_saved.PF")).startsWith((Rec(block, "AAFF33" + Digits(13)) + Rec(block + 0x10, "FF" + Digits(15))).toLatin1()));
+    }
+
+    // Every in-place write that does not land whole is counted, whatever the reason.
+    void refusedWritesAreCounted()
+    {
+        const int block = Memory_Map::General_Settings_Block.Addr;
+        Text_Image img(Rec(block, Digits(4)) + Rec(block + 0x10, Digits(4)));
+        QVERIFY(img.Image.Write_String_To_Ram_File(block, "AABB"));
+        QCOMPARE(img.Image.Refused_Writes, 0);
+        QVERIFY(!img.Image.Write_String_To_Ram_File(block, "1G"));          // not hex
+        QVERIFY(!img.Image.Write_String_To_Ram_File(block + 2, "112233"));  // over a gap
+        QVERIFY(!img.Image.Write_String_To_Ram_File(block + 8, "11"));      // nothing there
+        QCOMPARE(img.Image.Refused_Writes, 3);
+        DATA_FILE_READ_WRITE empty{QString()};
+        QVERIFY(!empty.Write_String_To_Ram_File(block, "11"));  // no index can be made
+        QCOMPARE(empty.Refused_Writes, 1);
+    }
+
 private:
     static QString Header_Line() { return Rec(Memory_Map::Layout_Header.Addr, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(Header_V2())); }
 };
