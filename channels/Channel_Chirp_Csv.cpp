@@ -148,10 +148,23 @@ bool CHANNEL_INFO_FORM::Import_Chirp_Csv(const QString &path, Chirp_Csv_Import_C
 
     Ram_File = image;
     if (Ram_File) {
+        // The records of channels with consecutive numbers go in one write (the channels come
+        // in ascending order).
         const int len = CHANNEL_INFO_EACH_LEN;
-        for (const Chirp_Csv_Channel &ch : result.Channels)
-            Ram_File->Write_String_To_Ram_File(CHANNEL_INFO_STORE_ADDR + ch.Location * len,
-                                               Channel_Records_Hex.mid(2 * ch.Location * len, 2 * len));
+        for (int i = 0; i < result.Channels.size();) {
+            const int first = result.Channels.at(i).Location;
+            int count = 1;
+            while (i + count < result.Channels.size() && result.Channels.at(i + count).Location == first + count)
+                ++count;
+            // An image that lacks some of these records still takes every record it has.
+            if (!Ram_File->Write_String_To_Ram_File(CHANNEL_INFO_STORE_ADDR + first * len,
+                                                    Channel_Records_Hex.mid(2 * first * len, 2 * count * len))) {
+                for (int k = first; k < first + count; ++k)
+                    Ram_File->Write_String_To_Ram_File(CHANNEL_INFO_STORE_ADDR + k * len,
+                                                       Channel_Records_Hex.mid(2 * k * len, 2 * len));
+            }
+            i += count;
+        }
         Ram_File->Write_String_To_Ram_File(Channel_Zone_Flags_Addr, Zone_Flags_Hex);
         Ram_File->Write_String_To_Ram_File(Channel_Scan_List_Flags_Addr, Scan_List_Flags_Hex);
         Write_Channel_Valid_Flags();
