@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
+#include <QMetaMethod>
 #include <QSaveFile>
 
 // The transfer's texts are translated in the context of its progress window.
@@ -109,8 +110,11 @@ Clone_Process_Status CloneTransfer::Clone_Process_Run(const QString &port_name, 
     }
 
     Link = new Serial;
-    connect(Link, &Serial::serial_event_report_signal, this, &CloneTransfer::Link_Report);
-    connect(Link, &Serial::serial_error_report_signal, this, &CloneTransfer::Link_Report);
+    // The link's texts are passed on only when someone keeps a log of them.
+    if (isSignalConnected(QMetaMethod::fromSignal(&CloneTransfer::Link_Report))) {
+        connect(Link, &Serial::serial_event_report_signal, this, &CloneTransfer::Link_Report);
+        connect(Link, &Serial::serial_error_report_signal, this, &CloneTransfer::Link_Report);
+    }
     const QStringList ports = Link->Serial_Scan_Ports();
     if (!ports.contains(port_name)) {
         // Only a port that the scan recognised as the programming cable is opened.

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QMetaMethod>
 #include <QTimer>
 #include <QVarLengthArray>
 
@@ -173,12 +174,16 @@ void Serial::Serial_Send_Frame(const QString &frame, bool mask_payload)
 void Serial::Serial_Send_Bytes(const QByteArray &frame, bool mask_payload)
 {
     Clear_Rx_Buffer();
-    const QString hex = QString::fromLatin1(frame.toHex().toUpper());
-    emit serial_event_report_signal(QStringLiteral("[Serial info]:[TX]:") + (mask_payload ? Masked_Frame_Text(hex) : hex));
     Last_Frame.clear();
     Last_Frame_Bytes = frame;
     Last_Frame_Masked = mask_payload;
+    // The frame leaves first; its text is made only for a listener, while the frame travels.
     Transmit(frame);
+    if (isSignalConnected(QMetaMethod::fromSignal(&Serial::serial_event_report_signal))) {
+        const QString hex = QString::fromLatin1(frame.toHex().toUpper());
+        emit serial_event_report_signal(QStringLiteral("[Serial info]:[TX]:")
+                                        + (mask_payload ? Masked_Frame_Text(hex) : hex));
+    }
 }
 
 void Serial::Transmit(const QByteArray &bytes)

@@ -30,8 +30,8 @@ public:
     // carries a secret (a password) is sent with mask_payload set: its TX event then shows the
     // marks, the command and the end byte only, also when it is resent.
     void Serial_Send_Frame(const QString &frame, bool mask_payload = false);
-    // The same for a frame that is already bytes (see Build_Frame); its TX event shows it as hex
-    // digits without blanks.
+    // The same for a frame that is already bytes (see Build_Frame). Its TX event, hex digits
+    // without blanks, follows the write and is made only when the event signal is connected.
     void Serial_Send_Bytes(const QByteArray &frame, bool mask_payload = false);
     void Serial_Resend_Last_Frame();
     void Serial_Close_Port();
