@@ -2,7 +2,9 @@
 // simulated radio, paced at 921600 baud and running in a thread of its own. Reports the wall time
 // over the wire time of the bytes exchanged, and the CPU time of the tool's thread over the
 // wall time (waiting for replies must not keep a core busy). The first argument gives the
-// number of runs of each direction; with more than one, min / median / max follow.
+// number of runs of each direction; with more than one, min / median / max follow. The
+// turnaround is the time from the last byte of a reply leaving the simulated radio to the
+// arrival of the tool's next request (the pseudo-terminal's latency included).
 #include "image/Memory_Map.h"
 #include "link/core/Clone_Transfer.h"
 #include "tools/sim_radio/Sim_Port_Source.h"
@@ -41,12 +43,15 @@ struct Figures
     double Wall = 0;
     double Wire = 0;
     double Cpu = 0;
+    double Turnaround_Median_Us = 0;  // from a reply's last byte to the next request, per block
+    double Turnaround_P90_Us = 0;
 };
 
 Figures Run(SimRadio &radio, Clone_Direction direction)
 {
     Figures f;
     const qint64 bytes_before = radio.Bytes_In + radio.Bytes_Out;
+    radio.Turnaround_Ns.clear();
     CloneTransfer transfer(direction);
     QElapsedTimer wall;
     const double cpu_before = Thread_Cpu_Seconds();
@@ -56,13 +61,21 @@ Figures Run(SimRadio &radio, Clone_Direction direction)
     f.Cpu = Thread_Cpu_Seconds() - cpu_before;
     QThread::msleep(50);  // let the last counted bytes settle
     f.Wire = double(radio.Bytes_In + radio.Bytes_Out - bytes_before) * 10.0 / Baud;
+    QList<qint64> turns = radio.Turnaround_Ns;
+    std::sort(turns.begin(), turns.end());
+    if (!turns.isEmpty()) {
+        f.Turnaround_Median_Us = turns.at(turns.size() / 2) / 1e3;
+        f.Turnaround_P90_Us = turns.at(turns.size() * 9 / 10) / 1e3;
+    }
     return f;
 }
 
 void Print(const char *name, const Figures &f)
 {
-    std::printf("%-5s status %d  wall %.3f s  wire %.3f s  wall/wire %.3f  cpu %.3f s  cpu/wall %.3f\n", name,
-                f.Status, f.Wall, f.Wire, f.Wall / f.Wire, f.Cpu, f.Cpu / f.Wall);
+    std::printf("%-5s status %d  wall %.3f s  wire %.3f s  wall/wire %.3f  cpu %.3f s  cpu/wall %.3f"
+                "  turnaround median %.0f us, 90%% %.0f us\n",
+                name, f.Status, f.Wall, f.Wire, f.Wall / f.Wire, f.Cpu, f.Cpu / f.Wall, f.Turnaround_Median_Us,
+                f.Turnaround_P90_Us);
 }
 
 // min / median / max of one figure over the runs of a direction.
