@@ -16,6 +16,7 @@
 #include "ui_CHANNEL_INFO_FORM.h"
 #include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
+#include "channels/Scratch_Row.h"
 
 namespace C = Channel_Column;
 
@@ -502,12 +503,24 @@ int CHANNEL_INFO_FORM::Memory_Rows_With_Flags() const
 
 QString CHANNEL_INFO_FORM::Get_Cell_Text(int row, int column) const
 {
+    return Cell_Raw(row, column).trimmed();
+}
+
+QString CHANNEL_INFO_FORM::Cell_Raw(int row, int column) const
+{
+    if (Scratch && row == Scratch->Row)
+        return column >= 0 && column < C::Count ? Scratch->Texts[column] : QString();
     QTableWidgetItem *item = ui->tableWidget->item(row, column);
-    return item ? item->text().trimmed() : QString();
+    return item ? item->text() : QString();
 }
 
 void CHANNEL_INFO_FORM::Set_Cell(int row, int column, const QString &text)
 {
+    if (Scratch && row == Scratch->Row) {
+        if (column >= 0 && column < C::Count)
+            Scratch->Texts[column] = text;
+        return;
+    }
     QTableWidget *table = ui->tableWidget;
     QTableWidgetItem *item = table->item(row, column);
     if (item) {
@@ -523,6 +536,11 @@ void CHANNEL_INFO_FORM::Set_Cell_Dimmed(int row, int column, bool dimmed)
 {
     static const QVariant dimmedBrush = QVariant::fromValue(QBrush(Dimmed_Color));
     static const QVariant activeBrush = QVariant::fromValue(QBrush(Active_Color));
+    if (Scratch && row == Scratch->Row) {
+        if (column >= 0 && column < C::Count)
+            Scratch->Colours[column] = dimmed ? Scratch_Row::Dimmed : Scratch_Row::Active;
+        return;
+    }
     if (QTableWidgetItem *item = ui->tableWidget->item(row, column))
         item->setData(Qt::ForegroundRole, dimmed ? dimmedBrush : activeBrush);
 }
@@ -538,10 +556,8 @@ QString CHANNEL_INFO_FORM::Encode_Channel_Record(int recordIndex)
         row = recordIndex - CHANNEL_MEM_COUNT - CHANNEL_VFO_COUNT;
     QStringList cells;
     cells.reserve(C::Count);
-    for (int c = 0; c < C::Count; ++c) {
-        QTableWidgetItem *item = ui->tableWidget->item(row, c);
-        cells << (item ? item->text() : QString());
-    }
+    for (int c = 0; c < C::Count; ++c)
+        cells << Cell_Raw(row, c);
     return Encode_Channel_Row(cells, *this, CHANNEL_INFO_EACH_LEN);
 }
 
@@ -579,7 +595,11 @@ void CHANNEL_INFO_FORM::Write_One_Channel_To_Ram(QTableWidgetItem *item, const Q
 {
     if (!item || item->tableWidget() != ui->tableWidget)
         return;
-    const int row = item->row();
+    Write_One_Channel_Row(item->row());
+}
+
+void CHANNEL_INFO_FORM::Write_One_Channel_Row(int row)
+{
     const int k = Record_Index_Of_Row(row);
     const int len = CHANNEL_INFO_EACH_LEN;
     Current_Record_Hex = Encode_Channel_Record(k);
@@ -593,8 +613,7 @@ void CHANNEL_INFO_FORM::Write_One_Channel_To_Ram(QTableWidgetItem *item, const Q
         Channel_Records_Hex = Channel_Records_Hex.leftJustified(2 * (k + 1) * len, QLatin1Char('F'));
     Channel_Records_Hex.replace(2 * k * len, 2 * len, Current_Record_Hex);
     if (Page_Mode == Memory_Mode)
-        Set_Channel_Scan_Mark(Scan_Mark_Hex, k, ui->tableWidget->item(row, C::Scan_Mark)
-                                                    ? ui->tableWidget->item(row, C::Scan_Mark)->text() : QString());
+        Set_Channel_Scan_Mark(Scan_Mark_Hex, k, Cell_Raw(row, C::Scan_Mark));
     HorizontalScrollBar_Value_Changed(ui->tableWidget->horizontalScrollBar()->value());
 }
 
@@ -719,7 +738,16 @@ void CHANNEL_INFO_FORM::Apply_Rx_Freq_Edit(QTableWidgetItem *rxItem)
 {
     if (!rxItem)
         return;
-    const int r = rxItem->row();
+    if (rxItem->tableWidget() == ui->tableWidget) {
+        Apply_Rx_Freq_Edit_At(rxItem->row());
+        return;
+    }
+    // An item outside the table has no row: only its own text is checked.
+    rxItem->setText(Check_Rx_Freq(rxItem->text(), Channel_Mode_List_FM.value(0), Step_List_FM.value(2)));
+}
+
+void CHANNEL_INFO_FORM::Apply_Rx_Freq_Edit_At(int r)
+{
     QString mode = Get_Cell_Text(r, C::Mode);
     if (!Channel_Mode_List.contains(mode)) {
         mode = Channel_Mode_List_FM.value(0);
@@ -735,8 +763,8 @@ void CHANNEL_INFO_FORM::Apply_Rx_Freq_Edit(QTableWidgetItem *rxItem)
         step = Step_List_AM.value(0);
         Set_Cell(r, C::Step, step);
     }
-    const QString rx = Check_Rx_Freq(rxItem->text(), mode, step);
-    rxItem->setText(rx);
+    const QString rx = Check_Rx_Freq(Cell_Raw(r, C::Rx), mode, step);
+    Set_Cell(r, C::Rx, rx);
     if (Get_Cell_Text(r, C::Tx).isEmpty()) {
         Set_New_Channel_Defaults(r, rx);
         return;
@@ -753,19 +781,37 @@ void CHANNEL_INFO_FORM::Check_Tx_Cell(QTableWidgetItem *item)
         item->setText(Check_Tx_Freq(item->text()));
 }
 
+void CHANNEL_INFO_FORM::Check_Tx_At(int r)
+{
+    Set_Cell(r, C::Tx, Check_Tx_Freq(Cell_Raw(r, C::Tx)));
+}
+
 void CHANNEL_INFO_FORM::Limit_Name_Utf8_Bytes(QTableWidgetItem *item)
 {
     if (item)
         item->setText(Limit_Name_To_Utf8_Bytes(Strip_Name_Control_Chars(item->text()), Channel_Name_Bytes));
 }
 
+void CHANNEL_INFO_FORM::Limit_Name_At(int r)
+{
+    Set_Cell(r, C::Name, Limit_Name_To_Utf8_Bytes(Strip_Name_Control_Chars(Cell_Raw(r, C::Name)), Channel_Name_Bytes));
+}
+
 void CHANNEL_INFO_FORM::Check_Offset_Cell(QTableWidgetItem *item)
 {
     if (!item)
         return;
-    const QString offset = Normalize_Offset_Text(item->text());
-    item->setText(offset);
-    const int r = item->row();
+    if (item->tableWidget() == ui->tableWidget) {
+        Check_Offset_At(item->row());
+        return;
+    }
+    item->setText(Normalize_Offset_Text(item->text()));
+}
+
+void CHANNEL_INFO_FORM::Check_Offset_At(int r)
+{
+    const QString offset = Normalize_Offset_Text(Cell_Raw(r, C::Offset));
+    Set_Cell(r, C::Offset, offset);
     const int mode = Offset_Mode_List.indexOf(Get_Cell_Text(r, C::Offset_Mode));
     if (mode == 1 || mode == 2)
         Set_Cell(r, C::Tx, Calc_Tx_Freq_From_Offset(Get_Cell_Text(r, C::Rx), offset, mode));
@@ -773,10 +819,13 @@ void CHANNEL_INFO_FORM::Check_Offset_Cell(QTableWidgetItem *item)
 
 void CHANNEL_INFO_FORM::Apply_Offset_Mode(QTableWidgetItem *item)
 {
-    if (!item)
-        return;
-    const int r = item->row();
-    const int mode = Offset_Mode_List.indexOf(item->text());
+    if (item && item->tableWidget() == ui->tableWidget)
+        Apply_Offset_Mode_At(item->row());
+}
+
+void CHANNEL_INFO_FORM::Apply_Offset_Mode_At(int r)
+{
+    const int mode = Offset_Mode_List.indexOf(Cell_Raw(r, C::Offset_Mode));
     if (mode == 3) {
         Set_Cell_Dimmed(r, C::Tx, false);
         return;
@@ -787,10 +836,13 @@ void CHANNEL_INFO_FORM::Apply_Offset_Mode(QTableWidgetItem *item)
 
 void CHANNEL_INFO_FORM::Apply_Squelch_Type(QTableWidgetItem *item)
 {
-    if (!item)
-        return;
-    const int r = item->row();
-    const int s = Squelch_Type_List.indexOf(item->text());
+    if (item && item->tableWidget() == ui->tableWidget)
+        Apply_Squelch_Type_At(item->row());
+}
+
+void CHANNEL_INFO_FORM::Apply_Squelch_Type_At(int r)
+{
+    const int s = Squelch_Type_List.indexOf(Cell_Raw(r, C::Squelch));
     const bool twoTone = Optional_Signal_List.indexOf(Get_Cell_Text(r, C::Signalling)) == 2;
     auto dimRange = [&](int from, int to, bool dimmed) {
         for (int c = from; c <= to; ++c)
@@ -826,10 +878,13 @@ void CHANNEL_INFO_FORM::Apply_Squelch_Type(QTableWidgetItem *item)
 
 void CHANNEL_INFO_FORM::Apply_Tone_Encode_Type(QTableWidgetItem *item)
 {
-    if (!item)
-        return;
-    const int r = item->row();
-    const int e = Tone_Encode_Type_List.indexOf(item->text());
+    if (item && item->tableWidget() == ui->tableWidget)
+        Apply_Tone_Encode_Type_At(item->row());
+}
+
+void CHANNEL_INFO_FORM::Apply_Tone_Encode_Type_At(int r)
+{
+    const int e = Tone_Encode_Type_List.indexOf(Cell_Raw(r, C::Tone_Encode_Type));
     Set_Cell(r, C::Encode_Tone, e == 2 ? Dcs_Code_List.value(0) : Ctcss_Tone_List.value(0));
     Set_Cell_Dimmed(r, C::Encode_Tone, e <= 0);
     const int d = Tone_Decode_Type_List.indexOf(Get_Cell_Text(r, C::Tone_Decode_Type));
@@ -838,10 +893,13 @@ void CHANNEL_INFO_FORM::Apply_Tone_Encode_Type(QTableWidgetItem *item)
 
 void CHANNEL_INFO_FORM::Apply_Tone_Decode_Type(QTableWidgetItem *item)
 {
-    if (!item)
-        return;
-    const int r = item->row();
-    const int d = Tone_Decode_Type_List.indexOf(item->text());
+    if (item && item->tableWidget() == ui->tableWidget)
+        Apply_Tone_Decode_Type_At(item->row());
+}
+
+void CHANNEL_INFO_FORM::Apply_Tone_Decode_Type_At(int r)
+{
+    const int d = Tone_Decode_Type_List.indexOf(Cell_Raw(r, C::Tone_Decode_Type));
     Set_Cell(r, C::Decode_Tone, d == 2 || d == 4 ? Dcs_Code_List.value(0) : Ctcss_Tone_List.value(0));
     Set_Cell_Dimmed(r, C::Decode_Tone, d <= 0);
     const int e = Tone_Encode_Type_List.indexOf(Get_Cell_Text(r, C::Tone_Encode_Type));

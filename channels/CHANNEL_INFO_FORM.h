@@ -67,6 +67,7 @@ public:
     QString Encode_Channel_Record(int recordIndex);
     void Decode_Channel_Record(int recordIndex, const QString &recordHex);
     void Write_One_Channel_To_Ram(QTableWidgetItem *item, const QString &ignoredPath = QString());
+    void Write_One_Channel_Row(int row);
     QString Get_Cell_Text(int row, int column) const;
     int Record_Index_Of_Row(int row) const;
 
@@ -162,11 +163,25 @@ private:
     void Set_Membership_Cell(int row, bool zone, quint32 bitmap);
     void Set_Cell(int row, int column, const QString &text);
     void Set_Cell_Dimmed(int row, int column, bool dimmed);
+    QString Cell_Raw(int row, int column) const;
+    // The column checks by row, run on the table or, for the row being built, on the scratch row.
+    void Apply_Rx_Freq_Edit_At(int row);
+    void Check_Tx_At(int row);
+    void Limit_Name_At(int row);
+    void Check_Offset_At(int row);
+    void Apply_Offset_Mode_At(int row);
+    void Apply_Squelch_Type_At(int row);
+    void Apply_Tone_Encode_Type_At(int row);
+    void Apply_Tone_Decode_Type_At(int row);
     void Paint_Row_Background(int row, const QColor &color);
     void Set_Edit_Triggers_For_Cell(int row, int column);
     int Memory_Rows_With_Flags() const;
 
     Ui::CHANNEL_INFO_FORM *ui;
+    // A row built away from the table: while set, the cell primitives read and write the row
+    // Scratch_Row->Row here instead of in the table (an import builds each row this way and
+    // puts the finished rows into the table at once).
+    struct Scratch_Row *Scratch = nullptr;
     QComboBox *Open_Combo = nullptr;
     int Open_Combo_Row = -1;
     int Open_Combo_Column = -1;
@@ -180,7 +195,7 @@ public:
     // of a file into the table (counts of imported and skipped lines into *counts).
     bool Export_Chirp_Csv(const QString &path);
     bool Import_Chirp_Csv(const QString &path, struct Chirp_Csv_Import_Counts *counts = nullptr);
-    void Import_Chirp_Channel(const struct Chirp_Csv_Channel &channel);
+    void Import_Chirp_Channel(const struct Chirp_Csv_Channel &channel, struct Scratch_Row &row);
     void Empty_Chirp_Row(int row);
     // Right-click menu, row selection, clipboard, delete, clear, move, insert, their keys and
     // the batch add (Channel_Row_Ops_Form.cpp). The state is made with the page and finishes

@@ -10,8 +10,11 @@
 #include <QSet>
 #include <QTableWidget>
 
+#include <vector>
+
 #include "channels/core/Channel_Flags.h"
 #include "channels/core/Chirp_Csv.h"
+#include "channels/Scratch_Row.h"
 #include "image/Data_File_Read_Write.h"
 #include "widgets/User_Asker.h"
 
@@ -128,17 +131,40 @@ bool CHANNEL_INFO_FORM::Import_Chirp_Csv(const QString &path, Chirp_Csv_Import_C
             && (!Get_Cell_Text(row, C::Rx).isEmpty() || Get_Present_Bit(Present_Bitmap_Hex, row)))
             Empty_Chirp_Row(row);
     }
-    for (const Chirp_Csv_Channel &ch : result.Channels)
-        Import_Chirp_Channel(ch);
+    // Each channel is built away from the table, through the same cell checks as a typed
+    // edit, and encoded into its record; the table then takes the finished rows in one pass.
+    std::vector<Scratch_Row> built(size_t(result.Channels.size()));
+    for (int i = 0; i < result.Channels.size(); ++i)
+        Import_Chirp_Channel(result.Channels.at(i), built[size_t(i)]);
+    for (const Scratch_Row &row : built) {
+        for (int c = 0; c < C::Count; ++c) {
+            Set_Cell(row.Row, c, row.Texts[c]);
+            if (row.Colours[c] != Scratch_Row::Unchanged)
+                Set_Cell_Dimmed(row.Row, c, row.Colours[c] == Scratch_Row::Dimmed);
+        }
+    }
     model->blockSignals(modelSignalsBlocked);
     emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
 
     Ram_File = image;
     if (Ram_File) {
+        // The records of channels with consecutive numbers go in one write (the channels come
+        // in ascending order).
         const int len = CHANNEL_INFO_EACH_LEN;
-        for (const Chirp_Csv_Channel &ch : result.Channels)
-            Ram_File->Write_String_To_Ram_File(CHANNEL_INFO_STORE_ADDR + ch.Location * len,
-                                               Channel_Records_Hex.mid(2 * ch.Location * len, 2 * len));
+        for (int i = 0; i < result.Channels.size();) {
+            const int first = result.Channels.at(i).Location;
+            int count = 1;
+            while (i + count < result.Channels.size() && result.Channels.at(i + count).Location == first + count)
+                ++count;
+            // An image that lacks some of these records still takes every record it has.
+            if (!Ram_File->Write_String_To_Ram_File(CHANNEL_INFO_STORE_ADDR + first * len,
+                                                    Channel_Records_Hex.mid(2 * first * len, 2 * count * len))) {
+                for (int k = first; k < first + count; ++k)
+                    Ram_File->Write_String_To_Ram_File(CHANNEL_INFO_STORE_ADDR + k * len,
+                                                       Channel_Records_Hex.mid(2 * k * len, 2 * len));
+            }
+            i += count;
+        }
         Ram_File->Write_String_To_Ram_File(Channel_Zone_Flags_Addr, Zone_Flags_Hex);
         Ram_File->Write_String_To_Ram_File(Channel_Scan_List_Flags_Addr, Scan_List_Flags_Hex);
         Write_Channel_Valid_Flags();
@@ -170,18 +196,16 @@ void CHANNEL_INFO_FORM::Empty_Chirp_Row(int row)
     Set_Channel_Valid_Flag(false, row);
 }
 
-void CHANNEL_INFO_FORM::Import_Chirp_Channel(const Chirp_Csv_Channel &ch)
+void CHANNEL_INFO_FORM::Import_Chirp_Channel(const Chirp_Csv_Channel &ch, Scratch_Row &row)
 {
     const int r = ch.Location;
-    QTableWidget *table = Table();
-    auto item = [table, r](int column) { return table->item(r, column); };
+    row.Row = r;
+    Scratch = &row;
     auto set = [this, r](int column, const QString &text) { Set_Cell(r, column, text); };
 
     // A fresh channel: the new-channel defaults fill the row and drop its old memberships.
-    for (int c = 0; c < C::Count; ++c)
-        set(c, QString());
     set(C::Rx, ch.Rx_Freq);
-    Apply_Rx_Freq_Edit(item(C::Rx));
+    Apply_Rx_Freq_Edit_At(r);
 
     // Mode and step before the frequency is checked for good, so that it is snapped to the
     // channel's own raster (an 8.33 kHz airband channel keeps its frequency).
@@ -189,20 +213,20 @@ void CHANNEL_INFO_FORM::Import_Chirp_Channel(const Chirp_Csv_Channel &ch)
     if (!ch.Step.isEmpty())
         set(C::Step, ch.Step);
     set(C::Rx, ch.Rx_Freq);
-    Apply_Rx_Freq_Edit(item(C::Rx));
+    Apply_Rx_Freq_Edit_At(r);
 
     if (!ch.Name.isEmpty()) {
         set(C::Name, ch.Name);
-        Limit_Name_Utf8_Bytes(item(C::Name));
+        Limit_Name_At(r);
     }
 
     set(C::Offset_Mode, Offset_Mode_List.value(qMax(ch.Offset_Mode, 0)));
-    Apply_Offset_Mode(item(C::Offset_Mode));
+    Apply_Offset_Mode_At(r);
     set(C::Offset, ch.Offset);
-    Check_Offset_Cell(item(C::Offset));
+    Check_Offset_At(r);
     if (ch.Offset_Mode == 3) {
         set(C::Tx, ch.Tx_Freq);
-        Check_Tx_Cell(item(C::Tx));
+        Check_Tx_At(r);
     }
     if (ch.Rx_Only == 1)
         set(C::Rx_Only, Rx_Only_List.value(1));
@@ -213,14 +237,14 @@ void CHANNEL_INFO_FORM::Import_Chirp_Channel(const Chirp_Csv_Channel &ch)
         set(C::Power, Tx_Power_List.value(ch.Power));
 
     set(C::Squelch, Squelch_Type_List.value(qMax(ch.Squelch_Type, 0)));
-    Apply_Squelch_Type(item(C::Squelch));
+    Apply_Squelch_Type_At(r);
     if (ch.Tone_Encode_Type >= 0) {
         set(C::Tone_Encode_Type, Tone_Encode_Type_List.value(ch.Tone_Encode_Type));
-        Apply_Tone_Encode_Type(item(C::Tone_Encode_Type));
+        Apply_Tone_Encode_Type_At(r);
     }
     if (ch.Tone_Decode_Type >= 0) {
         set(C::Tone_Decode_Type, Tone_Decode_Type_List.value(ch.Tone_Decode_Type));
-        Apply_Tone_Decode_Type(item(C::Tone_Decode_Type));
+        Apply_Tone_Decode_Type_At(r);
     }
     if (!ch.Encode_Tone.isEmpty())
         set(C::Encode_Tone, ch.Encode_Tone);
@@ -229,5 +253,6 @@ void CHANNEL_INFO_FORM::Import_Chirp_Channel(const Chirp_Csv_Channel &ch)
     if (ch.Dcs_Polarity >= 0)
         set(C::Dcs_Polarity, Dcs_Polarity_List.value(ch.Dcs_Polarity));
 
-    Write_One_Channel_To_Ram(item(C::Rx));
+    Write_One_Channel_Row(r);
+    Scratch = nullptr;
 }

@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
+#include <QMetaMethod>
 #include <QSaveFile>
 
 // The transfer's texts are translated in the context of its progress window.
@@ -25,7 +26,14 @@ QString Hex_Digits(qint64 value, int digits)
 // The payload of a decoded reply: between the command byte and the check byte.
 QString Reply_Payload(const QString &decoded) { return decoded.mid(8, decoded.size() - 12); }
 
-const char Identity_Payload[] = "4B 4D 41 2D 38 32 52";
+const char Identity_Payload[] = "4B4D412D383252";
+
+// A number as the given count of bytes, most significant first (its low bytes when longer).
+void Append_Be(QByteArray &out, quint64 value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
 }
 
 Clone_Settings Clone_Settings::Load()
@@ -77,6 +85,8 @@ Clone_Process_Status CloneTransfer::Clone_Process_Run(const QString &port_name, 
     Retry_Counter = 0;
     Identified = false;
     Output_File.reset();
+    Prepared_Addr = -1;
+    Prepared_Frame.clear();
 
     const QString fault = Settings.Fault();
     if (!fault.isEmpty()) {
@@ -100,8 +110,11 @@ Clone_Process_Status CloneTransfer::Clone_Process_Run(const QString &port_name, 
     }
 
     Link = new Serial;
-    connect(Link, &Serial::serial_event_report_signal, this, &CloneTransfer::Link_Report);
-    connect(Link, &Serial::serial_error_report_signal, this, &CloneTransfer::Link_Report);
+    // The link's texts are passed on only when someone keeps a log of them.
+    if (isSignalConnected(QMetaMethod::fromSignal(&CloneTransfer::Link_Report))) {
+        connect(Link, &Serial::serial_event_report_signal, this, &CloneTransfer::Link_Report);
+        connect(Link, &Serial::serial_error_report_signal, this, &CloneTransfer::Link_Report);
+    }
     const QStringList ports = Link->Serial_Scan_Ports();
     if (!ports.contains(port_name)) {
         // Only a port that the scan recognised as the programming cable is opened.
@@ -116,7 +129,7 @@ Clone_Process_Status CloneTransfer::Clone_Process_Run(const QString &port_name, 
             Identified = false;
             Show_Connect_Or_Retry_Status();
             Clone_Step = Step_Connect;
-            Send_Frame(QStringLiteral("E0"), QString::fromLatin1(Identity_Payload));
+            Send_Frame(0xE0, QByteArray::fromHex(Identity_Payload));
 
             // Wait in the event loop (no polling) until a reply, a time-out or the prompt ends the run.
             QEventLoop loop;
@@ -164,11 +177,9 @@ void CloneTransfer::Show_Connect_Or_Retry_Status()
                                       .arg(Settings.Retry_Limit));
 }
 
-void CloneTransfer::Send_Frame(const QString &command, const QString &payload, bool secret)
+void CloneTransfer::Send_Frame(quint8 command, const QByteArray &payload, bool secret)
 {
-    const QString body = Serial::Encode_Frame_Body(payload + Serial::Calc_Frame_Lrc(0, payload));
-    Link->Serial_Send_Frame(QStringLiteral("FE FE EE EF ") + command + QLatin1Char(' ') + body + QStringLiteral(" FD"),
-                            secret);
+    Link->Serial_Send_Bytes(Serial::Build_Frame(command, payload), secret);
 }
 
 void CloneTransfer::Set_Progress(qint64 done)
@@ -305,7 +316,7 @@ void CloneTransfer::Password_Input_Get(QString Password)
     field.replace(0, hex.size(), hex);
     Clone_Step = Step_Password;
     const QString direction = Direction_Of_Run == Clone_Direction::Write ? QStringLiteral("01") : QStringLiteral("00");
-    Send_Frame(QStringLiteral("E7"), direction + field, true);
+    Send_Frame(0xE7, QByteArray::fromHex((direction + field).toLatin1()), true);
 }
 
 void CloneTransfer::Clone_Protocol_RX_0xE7(QString Rx_Frame)
@@ -324,8 +335,10 @@ void CloneTransfer::Clone_Protocol_RX_0xE7(QString Rx_Frame)
 void CloneTransfer::Send_Start_Frame()
 {
     Clone_Step = Step_Start;
-    Send_Frame(Direction_Of_Run == Clone_Direction::Read ? QStringLiteral("E2") : QStringLiteral("E3"),
-               Hex_Digits(Settings.Start_Addr, 8) + Hex_Digits(Settings.Stop_Addr, 8));
+    QByteArray payload;
+    Append_Be(payload, quint64(Settings.Start_Addr), 4);
+    Append_Be(payload, quint64(Settings.Stop_Addr), 4);
+    Send_Frame(Direction_Of_Run == Clone_Direction::Read ? 0xE2 : 0xE3, payload);
 }
 
 void CloneTransfer::Clone_Protocol_RX_0xE2(QString)
@@ -349,7 +362,10 @@ void CloneTransfer::Clone_Protocol_RX_0xE2(QString)
 
 void CloneTransfer::Send_Read_Request()
 {
-    Send_Frame(QStringLiteral("E6"), Hex_Digits(Next_Addr, 8) + Hex_Digits(Current_Block_Len, 4));
+    QByteArray payload;
+    Append_Be(payload, quint64(Next_Addr), 4);
+    Append_Be(payload, quint64(Current_Block_Len), 2);
+    Send_Frame(0xE6, payload);
 }
 
 bool CloneTransfer::Write_Block_Lines(qint64 addr, const QString &data)
@@ -380,21 +396,25 @@ void CloneTransfer::Clone_Protocol_RX_0xE4(QString Rx_Frame)
         return;
     }
     Reply_Accepted();
+    // The next request goes out first; the block is written to the file while it travels.
+    Next_Addr += Current_Block_Len;
+    if (Next_Addr + Current_Block_Len > Settings.Stop_Addr)
+        Current_Block_Len = int(Settings.Stop_Addr + 1 - Next_Addr);
+    const bool more = Current_Block_Len > 0;
+    if (more) {
+        Send_Read_Request();
+    } else {
+        Clone_Step = Step_End;
+        Send_Frame(0xE5, QByteArrayLiteral("Read Complete"));
+    }
     if (!Write_Block_Lines(addr, data)) {
         Set_Status(Clone_Process_Status::File_Error);
         return;
     }
-    Next_Addr += Current_Block_Len;
-    if (Next_Addr + Current_Block_Len > Settings.Stop_Addr)
-        Current_Block_Len = int(Settings.Stop_Addr + 1 - Next_Addr);
-    if (Current_Block_Len > 0) {
-        Send_Read_Request();
+    if (more)
         Set_Progress(Next_Addr - Settings.Start_Addr);
-    } else {
+    else
         emit Progress_Changed(100);
-        Clone_Step = Step_End;
-        Send_Frame(QStringLiteral("E5"), Latin1_To_Hex_String(QStringLiteral("Read Complete")));
-    }
 }
 
 void CloneTransfer::Clone_Protocol_RX_0xE3(QString)
@@ -407,12 +427,29 @@ void CloneTransfer::Clone_Protocol_RX_0xE3(QString)
     emit Progress_Changed(0);
 }
 
+void CloneTransfer::Prepare_Write_Block(qint64 addr)
+{
+    Prepared_Addr = addr;
+    Prepared_Len = int(qMin<qint64>(Settings.Write_Block_Len, Settings.Stop_Addr + 1 - addr));
+    Prepared_Frame.clear();
+    if (Prepared_Len <= 0)
+        return;
+    Prepared_Payload.clear();
+    Append_Be(Prepared_Payload, quint64(addr), 4);
+    Append_Be(Prepared_Payload, quint64(Prepared_Len), 2);
+    Prepared_Payload += Input.Block(addr, Prepared_Len);
+    Serial::Build_Frame(0xE4, Prepared_Payload.constData(), int(Prepared_Payload.size()), Prepared_Frame);
+}
+
 void CloneTransfer::Send_Write_Block()
 {
-    Current_Block_Len = int(qMin<qint64>(Settings.Write_Block_Len, Settings.Stop_Addr + 1 - Next_Addr));
+    if (Prepared_Addr != Next_Addr || Prepared_Frame.isEmpty())
+        Prepare_Write_Block(Next_Addr);
+    Current_Block_Len = Prepared_Len;
     Last_Block_Header = Hex_Digits(Next_Addr, 8) + Hex_Digits(Current_Block_Len, 4);
-    const QByteArray data = Input.Block(Next_Addr, Current_Block_Len);
-    Send_Frame(QStringLiteral("E4"), Last_Block_Header + QString::fromLatin1(data.toHex().toUpper()));
+    Link->Serial_Send_Bytes(Prepared_Frame);
+    // The next block is made ready while this one is on the wire.
+    Prepare_Write_Block(Next_Addr + Current_Block_Len);
 }
 
 void CloneTransfer::Clone_Protocol_RX_0xE6(QString Rx_Frame)
@@ -428,7 +465,7 @@ void CloneTransfer::Clone_Protocol_RX_0xE6(QString Rx_Frame)
     if (Next_Addr > Settings.Stop_Addr) {
         emit Progress_Changed(100);
         Clone_Step = Step_End;
-        Send_Frame(QStringLiteral("E5"), Latin1_To_Hex_String(QStringLiteral("Write Complete")));
+        Send_Frame(0xE5, QByteArrayLiteral("Write Complete"));
         return;
     }
     Send_Write_Block();

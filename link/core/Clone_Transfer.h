@@ -99,7 +99,8 @@ private:
     void Set_Status(Clone_Process_Status status);
     void Retry_Or_End(Clone_Process_Status final_status);
     void Reply_Accepted() { Retry_Counter = 0; }
-    void Send_Frame(const QString &command, const QString &payload, bool secret = false);
+    void Send_Frame(quint8 command, const QByteArray &payload, bool secret = false);
+    void Prepare_Write_Block(qint64 addr);
     void Send_Start_Frame();
     void Send_Read_Request();
     void Send_Write_Block();
@@ -116,6 +117,11 @@ private:
     qint64 Next_Addr = 0;
     int Current_Block_Len = 0;
     QString Last_Block_Header;
+    // The write block after the one on the wire, built while that one travels.
+    qint64 Prepared_Addr = -1;
+    int Prepared_Len = 0;
+    QByteArray Prepared_Payload;
+    QByteArray Prepared_Frame;
     std::unique_ptr<QSaveFile> Output_File;
     Working_File_Range Input;
 };

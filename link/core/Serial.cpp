@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QMetaMethod>
 #include <QTimer>
+#include <QVarLengthArray>
 
 #include <cstring>
 
@@ -165,7 +167,27 @@ void Serial::Serial_Send_Frame(const QString &frame, bool mask_payload)
             high = -1;
         }
     }
+    Last_Frame_Bytes = bytes;
+    Transmit(bytes);
+}
 
+void Serial::Serial_Send_Bytes(const QByteArray &frame, bool mask_payload)
+{
+    Clear_Rx_Buffer();
+    Last_Frame.clear();
+    Last_Frame_Bytes = frame;
+    Last_Frame_Masked = mask_payload;
+    // The frame leaves first; its text is made only for a listener, while the frame travels.
+    Transmit(frame);
+    if (isSignalConnected(QMetaMethod::fromSignal(&Serial::serial_event_report_signal))) {
+        const QString hex = QString::fromLatin1(frame.toHex().toUpper());
+        emit serial_event_report_signal(QStringLiteral("[Serial info]:[TX]:")
+                                        + (mask_payload ? Masked_Frame_Text(hex) : hex));
+    }
+}
+
+void Serial::Transmit(const QByteArray &bytes)
+{
     if (Port && Port->isOpen()) {
         Port->flush();
         Port->clearError();
@@ -179,8 +201,13 @@ void Serial::Serial_Send_Frame(const QString &frame, bool mask_payload)
 
 void Serial::Serial_Resend_Last_Frame()
 {
-    const QString frame = Last_Frame;
-    Serial_Send_Frame(frame, Last_Frame_Masked);
+    if (!Last_Frame.isEmpty() || Last_Frame_Bytes.isEmpty()) {
+        const QString frame = Last_Frame;
+        Serial_Send_Frame(frame, Last_Frame_Masked);
+    } else {
+        const QByteArray frame = Last_Frame_Bytes;
+        Serial_Send_Bytes(frame, Last_Frame_Masked);
+    }
 }
 
 void Serial::Serial_Close_Port()
@@ -235,7 +262,35 @@ void Serial::Clear_Rx_Buffer()
     Rx_Overflow_Delivered = false;
 }
 
-QString Serial::Encode_Frame_Body(const QString &hex)
+// The codec works on the characters of the hex text directly. Texts with characters outside
+// ASCII keep the general path, where upper-casing may change a text's length.
+namespace
+{
+bool Is_Ascii(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+const char Hex_Upper[] = "0123456789ABCDEF";
+
+void Put_Byte_Hex(char *&out, int value)
+{
+    *out++ = Hex_Upper[(value >> 4) & 0xF];
+    *out++ = Hex_Upper[value & 0xF];
+}
+
+// Two digits as a byte; 0 when either is not a hex digit.
+int Pair_Value(const char16_t *p)
+{
+    const int high = Hex_Digit_Value(QChar(p[0]));
+    const int low = Hex_Digit_Value(QChar(p[1]));
+    return high < 0 || low < 0 ? 0 : high * 16 + low;
+}
+
+QString Encode_Frame_Body_General(const QString &hex)
 {
     const QString text = Without_Blanks(hex).toUpper();
     QString out;
@@ -252,13 +307,82 @@ QString Serial::Encode_Frame_Body(const QString &hex)
     }
     return out;
 }
+}  // namespace
+
+QString Serial::Encode_Frame_Body(const QString &hex)
+{
+    if (!Is_Ascii(hex))
+        return Encode_Frame_Body_General(hex);
+    // Digits without blanks, then two at a time (a last single digit alone).
+    QVarLengthArray<char16_t, 512> digits;
+    digits.reserve(hex.size());
+    for (const QChar c : hex)
+        if (c != QLatin1Char(' '))
+            digits.append(c.unicode());
+    const qsizetype n = digits.size();
+    QByteArray out(n * 2 + 2, Qt::Uninitialized);
+    char *o = out.data();
+    for (qsizetype pos = 0; pos < n; pos += 2) {
+        int value;
+        if (pos + 1 < n) {
+            value = Pair_Value(digits.constData() + pos);
+        } else {
+            value = Hex_Digit_Value(QChar(digits[pos]));
+            value = value < 0 ? 0 : value;
+        }
+        const int c = (value + 0x80) & 0xFF;
+        if (c > 0xF9) {
+            *o++ = 'F';
+            *o++ = 'F';
+            *o++ = '0';
+            *o++ = Hex_Upper[c & 0xF];
+        } else {
+            Put_Byte_Hex(o, c);
+        }
+    }
+    out.truncate(o - out.constData());
+    return QString::fromLatin1(out);
+}
 
 QString Serial::Decode_Frame_Body(const QString &frame)
 {
     if (frame.size() < 10)
         return frame.toUpper();  // no body to decode
-    QString out = frame.left(8);
+    if (!Is_Ascii(frame)) {
+        QString out = frame.left(8);
+        const int end = int(frame.size()) - 2;
+        bool malformed = false;
+        int pos = 8;
+        while (pos < end) {
+            if (end - pos < 2) {
+                malformed = true;
+                break;
+            }
+            if (frame.at(pos) == QLatin1Char('F') && frame.at(pos + 1) == QLatin1Char('F')) {
+                if (end - pos < 4) {
+                    malformed = true;
+                    break;
+                }
+                Append_Byte_Hex(out, (Hex_Group_Value(frame, pos + 2, 2) + 0x70) & 0xFF);
+                pos += 4;
+            } else {
+                Append_Byte_Hex(out, (Hex_Group_Value(frame, pos, 2) - 0x80) & 0xFF);
+                pos += 2;
+            }
+        }
+        if (malformed)
+            out.append(QLatin1Char('0'));
+        out.append(QStringLiteral("FD"));
+        return out.toUpper();
+    }
+    const char16_t *in = reinterpret_cast<const char16_t *>(frame.constData());
     const int end = int(frame.size()) - 2;  // the end byte's digits
+    QByteArray out(frame.size() + 4, Qt::Uninitialized);
+    char *o = out.data();
+    for (int i = 0; i < 8; ++i) {
+        const char16_t c = in[i];
+        *o++ = char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
     bool malformed = false;
     int pos = 8;
     while (pos < end) {
@@ -266,35 +390,83 @@ QString Serial::Decode_Frame_Body(const QString &frame)
             malformed = true;  // half a byte
             break;
         }
-        if (frame.at(pos) == QLatin1Char('F') && frame.at(pos + 1) == QLatin1Char('F')) {
+        if (in[pos] == u'F' && in[pos + 1] == u'F') {
             if (end - pos < 4) {
                 malformed = true;  // an escape with no byte after it
                 break;
             }
-            Append_Byte_Hex(out, (Hex_Group_Value(frame, pos + 2, 2) + 0x70) & 0xFF);
+            Put_Byte_Hex(o, (Pair_Value(in + pos + 2) + 0x70) & 0xFF);
             pos += 4;
         } else {
-            Append_Byte_Hex(out, (Hex_Group_Value(frame, pos, 2) - 0x80) & 0xFF);
+            Put_Byte_Hex(o, (Pair_Value(in + pos) - 0x80) & 0xFF);
             pos += 2;
         }
     }
     // A malformed body leaves an odd number of digits, whose check byte never matches.
     if (malformed)
-        out.append(QLatin1Char('0'));
-    out.append(QStringLiteral("FD"));
-    return out.toUpper();
+        *o++ = '0';
+    *o++ = 'F';
+    *o++ = 'D';
+    out.truncate(o - out.constData());
+    return QString::fromLatin1(out);
 }
 
 QString Serial::Calc_Frame_Lrc(int initial_sum, const QString &hex)
 {
-    const QString text = Without_Blanks(hex);
-    if (text.size() % 2)
-        return QString();
+    qsizetype digits = 0;
     int sum = initial_sum;
-    for (int pos = 0; pos < text.size(); pos += 2)
-        sum = (sum + Hex_Group_Value(text, pos, 2)) & 0xFF;
+    char16_t pending = 0;
+    for (const QChar c : hex) {
+        if (c == QLatin1Char(' '))
+            continue;
+        if (digits++ % 2 == 0) {
+            pending = c.unicode();
+        } else {
+            const char16_t pair[2] = {pending, c.unicode()};
+            sum = (sum + Pair_Value(pair)) & 0xFF;
+        }
+    }
+    if (digits % 2)
+        return QString();
     QString out;
     Append_Byte_Hex(out, (-sum) & 0xFF);
+    return out;
+}
+
+void Serial::Build_Frame(quint8 command, const char *payload, int size, QByteArray &out)
+{
+    const qsizetype start = out.size();
+    out.resize(start + 5 + 2 * (size + 1) + 1);
+    char *o = out.data() + start;
+    *o++ = char(0xFE);
+    *o++ = char(0xFE);
+    *o++ = char(0xEE);
+    *o++ = char(0xEF);
+    *o++ = char(command);
+    int sum = 0;
+    auto stuff = [&o](int b) {
+        const int c = (b + 0x80) & 0xFF;
+        if (c > 0xF9) {
+            *o++ = char(0xFF);
+            *o++ = char(c - 0xF0);
+        } else {
+            *o++ = char(c);
+        }
+    };
+    for (int i = 0; i < size; ++i) {
+        const int b = quint8(payload[i]);
+        sum += b;
+        stuff(b);
+    }
+    stuff((-sum) & 0xFF);
+    *o++ = char(0xFD);
+    out.truncate(o - out.constData());
+}
+
+QByteArray Serial::Build_Frame(quint8 command, const QByteArray &payload)
+{
+    QByteArray out;
+    Build_Frame(command, payload.constData(), int(payload.size()), out);
     return out;
 }
 

@@ -30,6 +30,9 @@ public:
     // carries a secret (a password) is sent with mask_payload set: its TX event then shows the
     // marks, the command and the end byte only, also when it is resent.
     void Serial_Send_Frame(const QString &frame, bool mask_payload = false);
+    // The same for a frame that is already bytes (see Build_Frame). Its TX event, hex digits
+    // without blanks, follows the write and is made only when the event signal is connected.
+    void Serial_Send_Bytes(const QByteArray &frame, bool mask_payload = false);
     void Serial_Resend_Last_Frame();
     void Serial_Close_Port();
 
@@ -38,6 +41,10 @@ public:
     static QString Decode_Frame_Body(const QString &frame);
     static QString Calc_Frame_Lrc(int initial_sum, const QString &hex);
     static QString Calc_Frame_Crc16(const QString &hex);
+    // A whole frame from the PC as bytes: FE FE EE EF, the command, the stuffed payload and its
+    // LRC, FD. Appended to out, which keeps its capacity between frames.
+    static void Build_Frame(quint8 command, const char *payload, int size, QByteArray &out);
+    static QByteArray Build_Frame(quint8 command, const QByteArray &payload);
 
     // Bytes held in the receive buffer. Owners that wait for frames without sending anything
     // may set it to 0 so that the next bytes start an empty buffer.
@@ -54,11 +61,13 @@ public slots:
 
 private:
     void Clear_Rx_Buffer();
+    void Transmit(const QByteArray &bytes);
 
     QSerialPort *Port = nullptr;
     QTimer *Wait_Timer = nullptr;
     QStringList Matching_Ports;
-    QString Last_Frame;
+    QString Last_Frame;        // as handed over (without blanks); empty for a frame sent as bytes
+    QByteArray Last_Frame_Bytes;
     bool Last_Frame_Masked = false;
     bool Rx_Overflow_Delivered = false;
     int Frame_Wait_Ms = 200;

@@ -86,6 +86,54 @@ private slots:
         }
     }
 
+    // A frame built as bytes is, byte for byte, the frame the hex-text codec describes.
+    void byteFramesMatchTextFrames()
+    {
+        QCOMPARE(Serial::Build_Frame(0xE6, QByteArray::fromHex("00017F000020")),
+                 QByteArray::fromHex("FEFEEEEFE68081FF0F8080A0E0FD"));
+        QCOMPARE(Serial::Build_Frame(0xE5, QByteArray()), QByteArray::fromHex("FEFEEEEFE580FD"));
+        QRandomGenerator rng(41);
+        for (int round = 0; round < 200; ++round) {
+            QByteArray payload(int(rng.bounded(0, 1100)), Qt::Uninitialized);
+            for (char &c : payload)
+                c = char(rng.bounded(256));
+            const quint8 command = quint8(rng.bounded(0xE0, 0xF0));
+            const QString hex = QString::fromLatin1(payload.toHex());
+            const QString text = QStringLiteral("FEFEEEEF") + QString::number(command, 16)
+                + Serial::Encode_Frame_Body(hex + Serial::Calc_Frame_Lrc(0, hex)) + QStringLiteral("FD");
+            QCOMPARE(Serial::Build_Frame(command, payload), QByteArray::fromHex(text.toLatin1()));
+        }
+    }
+
+    // Texts as callers may hand them over: blanks, lower case, odd lengths, stray characters.
+    void untidyTexts_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("encoded");
+        QTest::addColumn<QString>("lrc");
+        QTest::newRow("escapes, lower case") << "7a 7B" << "FF0AFF0B" << "0B";
+        QTest::newRow("single digit") << "1" << "81" << "";
+        QTest::newRow("not hex") << "G1" << "80" << "00";
+        QTest::newRow("blank inside a byte") << "ab c" << "2B8C" << "";
+        QTest::newRow("blanks only") << "   " << "" << "00";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("é1") << "80" << "00";
+    }
+    void untidyTexts()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, encoded);
+        QFETCH(QString, lrc);
+        QCOMPARE(Serial::Encode_Frame_Body(input), encoded);
+        QCOMPARE(Serial::Calc_Frame_Lrc(0, input), lrc);
+    }
+
+    void decodeUpperCasesAndKnowsOnlyTheUpperCaseEscape()
+    {
+        QCOMPARE(Serial::Decode_Frame_Body("feefeee4ff0a80fd"), QString("FEEFEEE47F8A00FD"));
+        QCOMPARE(Serial::Decode_Frame_Body("FEEFEEE4FF0A80FD"), QString("FEEFEEE47A00FD"));
+        QCOMPARE(Serial::Calc_Frame_Lrc(300, ""), QString("D4"));
+    }
+
     void malformedFramesDecodeAndAreRejected_data()
     {
         QTest::addColumn<QString>("frame");

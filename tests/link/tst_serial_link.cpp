@@ -76,6 +76,34 @@ private slots:
         QCOMPARE(rig.Radio.Request_Count(0xE0), 2);
     }
 
+    // A frame handed over as bytes goes out unchanged; its event (digits without blanks) and
+    // a resend behave as for a frame given as text.
+    void bytesFrameIsSentAndResent()
+    {
+        Link_Test_Rig rig;
+        QVERIFY(rig.Opened);
+        Serial link;
+        QVERIFY(link.Serial_Init(rig.Port(), 921600));
+        QSignalSpy events(&link, &Serial::serial_event_report_signal);
+        QSignalSpy frames(&link, &Serial::serial_rx_one_frame_signal);
+        const QByteArray frame = Serial::Build_Frame(0xE0, QByteArray("KMA-82R"));
+        QCOMPARE(frame, Hex("FEFEEEEFE0CBCDC1ADB8B2D2BEFD"));
+        link.Serial_Send_Bytes(frame);
+        QCOMPARE(events.count(), 1);
+        QCOMPARE(events.at(0).at(0).toString(), QString("[Serial info]:[TX]:FEFEEEEFE0CBCDC1ADB8B2D2BEFD"));
+        QVERIFY(frames.wait(2000));
+        QVERIFY(frames.at(0).at(0).toString().startsWith("FEEFEEE1"));
+        link.Serial_Resend_Last_Frame();
+        QCOMPARE(events.last().at(0).toString(), QString("[Serial info]:[TX]:FEFEEEEFE0CBCDC1ADB8B2D2BEFD"));
+        QVERIFY(frames.wait(2000));
+        QCOMPARE(rig.Radio.Request_Count(0xE0), 2);
+
+        link.Serial_Send_Bytes(Serial::Build_Frame(0xE7, Hex("00414243FFFFFFFFFF")), true);
+        link.Serial_Resend_Last_Frame();
+        QCOMPARE(events.at(events.count() - 2).at(0).toString(), QString("[Serial info]:[TX]:FEFEEEEFE7********FD"));
+        QCOMPARE(events.last().at(0).toString(), QString("[Serial info]:[TX]:FEFEEEEFE7********FD"));
+    }
+
     void maskedFrameHidesPayloadAlsoOnResend()
     {
         Link_Test_Rig rig;

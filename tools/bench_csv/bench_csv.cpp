@@ -19,7 +19,7 @@
 
 namespace
 {
-double Median_Ms(int runs, const std::function<void()> &work)
+QList<qint64> Times_Ns(int runs, const std::function<void()> &work)
 {
     QList<qint64> times;
     for (int i = 0; i < runs; ++i) {
@@ -29,7 +29,22 @@ double Median_Ms(int runs, const std::function<void()> &work)
         times << timer.nsecsElapsed();
     }
     std::sort(times.begin(), times.end());
+    return times;
+}
+
+double Median_Ms(int runs, const std::function<void()> &work)
+{
+    const QList<qint64> times = Times_Ns(runs, work);
     return times.at(times.size() / 2) / 1e6;
+}
+
+// "min / median / max ms" of sorted times.
+QString Spread_Ms(const QList<qint64> &times)
+{
+    return QStringLiteral("%1 / %2 / %3 ms")
+        .arg(times.first() / 1e6, 0, 'f', 2)
+        .arg(times.at(times.size() / 2) / 1e6, 0, 'f', 2)
+        .arg(times.last() / 1e6, 0, 'f', 2);
 }
 
 QList<Chirp_Csv_Channel> Full_Table()
@@ -107,15 +122,34 @@ int main(int argc, char **argv)
         out << "cannot load Default/Default_CN.PF (run from the run folder)\n";
         return 1;
     }
-    CHANNEL_INFO_FORM page(nullptr, CHANNEL_INFO_FORM::Memory_Mode);
-    page.Set_Windows_Data_From_SP_Read(&image, false);
+    // Each import goes into a fresh memory page loaded from the image (made outside the timing).
     Chirp_Csv_Import_Counts counts;
     bool ok = true;
-    const double pageImport = Median_Ms(7, [&] { ok = page.Import_Chirp_Csv(path, &counts) && ok; });
+    QList<qint64> pageImport;
+    for (int i = 0; i < 15; ++i) {
+        DATA_FILE_READ_WRITE fresh(work);
+        fresh.Read_All_File_Data_To_Ram(work);
+        CHANNEL_INFO_FORM freshPage(nullptr, CHANNEL_INFO_FORM::Memory_Mode);
+        freshPage.Set_Windows_Data_From_SP_Read(&fresh, false);
+        pageImport << Times_Ns(1, [&] { ok = freshPage.Import_Chirp_Csv(path, &counts) && ok; }).first();
+    }
+    std::sort(pageImport.begin(), pageImport.end());
+    // With "import" as argument only these imports run (for instruction counts of the import).
+    if (QCoreApplication::arguments().contains(QStringLiteral("import"))) {
+        out << QStringLiteral("  page import  %1 (min / median / max, %2 channels)\n").arg(Spread_Ms(pageImport)).arg(counts.Imported);
+        return ok && counts.Imported == 1000 ? 0 : 1;
+    }
+    out << QStringLiteral("  page import into a fresh page  %1 (min / median / max, %2 channels; goal: median under 10 ms)\n")
+               .arg(Spread_Ms(pageImport)).arg(counts.Imported);
+
+    // Imports into the same page, each replacing the channels of the one before.
+    CHANNEL_INFO_FORM page(nullptr, CHANNEL_INFO_FORM::Memory_Mode);
+    page.Set_Windows_Data_From_SP_Read(&image, false);
+    const double again = Median_Ms(7, [&] { ok = page.Import_Chirp_Csv(path, &counts) && ok; });
     const QString exported = dir.filePath(QStringLiteral("exported.csv"));
     const double pageExport = Median_Ms(7, [&] { ok = page.Export_Chirp_Csv(exported) && ok; });
     out << QStringLiteral("  page import  %1 ms (%2 channels)\n  page export  %3 ms\n")
-               .arg(pageImport, 0, 'f', 2).arg(counts.Imported).arg(pageExport, 0, 'f', 2);
+               .arg(again, 0, 'f', 2).arg(counts.Imported).arg(pageExport, 0, 'f', 2);
 
     // The same import with the page on screen and scrolled sideways, where the row labels
     // carry the channels' frequencies.

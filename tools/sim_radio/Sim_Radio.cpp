@@ -84,8 +84,8 @@ struct SimRadio::Writer
         int Baud = 0;
     };
 
-    explicit Writer(int fd, std::atomic<qint64> &counter)
-        : Fd(fd), Counter(counter), Thread([this] { Run(); })
+    explicit Writer(int fd, std::atomic<qint64> &counter, std::atomic<qint64> &reply_end)
+        : Fd(fd), Counter(counter), Reply_End(reply_end), Thread([this] { Run(); })
     {
     }
     ~Writer()
@@ -126,6 +126,7 @@ private:
                 Sleep_Until_Ns(start);
                 Write_All(item.Bytes.constData(), item.Bytes.size());
                 line_free_ns = Now_Ns();
+                Reply_End = line_free_ns;
                 continue;
             }
             constexpr int Chunk = 64;
@@ -135,6 +136,7 @@ private:
                 Write_All(item.Bytes.constData() + sent, len);
             }
             line_free_ns = start + Wire_Ns(item.Bytes.size(), item.Baud);
+            Reply_End = Now_Ns();
         }
     }
     void Write_All(const char *data, int len)
@@ -156,6 +158,7 @@ private:
 
     int Fd;
     std::atomic<qint64> &Counter;
+    std::atomic<qint64> &Reply_End;
     std::mutex Mutex;
     std::condition_variable Wake;
     std::deque<Item> Queue;
@@ -197,7 +200,7 @@ bool SimRadio::Open()
     fcntl(Master_Fd, F_SETFL, fcntl(Master_Fd, F_GETFL) | O_NONBLOCK);
     Notifier = new QSocketNotifier(Master_Fd, QSocketNotifier::Read, this);
     connect(Notifier, &QSocketNotifier::activated, this, &SimRadio::Read_Master);
-    Out = std::make_unique<Writer>(Master_Fd, Bytes_Out);
+    Out = std::make_unique<Writer>(Master_Fd, Bytes_Out, Last_Reply_End_Ns);
     return true;
 }
 
@@ -289,6 +292,11 @@ void SimRadio::Read_Master()
         In_Buffer.append(chunk, int(n));
     }
     const qint64 now = Now_Ns();
+    if (In_Buffer.contains(char(0xFD))) {
+        const qint64 reply_end = Last_Reply_End_Ns.exchange(0);
+        if (reply_end > 0)
+            Turnaround_Ns << now - reply_end;
+    }
     for (int end = In_Buffer.indexOf(char(0xFD)); end >= 0; end = In_Buffer.indexOf(char(0xFD))) {
         const QByteArray frame = In_Buffer.left(end + 1);
         In_Buffer.remove(0, end + 1);

@@ -107,6 +107,10 @@ public:
     QByteArray Completion_Text;        // payload of the last end frame
     std::atomic<qint64> Bytes_In{0};   // bytes received from the tool
     std::atomic<qint64> Bytes_Out{0};  // bytes written to the tool
+    // Turnaround of the tool: for every request that follows a reply, the time from the reply's
+    // last byte being written to the request's arrival, in nanoseconds (radio thread).
+    QList<qint64> Turnaround_Ns;
+    std::atomic<qint64> Last_Reply_End_Ns{0};
 
     // Writes bytes to the tool as they stand, after delay_ms; for tests of the link itself.
     void Send_Raw(const QByteArray &bytes, int delay_ms = 0);
