@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -104,6 +105,7 @@ private slots:
     void named_combo_boxes_show_their_items_whole_data();
     void named_combo_boxes_show_their_items_whole();
     void beacon_table_follows_a_language_switch();
+    void power_on_message_shows_its_first_letter();
 };
 
 void Tst_Page_Texts::tree_and_title_name_a_page_alike_data()
@@ -279,6 +281,28 @@ void Tst_Page_Texts::beacon_table_follows_a_language_switch()
         QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c), qPrintable(table->horizontalHeaderItem(c)->text()));
     QVERIFY(table->isVisible());
     QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+}
+
+// A power-on message wider than its field shows from its first letter, after a load and after a
+// retranslation alike.
+void Tst_Page_Texts::power_on_message_shows_its_first_letter()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    w.resize(1366, 768);
+    w.show();
+    const QByteArray message(16, 'W');
+    QVERIFY(w.Image()->Write_String_To_Ram_File(Memory_Map::General_Settings_Block.Addr + 100,
+                                                QString::fromLatin1(message.toHex().toUpper())));
+    QWidget *page = Show_Tree_Item(w, MainWindow::tr("显示设置"));
+    QVERIFY(page);
+    auto *edit = page->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), QString::fromLatin1(message));
+    QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width());  // it cannot show whole
+    QCOMPARE(edit->cursorPosition(), 0);
+    Hosted(page)->Language_Change();
+    QCOMPARE(edit->cursorPosition(), 0);
 }
 
 QTEST_MAIN(Tst_Page_Texts)
