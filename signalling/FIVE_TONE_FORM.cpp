@@ -390,6 +390,7 @@ void FIVE_TONE_FORM::Build_Sections()
     }
     b.Add_Spacer(column, 20, 40, Policy::Minimum, Policy::MinimumExpanding);
     table->addLayout(columns);
+    table->addStretch(1);  // beside the longer message list, the table keeps its rows together
     auto *table_row = b.Box(Dir::LeftToRight, "horizontalLayout_45");
     table_row->addLayout(table);
     b.Add_Spacer(table_row, 120, 20, Policy::Expanding, Policy::Minimum);
