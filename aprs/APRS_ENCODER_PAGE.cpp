@@ -207,7 +207,9 @@ APRS_ENCODER_PAGE::APRS_ENCODER_PAGE(QWidget *parent) : QWidget(parent), ui(new 
     table_font.setPointSize(10);
     Table->setFont(table_font);
     Table->setFrameShape(QFrame::NoFrame);
-    Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
+    // Follows its contents on every change, not only on the first show: the headers of another
+    // language are wider, and a table fixed to the old width would cut them and scroll sideways.
+    Table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     Table->setTextElideMode(Qt::ElideMiddle);
     Table->setGridStyle(Qt::DashDotDotLine);
     right.Whole(Table);
@@ -287,6 +289,7 @@ void APRS_ENCODER_PAGE::Language_Change()
     Set_Beacon_Table_Headers();
     Fill_Combo_Lists();
     Table->resizeColumnsToContents();
+    Table->updateGeometry();  // the page's layout takes the table's new width
 }
 
 void APRS_ENCODER_PAGE::Show_Aprs_Data(const AprsData *data)

@@ -701,8 +701,10 @@ QString CHANNEL_INFO_FORM::Get_List_Name(uint index, bool zone) const
         const int table = zone ? Zone_Name_Table_Addr : ScanList_Name_Table_Addr;
         name = List_Codec::Decode_List_Name(Read_String_From_Ram_File(Ram_File, table + int(index) * List_Name_Bytes, List_Name_Bytes));
     }
+    // An unnamed list reads as the tree and the list settings pages name it.
     if (name.isEmpty())
-        name = (zone ? tr("区域") : tr("扫描列表")) + QString::number(index);
+        name = zone ? QCoreApplication::translate("ZONE_SET_FORM", "区域%1").arg(index)
+                    : QCoreApplication::translate("SCANLIST_SET_FORM", "扫描列表%1").arg(index);
     return name;
 }
 

@@ -8,6 +8,7 @@
 #include "ui_SPECTRUM_FORM.h"
 #include "widgets/Band_Check_Menu.h"
 #include "widgets/Cell_Delegates.h"
+#include "widgets/Settings_Rows.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -222,6 +223,8 @@ void SPECTRUM_FORM::Fill_Combo_Lists()
         for (int m = 0; m < Modulation_List.size(); ++m)
             ui->comboBox_custom_mode->addItem(Modulation_List.at(m), m);
     }
+    for (QComboBox *box : {ui->comboBox_mode, ui->comboBox_speed})
+        Fit_Combo_To_Items(box);
     Fill_Step_Combo(9);
 }
 

@@ -291,7 +291,7 @@ void Member_Table_Page::showEvent(QShowEvent *event)
 void Member_Table_Page::Set_Title(const QString &name)
 {
     if (Title_Label)
-        Title_Label->setText(QStringLiteral("『") + QString::number(Index) + QStringLiteral("』 :  ") + name);
+        Title_Label->setText(Tr(QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "『%1』 :  %2")).arg(QString::number(Index), name));
 }
 
 // ---- list data ------------------------------------------------------------------------------

@@ -129,7 +129,14 @@ void DISPLAY_SETTING_FORM::Language_Change()
     Retranslate_Settings_Rows(this, Form_Spec());
     // The form's default message; the next load puts the stored one back.
     findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QCoreApplication::translate("DISPLAY_SETTING_FORM", "KMA-82R"));
+    Show_Message_From_Start();
     Fill_Combo_Lists();
+}
+
+// A message wider than its field shows from its first letter, not scrolled to its end.
+void DISPLAY_SETTING_FORM::Show_Message_From_Start()
+{
+    findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setCursorPosition(0);
 }
 
 void DISPLAY_SETTING_FORM::Apply_Function_Flags(const Function_Flags &flags) { Apply_Function_Flags(flags.GPS); }
@@ -144,6 +151,7 @@ void DISPLAY_SETTING_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *i
 {
     const Block_View view = Read_Block_View(image, Memory_Map::General_Settings_Block);
     Load_Fields(this, view, Fields());
+    Show_Message_From_Start();
     const int mode = view.Byte(kMode_Byte);
     qDebug("\033[32m[INFO] MR_Display=%d\033[0m", mode);
     const Mode_Boxes boxes = Display_Mode_Boxes(mode);

@@ -37,6 +37,7 @@ public:
 
 private:
     void Read_Function_Flags();
+    void Show_Message_From_Start();
     void Fill_Combo_Lists();
 
     Ui::DISPLAY_SETTING_FORM *ui;

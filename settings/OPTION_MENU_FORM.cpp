@@ -43,8 +43,7 @@ OPTION_MENU_FORM::OPTION_MENU_FORM(QWidget *parent)
     for (const Radio_Menu_Entry &entry : Radio_Menu::Entries()) {
         QTreeWidgetItem *item = entry.Parent < 0 ? new QTreeWidgetItem(ui->treeWidget)
                                                  : new QTreeWidgetItem(Entries[entry.Parent]);
-        // Every entry shows its check box from the start, cleared until the first load.
-        item->setCheckState(0, Qt::Unchecked);
+        // No check state yet: an entry shows its check box from the first load on.
         Entries[entry.Bit] = item;
     }
     Entries[0]->setExpanded(true);

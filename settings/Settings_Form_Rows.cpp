@@ -152,6 +152,7 @@ void Fill_Settings_Combos(QWidget *page, const QList<Combo_List> &lists)
             if (auto *box = page->findChild<QComboBox *>(name)) {
                 box->clear();
                 box->addItems(list.Items);
+                Fit_Combo_To_Items(box);
             }
 }
 

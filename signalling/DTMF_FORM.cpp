@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <iterator>
+
 #include "image/Image_Blocks.h"
 #include "widgets/Settings_Rows.h"
 #include "signalling/core/Dtmf_Block_Codec.h"
@@ -286,8 +288,16 @@ void DTMF_FORM::Retranslate_Form()
 {
     ui->retranslateUi(this);
     Apply_Form_Texts(this, kContext, Form_Texts());
-    for (const char *name : {"comboBox_2", "comboBox_3"})
-        findChild<QComboBox *>(name)->setCurrentIndex(0);
+    // The separators and group-call codes are the form's own items, translated like its texts.
+    static const char *const keys[] = {QT_TRANSLATE_NOOP("DTMF_FORM", "A"), QT_TRANSLATE_NOOP("DTMF_FORM", "B"),
+                                       QT_TRANSLATE_NOOP("DTMF_FORM", "C"), QT_TRANSLATE_NOOP("DTMF_FORM", "D"),
+                                       QT_TRANSLATE_NOOP("DTMF_FORM", "*"), QT_TRANSLATE_NOOP("DTMF_FORM", "#")};
+    for (const char *name : {"comboBox_2", "comboBox_3"}) {
+        auto *box = findChild<QComboBox *>(name);
+        for (int i = 0; i < box->count() && i < int(std::size(keys)); ++i)
+            box->setItemText(i, QCoreApplication::translate(kContext, keys[i]));
+        box->setCurrentIndex(0);
+    }
 }
 
 void DTMF_FORM::Fill_Combo_Lists()

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <iterator>
+
 #include "image/Image_Blocks.h"
 #include "widgets/Settings_Rows.h"
 #include "signalling/core/Five_Tone_Block_Codec.h"
@@ -377,13 +379,14 @@ void FIVE_TONE_FORM::Build_Sections()
     }
     b.Add_Spacer(column, 20, 40, Policy::Minimum, Policy::MinimumExpanding);
     table->addLayout(columns);
+    table->addStretch(1);  // beside the longer message list, the table keeps its rows together
     auto *table_row = b.Box(Dir::LeftToRight, "horizontalLayout_45");
     table_row->addLayout(table);
     b.Add_Spacer(table_row, 120, 20, Policy::Expanding, Policy::Minimum);
-    messages->addLayout(table_row);
 
-    // Arrangement: settings and encode list side by side, the PTT-ID list under both; the
-    // message codes and the standard table to the right.
+    // Arrangement: settings and encode list side by side with the PTT-ID list under both, and
+    // below them the message codes beside the standard table. Stacked so, the page fits beside
+    // the tree of a maximised window at 1366 x 768 and scrolls only downwards.
     auto *top = b.Box(Dir::LeftToRight, "horizontalLayout_44");
     top->addLayout(column_1);
     b.Add_Spacer(top, 40, 20, Policy::Fixed, Policy::Minimum);
@@ -394,10 +397,12 @@ void FIVE_TONE_FORM::Build_Sections()
     auto *right = b.Box(Dir::TopToBottom, "verticalLayout_13");
     right->addLayout(messages);
     auto *both = b.Box(Dir::LeftToRight, "horizontalLayout_49");
-    both->addLayout(left);
-    b.Add_Spacer(both, 40, 20, Policy::Fixed, Policy::Minimum);
     both->addLayout(right);
+    b.Add_Spacer(both, 40, 20, Policy::Fixed, Policy::Minimum);
+    both->addLayout(table_row);
     auto *all = b.Box(Dir::TopToBottom, "verticalLayout_14");
+    all->addLayout(left);
+    b.Add_Spacer(all, 20, 20, Policy::Minimum, Policy::Fixed);
     all->addLayout(both);
     b.Add_Spacer(all, 20, 40, Policy::Minimum, Policy::Expanding);
     ui->horizontalLayout_46->addLayout(all);
@@ -409,7 +414,11 @@ void FIVE_TONE_FORM::Retranslate_Form()
     ui->retranslateUi(this);
     Apply_Form_Texts(this, kContext, Form_Texts());
     auto *pause = findChild<QComboBox *>("comboBox_1");
-    pause->setItemText(0, QCoreApplication::translate(kContext, "无"));
+    static const char *const codes[] = {QT_TRANSLATE_NOOP("FIVE_TONE_FORM", "无"), QT_TRANSLATE_NOOP("FIVE_TONE_FORM", "B"),
+                                        QT_TRANSLATE_NOOP("FIVE_TONE_FORM", "C"), QT_TRANSLATE_NOOP("FIVE_TONE_FORM", "D"),
+                                        QT_TRANSLATE_NOOP("FIVE_TONE_FORM", "F")};
+    for (int i = 0; i < pause->count() && i < int(std::size(codes)); ++i)
+        pause->setItemText(i, QCoreApplication::translate(kContext, codes[i]));
     pause->setCurrentIndex(0);
 }
 

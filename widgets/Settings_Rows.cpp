@@ -6,6 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 #include "widgets/Settings_Frame.h"
 
@@ -198,4 +202,32 @@ void Apply_Form_Texts(QWidget *page, const char *context, const QList<Form_Text>
         else if (auto *button = qobject_cast<QAbstractButton *>(w))
             button->setText(text);
     }
+}
+
+int Combo_Width_For_Items(const QComboBox *box)
+{
+    const QFontMetrics metrics(box->font());
+    int text = 0;
+    for (int i = 0; i < box->count(); ++i)
+        text = std::max(text, metrics.horizontalAdvance(box->itemText(i)));
+    // What the style keeps of the box for the drop-down button, borders and paddings.
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.frame = box->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    constexpr int kText_Margin = 14;  // the label's insets inside the field, with room to spare
+    return text + (option.rect.width() - field.width()) + kText_Margin;
+}
+
+void Fit_Combo_To_Items(QComboBox *box)
+{
+    if (!box || box->count() == 0)
+        return;
+    const int needed = Combo_Width_For_Items(box);
+    if (box->minimumWidth() < needed)
+        box->setMinimumWidth(needed);
+    if (box->maximumWidth() < needed)
+        box->setMaximumWidth(needed);
 }

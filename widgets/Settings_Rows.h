@@ -92,3 +92,9 @@ struct Form_Text
     const char *Source;
 };
 void Apply_Form_Texts(QWidget *page, const char *context, const QList<Form_Text> &texts);
+
+// Widens a combo box, never narrowing it, so that its widest item shows whole: the forms' widths
+// are made for the Chinese texts, and longer words of another language must not be cut.
+void Fit_Combo_To_Items(QComboBox *box);
+// The width at which the box shows its widest item whole.
+int Combo_Width_For_Items(const QComboBox *box);

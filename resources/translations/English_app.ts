@@ -106,27 +106,27 @@
     </message>
     <message>
         <source>功能设置</source>
-        <translation>Function</translation>
+        <translation>Function Settings</translation>
     </message>
     <message>
         <source>显示设置</source>
-        <translation>Display</translation>
+        <translation>Display Settings</translation>
     </message>
     <message>
         <source>音频设置</source>
-        <translation>Audio</translation>
+        <translation>Sound Settings</translation>
     </message>
     <message>
         <source>按键设置</source>
-        <translation>Keys</translation>
+        <translation>Key Settings</translation>
     </message>
     <message>
         <source>其它设置</source>
-        <translation>Other</translation>
+        <translation>Other Settings</translation>
     </message>
     <message>
         <source>菜单设置</source>
-        <translation>Menu</translation>
+        <translation>Menu Settings</translation>
     </message>
     <message>
         <source>信道列表</source>
@@ -190,15 +190,15 @@
     </message>
     <message>
         <source>基本设置</source>
-        <translation>Basic</translation>
+        <translation>Basic Settings</translation>
     </message>
     <message>
         <source>发码设置</source>
-        <translation>Encoder</translation>
+        <translation>Beacon Settings</translation>
     </message>
     <message>
         <source>解码设置</source>
-        <translation>Decoder</translation>
+        <translation>Decoder Settings</translation>
     </message>
     <message>
         <source>TNC</source>

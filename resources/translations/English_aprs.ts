@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>▼『基本设置』</source>
-        <translation>▼『Basic Settings』</translation>
+        <translation>▼ Basic Settings</translation>
     </message>
     <message>
         <source>本机呼号</source>
@@ -71,27 +71,27 @@
     </message>
     <message>
         <source>▼『基本设置』</source>
-        <translation>▼『Basic Settings』</translation>
+        <translation>▼ Basic Settings</translation>
     </message>
     <message>
         <source>▼『手动发码』</source>
-        <translation>▼『Manual Beacon』</translation>
+        <translation>▼ Manual Beacon</translation>
     </message>
     <message>
         <source>▼『固定信标』</source>
-        <translation>▼『Fixed Position』</translation>
+        <translation>▼ Fixed Position</translation>
     </message>
     <message>
         <source>▼『发码信道』</source>
-        <translation>▼『Beacon Channels』</translation>
+        <translation>▼ Beacon Channels</translation>
     </message>
     <message>
         <source>▼『数字中继路径』</source>
-        <translation>▼『Digipeater Path』</translation>
+        <translation>▼ Digipeater Path</translation>
     </message>
     <message>
         <source>▼『描述文本内容』</source>
-        <translation>▼『Comment』</translation>
+        <translation>▼ Comment</translation>
     </message>
     <message>
         <source>目标呼号</source>
@@ -250,19 +250,19 @@
     </message>
     <message>
         <source>▼『解码设置』</source>
-        <translation>▼『Decoding』</translation>
+        <translation>▼ Decoding</translation>
     </message>
     <message>
         <source>▼『报告过滤』</source>
-        <translation>▼『Report Filter』</translation>
+        <translation>▼ Report Filter</translation>
     </message>
     <message>
         <source>▼『报告弹窗』</source>
-        <translation>▼『Report Pop-up』</translation>
+        <translation>▼ Report Pop-up</translation>
     </message>
     <message>
         <source>▼『报告响铃』</source>
-        <translation>▼『Report Ring』</translation>
+        <translation>▼ Report Ring</translation>
     </message>
     <message>
         <source>A段解码</source>
@@ -373,15 +373,15 @@
     <name>APRS_TNC_PAGE</name>
     <message>
         <source>▼『USB虚拟串口』</source>
-        <translation>▼『USB Virtual Serial Port』</translation>
+        <translation>▼ USB Virtual Serial Port</translation>
     </message>
     <message>
         <source>▼『SPP经典蓝牙』</source>
-        <translation>▼『SPP Classic Bluetooth』</translation>
+        <translation>▼ SPP Classic Bluetooth</translation>
     </message>
     <message>
         <source>▼『BLE低功耗蓝牙』</source>
-        <translation>▼『BLE Low Energy Bluetooth』</translation>
+        <translation>▼ BLE Low Energy Bluetooth</translation>
     </message>
     <message>
         <source>数据输出</source>

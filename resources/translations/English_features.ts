@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>▼『基本设置』</source>
-        <translation>▼『Basic Settings』</translation>
+        <translation>▼ Basic Settings</translation>
     </message>
     <message>
         <source>蓝牙开关</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>▼『收音机存储信道』</source>
-        <translation>▼『FM Presets』</translation>
+        <translation>▼ FM Presets</translation>
     </message>
     <message>
         <source>信道名</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>▼『收音机设置』</source>
-        <translation>▼『FM Radio』</translation>
+        <translation>▼ FM Radio</translation>
     </message>
     <message>
         <source>收音机开关</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>▼『基本设置』</source>
-        <translation>▼『Basic Settings』</translation>
+        <translation>▼ Basic Settings</translation>
     </message>
     <message>
         <source>GPS开关</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>    ▼▼『GPS模式』</source>
-        <translation>    ▼▼『GPS Systems』</translation>
+        <translation>    ▼▼ GPS Systems</translation>
     </message>
     <message>
         <source>GPS</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>▼『基本设置』</source>
-        <translation>▼『Basic Settings』</translation>
+        <translation>▼ Basic Settings</translation>
     </message>
     <message>
         <source>扫描速度</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>▼『自定义边界』</source>
-        <translation>▼『Custom Range』</translation>
+        <translation>▼ Custom Range</translation>
     </message>
     <message>
         <source>下限(MHz)</source>

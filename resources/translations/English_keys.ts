@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>▼『可编程按键』</source>
-        <translation>▼『Programmable Keys』</translation>
+        <translation>▼ Programmable Keys</translation>
     </message>
     <message>
         <source>▼『键盘锁』</source>
-        <translation>▼『Key Lock』</translation>
+        <translation>▼ Key Lock</translation>
     </message>
     <message>
         <source>▼『#键工作方式』</source>
-        <translation>▼『# Key Work Modes』</translation>
+        <translation>▼ # Key Work Modes</translation>
     </message>
     <message>
         <source>侧键1短按</source>

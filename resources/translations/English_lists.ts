@@ -4,6 +4,10 @@
 <context>
     <name>ZONE_TABLE_FORM</name>
     <message>
+        <source>『%1』 :  %2</source>
+        <translation>[%1] : %2</translation>
+    </message>
+    <message>
         <source>信道号</source>
         <translation>CH No.</translation>
     </message>
@@ -110,6 +114,10 @@
 </context>
 <context>
     <name>SCANLIST_TABLE_FORM</name>
+    <message>
+        <source>『%1』 :  %2</source>
+        <translation>[%1] : %2</translation>
+    </message>
     <message>
         <source>信道号</source>
         <translation>CH No.</translation>
@@ -243,7 +251,7 @@
     </message>
     <message>
         <source>▼『基本设置』</source>
-        <translation>▼『Basic Settings』</translation>
+        <translation>▼ Basic Settings</translation>
     </message>
     <message>
         <source>A段区域</source>
@@ -255,7 +263,7 @@
     </message>
     <message>
         <source>▼『区域名称』</source>
-        <translation>▼『Zone Names』</translation>
+        <translation>▼ Zone Names</translation>
     </message>
 </context>
 <context>
@@ -286,7 +294,7 @@
     </message>
     <message>
         <source>▼『基本设置』</source>
-        <translation>▼『Basic Settings』</translation>
+        <translation>▼ Basic Settings</translation>
     </message>
     <message>
         <source>A段扫描列表</source>
@@ -298,7 +306,7 @@
     </message>
     <message>
         <source>▼『扫描列表名称』</source>
-        <translation>▼『Scan List Names』</translation>
+        <translation>▼ Scan List Names</translation>
     </message>
 </context>
 <context>
@@ -337,11 +345,11 @@
     </message>
     <message>
         <source>|VFO 扫描边界|</source>
-        <translation>|VFO Scan Edges|</translation>
+        <translation>|Scan Edges|</translation>
     </message>
     <message>
         <source>▼『基本设置』</source>
-        <translation>▼『Basic Settings』</translation>
+        <translation>▼ Basic Settings</translation>
     </message>
     <message>
         <source>A段VFO扫描边界</source>
@@ -353,7 +361,7 @@
     </message>
     <message>
         <source>▼『扫描边界列表』</source>
-        <translation>▼『Scan Edge List』</translation>
+        <translation>▼ Scan Edge List</translation>
     </message>
 </context>
 </TS>

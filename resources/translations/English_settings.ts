@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>▼『收发相关』</source>
-        <translation>▼『TX/RX』</translation>
+        <translation>▼ TX/RX</translation>
     </message>
     <message>
         <source>收发模式</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>▼『CI-T』</source>
-        <translation>▼『CI-T』</translation>
+        <translation>▼ CI-T</translation>
     </message>
     <message>
         <source>USB虚拟窗口</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>▼『尾音编码』</source>
-        <translation>▼『Tail Tone』</translation>
+        <translation>▼ Tail Tone</translation>
     </message>
     <message>
         <source>无信令尾音</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>▼『Tone Burst』</source>
-        <translation>▼『Tone Burst』</translation>
+        <translation>▼ Tone Burst</translation>
     </message>
     <message>
         <source>TBST频率</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>▼『扫描』</source>
-        <translation>▼『Scan』</translation>
+        <translation>▼ Scan</translation>
     </message>
     <message>
         <source>扫描模式</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>▼『省电』</source>
-        <translation>▼『Power Save』</translation>
+        <translation>▼ Power Save</translation>
     </message>
     <message>
         <source>省电开关</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>▼『天气信道』</source>
-        <translation>▼『Weather Channels』</translation>
+        <translation>▼ Weather Channels</translation>
     </message>
     <message>
         <source>静噪控制</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>▼『LCD背光』</source>
-        <translation>▼『LCD Backlight』</translation>
+        <translation>▼ LCD Backlight</translation>
     </message>
     <message>
         <source>显示背光等级</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>▼『开机显示』</source>
-        <translation>▼『Power-on Display』</translation>
+        <translation>▼ Power-on Display</translation>
     </message>
     <message>
         <source>开机图片显示</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>▼『存储信道显示方式』</source>
-        <translation>▼『Memory Channel Display』</translation>
+        <translation>▼ Memory Channel Display</translation>
     </message>
     <message>
         <source>信道频率</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>▼『单位』</source>
-        <translation>▼『Units』</translation>
+        <translation>▼ Units</translation>
     </message>
     <message>
         <source>经纬度</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>▼『其它』</source>
-        <translation>▼『Other』</translation>
+        <translation>▼ Other</translation>
     </message>
     <message>
         <source>系统主题</source>
@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>▼『语音报号』</source>
-        <translation>▼『Voice Announcement』</translation>
+        <translation>▼ Voice Announcement</translation>
     </message>
     <message>
         <source>报号音开关</source>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>▼『提示音』</source>
-        <translation>▼『Prompt Tones』</translation>
+        <translation>▼ Prompt Tones</translation>
     </message>
     <message>
         <source>提示音总开关</source>
@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>▼『接收增益』</source>
-        <translation>▼『RX Gain』</translation>
+        <translation>▼ RX Gain</translation>
     </message>
     <message>
         <source>AM模拟增益</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>▼『AI声控』</source>
-        <translation>▼『AI VOX』</translation>
+        <translation>▼ AI VOX</translation>
     </message>
     <message>
         <source>AI声控开关</source>
@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>▼『AI降噪』</source>
-        <translation>▼『AI Noise Reduction』</translation>
+        <translation>▼ AI Noise Reduction</translation>
     </message>
     <message>
         <source>AI降噪开关</source>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>▼『其它设置』</source>
-        <translation>▼『Other Settings』</translation>
+        <translation>▼ Other Settings</translation>
     </message>
     <message>
         <source>麦克风增益</source>
@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>▼『声控』</source>
-        <translation>▼『VOX』</translation>
+        <translation>▼ VOX</translation>
     </message>
     <message>
         <source>声控开关</source>

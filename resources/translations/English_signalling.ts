@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>▼『基本设置』</source>
-        <translation>▼『Basic Settings』</translation>
+        <translation>▼ Basic Settings</translation>
     </message>
     <message>
         <source>自身ID码</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>▼『编码器设置』</source>
-        <translation>▼『Encoder Settings』</translation>
+        <translation>▼ Encoder Settings</translation>
     </message>
     <message>
         <source>发码侧音</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>▼『解码器设置』</source>
-        <translation>▼『Decoder Settings』</translation>
+        <translation>▼ Decoder Settings</translation>
     </message>
     <message>
         <source>解码响应</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>▼『遥晕|遥毙|唤醒设置』</source>
-        <translation>▼『Stun|Kill|Wake Settings』</translation>
+        <translation>▼ Stun|Kill|Wake Settings</translation>
     </message>
     <message>
         <source>遥毙码</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>▼『DTMF编码列表』</source>
-        <translation>▼『DTMF Code List』</translation>
+        <translation>▼ DTMF Code List</translation>
     </message>
     <message>
         <source>编码</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>▼『PTT ID列表』</source>
-        <translation>▼『PTT ID List』</translation>
+        <translation>▼ PTT ID List</translation>
     </message>
     <message>
         <source>类型</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>▼『编码解码设置』</source>
-        <translation>▼『Encode/Decode Settings』</translation>
+        <translation>▼ Encode/Decode Settings</translation>
     </message>
     <message>
         <source>第一音持续时间</source>
@@ -224,11 +224,11 @@
     </message>
     <message>
         <source>▼『编码列表』</source>
-        <translation>▼『Encode List』</translation>
+        <translation>▼ Encode List</translation>
     </message>
     <message>
         <source>▼『解码列表』</source>
-        <translation>▼『Decode List』</translation>
+        <translation>▼ Decode List</translation>
     </message>
     <message>
         <source>音频1
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>▼『基本设置』</source>
-        <translation>▼『Basic Settings』</translation>
+        <translation>▼ Basic Settings</translation>
     </message>
     <message>
         <source>自身ID码</source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>▼『编码器设置』</source>
-        <translation>▼『Encoder Settings』</translation>
+        <translation>▼ Encoder Settings</translation>
     </message>
     <message>
         <source>侧音</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>▼『解码器设置』</source>
-        <translation>▼『Decoder Settings』</translation>
+        <translation>▼ Decoder Settings</translation>
     </message>
     <message>
         <source>解码标准</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>▼『5-TONE编码列表』</source>
-        <translation>▼『5-TONE Encode List』</translation>
+        <translation>▼ 5-TONE Encode List</translation>
     </message>
     <message>
         <source>发码标准</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>▼『PTT ID列表』</source>
-        <translation>▼『PTT ID List』</translation>
+        <translation>▼ PTT ID List</translation>
     </message>
     <message>
         <source>类型</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>▼『5-TONE信息码列表』</source>
-        <translation>▼『5-TONE Message Codes』</translation>
+        <translation>▼ 5-TONE Message Codes</translation>
     </message>
     <message>
         <source>功能</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>▼『5-TONE标准对照表』</source>
-        <translation>▼『5-TONE Standard Table』</translation>
+        <translation>▼ 5-TONE Standard Table</translation>
     </message>
     <message>
         <source>标准</source>

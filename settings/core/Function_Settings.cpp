@@ -93,10 +93,11 @@ QList<Combo_List> Combo_Lists()
     QStringList tail_durations;
     for (int ms = 50; ms <= 500; ms += 25)
         tail_durations << QStringLiteral("%1ms").arg(ms);
+    tail_durations = Tr_Texts(c, tail_durations);
     QStringList decode_reset = Tr_Numbers(c, seconds, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18, 20, 25, 30,
                                                        35, 40, 45, 50, 60, 70, 80, 90, 100, 120, 140, 160, 180, 200,
                                                        225, 250, 275, 300});
-    decode_reset[20] = QStringLiteral("45S");  // the radio's own list reads so
+    decode_reset[20] = QCoreApplication::translate(c, QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "45S"));  // the radio's own list reads so
 
     return {
         {{"comboBox_1"},
@@ -111,15 +112,18 @@ QList<Combo_List> Combo_Lists()
         {{"comboBox_7"}, Tr_Numbers(c, seconds, {3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70,
                                                  80, 90, 100, 110, 120, 150, 180, 210, 240, 270, 300})},
         {{"comboBox_10"},
-         QStringList{off, QStringLiteral("55Hz")} +
-             Tr_Items(c, {QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "相移120°"), QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "相移180°"),
+         QStringList{off} +
+             Tr_Items(c, {QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "55Hz"), QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "相移120°"), QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "相移180°"),
                           QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "相移240°")})},
-        {{"comboBox_11"}, {off, QStringLiteral("134.4Hz")}},
-        {{"comboBox_12"}, {off, QStringLiteral("55.2Hz"), QStringLiteral("259.2Hz")}},
+        {{"comboBox_11"}, QStringList{off} + Tr_Items(c, {QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "134.4Hz")})},
+        {{"comboBox_12"},
+         QStringList{off} + Tr_Items(c, {QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "55.2Hz"), QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "259.2Hz")})},
         {{"comboBox_13"}, tail_durations},
         {{"comboBox_15"},
          Tr_Items(c, {QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "1S"), QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "持续")})},
-        {{"comboBox_14"}, {"1000Hz", "1450Hz", "1750Hz", "2100Hz"}},
+        {{"comboBox_14"},
+         Tr_Items(c, {QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "1000Hz"), QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "1450Hz"),
+                      QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "1750Hz"), QT_TRANSLATE_NOOP("BASIC_SETTING_FORM", "2100Hz")})},
         {{"comboBox_16", "comboBox_5", "comboBox_19", "comboBox_24", "comboBox_25", "comboBox_26", "comboBox_27"}, on_off},
         {{"comboBox_28"}, {off, QStringLiteral("[108.0,136.0)MHz"), QStringLiteral("[108.0,137.0)MHz")}},
         {{"comboBox_17"},

@@ -25,3 +25,11 @@ QStringList Tr_Number_Range(const char *context, const char *pattern, int first,
         items << tr.arg(n);
     return items;
 }
+
+QStringList Tr_Texts(const char *context, const QStringList &texts)
+{
+    QStringList items;
+    for (const QString &text : texts)
+        items << QCoreApplication::translate(context, text.toUtf8().constData());
+    return items;
+}

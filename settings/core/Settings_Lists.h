@@ -19,3 +19,6 @@ QStringList Tr_Items(const char *context, std::initializer_list<const char *> te
 // A translated template ("%1秒") filled with each number.
 QStringList Tr_Numbers(const char *context, const char *pattern, std::initializer_list<int> numbers);
 QStringList Tr_Number_Range(const char *context, const char *pattern, int first, int last, int step = 1);
+// Texts made in code ("0" .. "31", "50ms"), each passed through the translator in the context
+// like every other item.
+QStringList Tr_Texts(const char *context, const QStringList &texts);

@@ -51,8 +51,10 @@ QList<Combo_List> Combo_Lists()
                          .arg(QStringLiteral("%1.%2").arg(i / 2).arg(i % 2 ? 5 : 0));
     QStringList mic = Tr_Items(c, {QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "低"), QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "中"),
                                    QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "高")});
+    QStringList digits;
     for (int i = 0; i <= 31; ++i)
-        mic << QString::number(i);
+        digits << QString::number(i);
+    mic << Tr_Texts(c, digits);
     return {
         {{"comboBox_3"},
          Tr_Items(c, {QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "中文报号"), QT_TRANSLATE_NOOP("SOUNDS_SETTING_FORM", "英文报号")})},

@@ -62,6 +62,7 @@ class Tst_Translations : public QObject
 private slots:
     void every_chinese_text_has_english();
     void one_english_text_per_source();
+    void english_texts_hold_no_chinese();
 };
 
 void Tst_Translations::every_chinese_text_has_english()
@@ -127,6 +128,20 @@ void Tst_Translations::one_english_text_per_source()
     for (const QString &clash : clashes)
         qWarning().noquote() << "translated twice:" << clash;
     QVERIFY2(clashes.isEmpty(), qPrintable(QString::number(clashes.size()) + QStringLiteral(" texts have two translations")));
+}
+
+// An English screen shows no Chinese writing, not even the section headers' corner brackets.
+void Tst_Translations::english_texts_hold_no_chinese()
+{
+    const QDir translations(QStringLiteral(CPS_SOURCE_DIR "/resources/translations"));
+    QStringList chinese;
+    for (const QString &name : translations.entryList({"English_*.ts"}, QDir::Files))
+        for (const Message &message : Read_Ts(translations.filePath(name)))
+            if (Has_Chinese(message.Translation))
+                chinese.append(message.Context + QStringLiteral(": ") + message.Translation);
+    for (const QString &text : chinese)
+        qWarning().noquote() << "Chinese in an English text:" << text;
+    QVERIFY2(chinese.isEmpty(), qPrintable(QString::number(chinese.size()) + QStringLiteral(" English texts hold Chinese")));
 }
 
 QTEST_GUILESS_MAIN(Tst_Translations)

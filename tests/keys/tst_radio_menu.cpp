@@ -113,6 +113,7 @@ class Tst_Radio_Menu : public QObject
 private slots:
     void entry_table();
     void tree_shape();
+    void no_check_boxes_before_first_load();
     void load_edges_data();
     void load_edges();
     void propagation_data();
@@ -178,6 +179,29 @@ void Tst_Radio_Menu::tree_shape()
     QCOMPARE(Children(page, 132).join(' '), Range(142, 159));
     QVERIFY(page.Entry(52)->isHidden() && page.Entry(73)->isHidden() && !page.Entry(51)->isHidden());
     QCOMPARE(page.Entry(8)->child(0), page.Entry(53));
+}
+
+// A new page's entries show no check box, also across a language step, until the first load
+// gives every entry one.
+void Tst_Radio_Menu::no_check_boxes_before_first_load()
+{
+    OPTION_MENU_FORM page;
+    const auto without_state = [&page] {
+        int count = 0;
+        for (int bit = 0; bit < Radio_Menu::kEntry_Count; ++bit)
+            count += page.Entry(bit)->data(0, Qt::CheckStateRole).isValid() ? 0 : 1;
+        return count;
+    };
+    QCOMPARE(without_state(), Radio_Menu::kEntry_Count);
+    {
+        English_Texts english;
+        QVERIFY(english.Loaded);
+        page.Language_Change();
+        QCOMPARE(without_state(), Radio_Menu::kEntry_Count);
+    }
+    Load(page, Bits{53});
+    QCOMPARE(without_state(), 0);
+    QCOMPARE(Ticked_Bits(page), (Bits{8, 53}));
 }
 
 void Tst_Radio_Menu::load_edges_data()

@@ -1,7 +1,9 @@
 // Pictures of the signalling pages as the main window shows them, one per page and language:
-//   cps_signalling_shots RUN_DIR SHOT_DIR [WIDTHxHEIGHT] [PAGE...]
+//   cps_signalling_shots RUN_DIR SHOT_DIR [WIDTHxHEIGHT] [--switched] [PAGE...]
 // PAGE is a tree item's text ("DTMF", "2-TONE", "5-TONE" when none is given); "all" takes every
 // item of the tree, named by its place in the tree, so two builds' pictures can be compared.
+// --switched starts each window in the other language, opens every page and switches the
+// language at run time before the pictures are taken (names end in "_switched").
 // Works in a private copy of the run folder (build/run), on its default data files.
 
 #include "app/MainWindow.h"
@@ -64,6 +66,10 @@ void Fill_Demo_Values(DATA_FILE_READ_WRITE *image)
     }
     five.replace(1344 + 1, 4, "E1F2");
     image->Write_String_To_Ram_File(Memory_Map::Five_Tone_Block.Addr, DATA_FILE_READ_WRITE::Bytes_To_Hex_String(five));
+
+    // A power-on message on the display page.
+    image->Write_String_To_Ram_File(Memory_Map::General_Settings_Block.Addr + 100,
+                                    DATA_FILE_READ_WRITE::Bytes_To_Hex_String(QByteArray("WELCOME KMA-82R").leftJustified(50, '\0')));
 }
 
 }  // namespace
@@ -82,8 +88,13 @@ int main(int argc, char **argv)
             size = QSize(parts.at(0).toInt(), parts.at(1).toInt());
     }
     QStringList pages;
-    for (int i = 4; i < argc; ++i)
-        pages << QString::fromLocal8Bit(argv[i]);
+    bool switched = false;
+    for (int i = 4; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--switched") == 0)
+            switched = true;
+        else
+            pages << QString::fromLocal8Bit(argv[i]);
+    }
     if (pages.isEmpty())
         pages = QStringList{QStringLiteral("DTMF"), QStringLiteral("2-TONE"), QStringLiteral("5-TONE")};
     QTemporaryDir work;
@@ -94,13 +105,23 @@ int main(int argc, char **argv)
     MainWindow::Translation_Dir = work.path() + QStringLiteral("/Config");
 
     for (const char *language : {"CHINESE", "ENGLISH"}) {
-        Sys_Config::Set_Value(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), QString::fromLatin1(language));
+        const QString target = QString::fromLatin1(language);
+        const QString other = target == QLatin1String("CHINESE") ? QStringLiteral("ENGLISH") : QStringLiteral("CHINESE");
+        Sys_Config::Set_Value(QStringLiteral("SYSTEM_SETTING/LANGUAGE"), switched ? other : target);
         MainWindow window;
         window.resize(size);
         window.show();
         Settle(1200);
         window.Image()->Read_All_File_Data_To_Ram(QStringLiteral("./Default/Default_CN.PF"));
         Fill_Demo_Values(window.Image());
+        if (switched) {
+            for (QTreeWidgetItemIterator it(window.Form()->treeWidget); *it; ++it) {
+                window.Form()->treeWidget->setCurrentItem(*it);
+                Settle(20);
+            }
+            window.Switch_Language(target);
+            Settle(600);
+        }
         QList<QTreeWidgetItem *> items;
         QStringList names;
         if (pages == QStringList{QStringLiteral("all")}) {
@@ -122,7 +143,9 @@ int main(int argc, char **argv)
             window.Form()->treeWidget->setCurrentItem(items.at(i));
             Settle(300);
             const QString path =
-                shots + QStringLiteral("/%1_%2.png").arg(names.at(i), QString::fromLatin1(language).toLower());
+                shots + QStringLiteral("/%1_%2%3.png")
+                            .arg(names.at(i), QString::fromLatin1(language).toLower(),
+                                 switched ? QStringLiteral("_switched") : QString());
             if (!window.grab().save(path))
                 std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
             else
