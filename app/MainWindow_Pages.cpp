@@ -23,16 +23,6 @@ namespace
 {
 bool Is_List_Kind(Page_Id id) { return id == Page_Id::Zone_Table || id == Page_Id::ScanList_Table; }
 
-// Store-all and reload order.
-constexpr Page_Id kData_Order[] = {
-    Page_Id::Memory_Channel, Page_Id::Vfo_Channel,   Page_Id::Call_Channel,      Page_Id::Basic_Setting,
-    Page_Id::Display_Setting, Page_Id::Sounds_Setting, Page_Id::Shortcuts_Setting, Page_Id::Other_Setting,
-    Page_Id::Option_Menu,    Page_Id::Gps,           Page_Id::Fm_Radio,          Page_Id::Aprs,
-    Page_Id::Dtmf,           Page_Id::Two_Tone,      Page_Id::Five_Tone,         Page_Id::Bluetooth,
-    Page_Id::Spectrum,       Page_Id::Password_Manage, Page_Id::Zone_Set,        Page_Id::Zone_Table,
-    Page_Id::ScanList_Set,   Page_Id::ScanList_Table, Page_Id::Scan_Edge_Set,
-};
-
 // Retranslation order.
 constexpr Page_Id kLanguage_Order[] = {
     Page_Id::Radio_Info,     Page_Id::Memory_Channel, Page_Id::Call_Channel,   Page_Id::Vfo_Channel,

@@ -77,6 +77,16 @@ struct Page_Kind
     Owned_Byte_Map (*Owned)() = nullptr;  // pages on shared blocks (Shared_Block_Page): their bytes
 };
 
+// The order in which the main window stores its pages into the image and loads them again.
+inline constexpr Page_Id kData_Order[] = {
+    Page_Id::Memory_Channel, Page_Id::Vfo_Channel,   Page_Id::Call_Channel,      Page_Id::Basic_Setting,
+    Page_Id::Display_Setting, Page_Id::Sounds_Setting, Page_Id::Shortcuts_Setting, Page_Id::Other_Setting,
+    Page_Id::Option_Menu,    Page_Id::Gps,           Page_Id::Fm_Radio,          Page_Id::Aprs,
+    Page_Id::Dtmf,           Page_Id::Two_Tone,      Page_Id::Five_Tone,         Page_Id::Bluetooth,
+    Page_Id::Spectrum,       Page_Id::Password_Manage, Page_Id::Zone_Set,        Page_Id::Zone_Table,
+    Page_Id::ScanList_Set,   Page_Id::ScanList_Table, Page_Id::Scan_Edge_Set,
+};
+
 // The table (Page_Table.cpp); null for a page kind that is not built.
 const Page_Kind *Find_Page_Kind(Page_Id id);
 

@@ -225,23 +225,13 @@ QByteArray Make_Default_Memory(Language language)
     return m.Bytes;
 }
 
-// The pages in the order the main window stores them.
-constexpr Page_Id Store_Order[] = {
-    Page_Id::Memory_Channel, Page_Id::Vfo_Channel,   Page_Id::Call_Channel,      Page_Id::Basic_Setting,
-    Page_Id::Display_Setting, Page_Id::Sounds_Setting, Page_Id::Shortcuts_Setting, Page_Id::Other_Setting,
-    Page_Id::Option_Menu,    Page_Id::Gps,           Page_Id::Fm_Radio,          Page_Id::Aprs,
-    Page_Id::Dtmf,           Page_Id::Two_Tone,      Page_Id::Five_Tone,         Page_Id::Bluetooth,
-    Page_Id::Spectrum,       Page_Id::Password_Manage, Page_Id::Zone_Set,        Page_Id::Zone_Table,
-    Page_Id::ScanList_Set,   Page_Id::ScanList_Table, Page_Id::Scan_Edge_Set,
-};
-
 // Every page loads the image and stores it back, round after round, until a round changes
 // nothing; false when it does not settle.
 bool Settle_With_Pages(DATA_FILE_READ_WRITE *image)
 {
     QWidget host;
     std::vector<std::unique_ptr<QWidget>> pages;
-    for (Page_Id id : Store_Order) {
+    for (Page_Id id : kData_Order) {
         const Page_Kind *kind = Find_Page_Kind(id);
         if (!kind || !kind->Create)
             continue;
