@@ -9,6 +9,7 @@
 #include <QString>
 
 class QAbstractScrollArea;
+class QWidget;
 
 namespace Settings_Frame
 {
@@ -31,6 +32,20 @@ QString Horizontal_Scroll_Bar_Style();
 
 // Gives both scroll bars of the area the frame's sheets (vertical with top padding/margin 0).
 void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area);
+
+// The sheets above as one sheet whose rules pick widgets by their "frameRole" property, set
+// once on whatever holds the pages (the main window's page stack) instead of widget by widget:
+// Qt then parses it once and resolves each widget once. Roles: "title", "section" and
+// "subsection" (group headers at alpha 255 and 180), "row" and "corner" (row labels), "combo"
+// and "framed" (combo boxes without and with the style's frame), "edit", "field" and "preset"
+// (editors, the last two turning grey when off), "code" and "readout" (list codes, read-only
+// values), "line", "white-line", "black-line", "blank".
+QString Page_Sheet();
+void Set_Role(QWidget *widget, const char *role);
+// Makes sure the page sheet reaches the widget: nothing when an ancestor carries it already,
+// otherwise it joins the sheet of the widget's top-level ancestor (a page built on its own).
+void Ensure_Page_Sheet(QWidget *widget);
+void Set_Page_Sheet(QWidget *host);
 
 QFont Title_Font();                             // "微软雅黑" 14 pt bold
 QFont Group_Header_Font(int point_size = 12);   // the default family

@@ -11,6 +11,11 @@
 
 using namespace Settings_Frame;
 
+Settings_Rows::Settings_Rows(QWidget *contents, const Settings_Rows_Look &look) : Contents(contents), Look(look)
+{
+    Ensure_Page_Sheet(Contents);
+}
+
 QBoxLayout *Settings_Rows::Box(QBoxLayout::Direction direction, const char *name, int spacing)
 {
     auto *box = new QBoxLayout(direction);
@@ -48,7 +53,11 @@ QLabel *Settings_Rows::Header(QVBoxLayout *into, const char *header, const char 
     if (!Look.Group_Family.isEmpty())
         font.setFamily(Look.Group_Family);
     label->setFont(font);
-    label->setStyleSheet(Group_Header_Style(alpha < 0 ? Look.Group_Alpha : alpha));
+    const int header_alpha = alpha < 0 ? Look.Group_Alpha : alpha;
+    if (header_alpha == 255 || header_alpha == 180)
+        Set_Role(label, header_alpha == 255 ? "section" : "subsection");
+    else
+        label->setStyleSheet(Group_Header_Style(header_alpha));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     into->addWidget(label);
     into->addWidget(Line(header_line));
@@ -64,19 +73,25 @@ QFrame *Settings_Rows::Line(const char *name, QFrame::Shape shape, QFrame::Shado
     line->setFrameShape(shape);
     line->setFrameShadow(shadow);
     const QString &colour = sheet.isEmpty() ? Look.Line_Sheet : sheet;
-    if (!colour.isEmpty())
+    if (colour == Line_Style())
+        Set_Role(line, "line");
+    else if (!colour.isEmpty())
         line->setStyleSheet(colour);
     return line;
 }
 
 QFrame *Settings_Rows::White_VLine(const char *name)
 {
-    return Line(name, QFrame::VLine, QFrame::Plain, QStringLiteral("color: rgb(255, 255, 255);"));
+    QFrame *line = Line(name, QFrame::VLine, QFrame::Plain);
+    Set_Role(line, "white-line");
+    return line;
 }
 
 QFrame *Settings_Rows::Black_VLine(const char *name)
 {
-    return Line(name, QFrame::VLine, QFrame::Plain, QStringLiteral("color: rgb(0, 0, 0);"));
+    QFrame *line = Line(name, QFrame::VLine, QFrame::Plain);
+    Set_Role(line, "black-line");
+    return line;
 }
 
 QFrame *Settings_Rows::Sunken_VLine(const char *name) { return Line(name, QFrame::VLine, QFrame::Sunken); }
@@ -90,7 +105,12 @@ QLabel *Settings_Rows::Caption(const char *name, QSize min, QSize max, QSizePoli
     label->setMinimumSize(min);
     label->setMaximumSize(max);
     label->setFont(Row_Font());
-    label->setStyleSheet(sheet.isEmpty() ? Row_Label_Style() : sheet);
+    if (sheet.isEmpty() || sheet == Row_Label_Style())
+        Set_Role(label, "row");
+    else if (sheet == Clear_Row_Label_Style())
+        Set_Role(label, "corner");
+    else
+        label->setStyleSheet(sheet);
     label->setAlignment(align);
     label->setIndent(3);
     return label;
@@ -115,7 +135,7 @@ QComboBox *Settings_Rows::Combo(const char *name, QSize min, QSize max, const QF
     box->setMaximumSize(max);
     box->setFont(font);
     box->setAutoFillBackground(false);
-    box->setStyleSheet(Framed_Combo_Box_Style());
+    Set_Role(box, "framed");
     box->setEditable(false);
     box->setInsertPolicy(QComboBox::InsertAtBottom);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
@@ -133,7 +153,7 @@ QLineEdit *Settings_Rows::Setting_Edit(const char *name, int max_length, QSize m
     edit->setMaximumSize(max);
     edit->setFont(Input_Font());
     edit->setAutoFillBackground(false);
-    edit->setStyleSheet(Line_Edit_Style());
+    Set_Role(edit, "edit");
     edit->setMaxLength(max_length);
     edit->setFrame(false);
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

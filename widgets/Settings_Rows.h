@@ -34,7 +34,8 @@ struct Settings_Rows_Look
 class Settings_Rows
 {
 public:
-    explicit Settings_Rows(QWidget *contents, const Settings_Rows_Look &look = {}) : Contents(contents), Look(look) {}
+    // The rows take their looks from the page sheet (Settings_Frame::Page_Sheet) by their roles.
+    explicit Settings_Rows(QWidget *contents, const Settings_Rows_Look &look = {});
 
     QWidget *Parent() const { return Contents; }
 
