@@ -71,7 +71,7 @@ void Aprs_Rows::Stretch() { Column->addStretch(1); }
 
 QComboBox *Aprs_Rows::Combo(const char *object, int min_width, int max_width, int items)
 {
-    auto *box = new QComboBox(Owner);
+    QComboBox *box = Settings_Rows::New_Combo(Owner);
     box->setObjectName(QLatin1String(object));
     box->setFrame(false);
     box->setEditable(false);

@@ -1,6 +1,8 @@
 #include "widgets/Settings_Rows.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -10,6 +12,41 @@
 #include "widgets/Settings_Frame.h"
 
 using namespace Settings_Frame;
+
+namespace
+{
+class Lazy_Popup_Combo : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        if (!Has_Popup()) {
+            QAbstractItemView *list = view();  // makes the popup
+            list->parentWidget()->setFont(font());  // what the skipped font changes would have done
+            list->doItemsLayout();
+        }
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange && !Has_Popup()) {
+            QWidget::changeEvent(event);
+            updateGeometry();
+            return;
+        }
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    bool Has_Popup() const { return findChild<QFrame *>(QString(), Qt::FindDirectChildrenOnly) != nullptr; }
+};
+}
+
+QComboBox *Settings_Rows::New_Combo(QWidget *parent) { return new Lazy_Popup_Combo(parent); }
 
 Settings_Rows::Settings_Rows(QWidget *contents, const Settings_Rows_Look &look) : Contents(contents), Look(look)
 {
@@ -128,7 +165,7 @@ QLabel *Settings_Rows::Corner(const char *name, QSize min, QSize max)
 
 QComboBox *Settings_Rows::Combo(const char *name, QSize min, QSize max, const QFont &font)
 {
-    auto *box = new QComboBox(Contents);
+    QComboBox *box = New_Combo(Contents);
     box->setObjectName(QLatin1String(name));
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     box->setMinimumSize(min);
@@ -172,6 +209,7 @@ QLineEdit *Settings_Rows::List_Edit(const char *name, int max_length, QSize min,
     edit->setInputMethodHints(Qt::ImhNone);
     edit->setMaxLength(max_length);
     edit->setFrame(false);
+    Set_Role(edit, "list-edit");
     edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return edit;
 }

@@ -76,6 +76,10 @@ public:
     QHBoxLayout *List_Row(QVBoxLayout *section, const char *layout, const QList<QWidget *> &cells,
                           const char *line);
 
+    // A combo box whose list pops up as usual but is made only when it is first opened (Qt makes
+    // it at the first font change, and pages hold dozens of boxes that are never opened).
+    static QComboBox *New_Combo(QWidget *parent);
+
     static QBoxLayout *Box(QBoxLayout::Direction direction, const char *name, int spacing = -1);
     static void Add_Spacer(QBoxLayout *layout, int w, int h, QSizePolicy::Policy horizontal,
                            QSizePolicy::Policy vertical);
