@@ -35,19 +35,29 @@ QString Clear_Row_Label_Style()
     return QStringLiteral("QLabel { color: rgb(56, 245, 250); background-color: rgba(76, 76, 76, 0); }");
 }
 
+QString Focus_Style()
+{
+    return QStringLiteral("QComboBox:focus, QCheckBox:focus { background-color: rgb(204, 229, 255); }"
+                          "QLineEdit:focus { border: 1px solid rgb(85, 0, 180); }");
+}
+
 QString Combo_Box_Style()
 {
-    return QStringLiteral("QComboBox { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); border: none; }");
+    return QStringLiteral("QComboBox { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); border: none; }"
+                          "QComboBox:focus { background-color: rgb(204, 229, 255); }");
 }
 
 QString Framed_Combo_Box_Style()
 {
-    return QStringLiteral("QComboBox { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); }");
+    return QStringLiteral("QComboBox { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); }"
+                          "QComboBox:focus { background-color: rgb(204, 229, 255); }");
 }
 
 QString Line_Edit_Style()
 {
-    return QStringLiteral("QLineEdit { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); border: none; }");
+    return QStringLiteral(
+        "QLineEdit { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); border: 1px solid rgb(160, 160, 160); }"
+        "QLineEdit:focus { border: 1px solid rgb(85, 0, 180); }");
 }
 
 QString Line_Style() { return QStringLiteral("color: rgb(200, 200, 200);"); }
@@ -132,12 +142,15 @@ QString Page_Sheet()
             + Role_Rule(Role_Rule(off, edit, "field"), combo, "field");
         s += Role_Rule(Line_Edit_Style(), edit, "preset") + Role_Rule(Role_Rule(off, edit, "preset"), combo, "preset");
         // Code edits of the signalling lists, and read-only read-outs.
-        s += QStringLiteral("QLineEdit[frameRole=\"code\"] { font: 700 10pt \"Segoe UI\"; }");
+        s += QStringLiteral("QLineEdit[frameRole=\"list-edit\"] { border: 1px solid rgb(160, 160, 160); }");
+        s += QStringLiteral("QLineEdit[frameRole=\"code\"] { font: 700 10pt \"Segoe UI\";"
+                            " border: 1px solid rgb(160, 160, 160); }");
         s += QStringLiteral("QLineEdit[frameRole=\"readout\"] { background-color: rgb(225, 225, 225); }");
         s += QStringLiteral("QFrame[frameRole=\"line\"] { %1 }").arg(Line_Style());
         s += QStringLiteral("QFrame[frameRole=\"white-line\"] { color: rgb(255, 255, 255); }");
         s += QStringLiteral("QFrame[frameRole=\"black-line\"] { color: rgb(0, 0, 0); }");
         s += QStringLiteral("[frameRole=\"blank\"], [frameRole=\"blank\"] * { background: transparent; }");
+        s += Focus_Style();  // last: it wins over the roles' own colours
         return s;
     }();
     return sheet;
