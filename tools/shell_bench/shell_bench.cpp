@@ -188,7 +188,15 @@ int Run_One_Page(const QString &path)
     // The function-settings page is built while the fade-in ends: time that page before it.
     const bool before_fade = window.Page(Page_Id::Basic_Setting) == nullptr
         && window.Form()->treeWidget->topLevelItem(1)->indexOfChild(item) == 0;
-    Settle(before_fade ? 250 : 800);
+    if (before_fade) {
+        Settle(250);
+    } else {  // the fade-in and the warm-up it ends with, however slow the machine
+        QElapsedTimer wait;
+        wait.start();
+        while (!window.Page(Page_Id::Basic_Setting) && wait.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        Settle(300);
+    }
     const double ms = First_Show_Ms(window, item);
     std::printf("%.2f\n", ms);
     return 0;
