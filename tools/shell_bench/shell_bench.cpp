@@ -95,12 +95,13 @@ Q_NEVER_INLINE double First_Show_Ms(MainWindow &window, QTreeWidgetItem *item)
 {
     QStackedWidget *stack = window.Form()->stackedWidget;
     Paint_Watch watch;
+    QWidget *before = stack->currentWidget();
     QElapsedTimer timer;
     timer.start();
     window.Form()->treeWidget->setCurrentItem(item);
     QWidget *page = stack->currentWidget();
-    if (!page)
-        return -1;
+    if (!page || page == before)
+        return -1;  // no page, or the one shown from the start
     page->installEventFilter(&watch);
     while (watch.Paints == 0 && timer.elapsed() < 60000)
         QCoreApplication::processEvents();
