@@ -10,6 +10,7 @@
 #include "link/core/Serial.h"
 #include "service/Batch_Update_Dialog.h"
 #include "ui_MainWindow.h"
+#include "widgets/Settings_Frame.h"
 #include "widgets/Table_Helpers.h"
 #include "widgets/User_Asker.h"
 
@@ -53,6 +54,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     ui->treeWidget->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
     ui->treeWidget->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
+    // The pages' common sheet, once for all of them, before the first page is built.
+    Settings_Frame::Set_Page_Sheet(ui->stackedWidget);
     Clear_Busy_Effects();
     Option_Select_Running = false;
     Init_Data_And_Tree();

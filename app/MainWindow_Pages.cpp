@@ -87,7 +87,10 @@ QWidget *MainWindow::Ensure_Page(Page_Id id, int index)
     if (Is_List_Kind(id))
         Ensure_Memory_Channel_Page();  // a list page's changes must reach the memory page
 
-    QWidget *page = kind->Create(this, Is_List_Kind(id) ? index : kind->Mode);
+    // A page is built inside the stack that shows it: moving a built page there would make Qt
+    // resolve the style sheets of all its widgets a second time.
+    QWidget *parent = kind->In_Stack ? static_cast<QWidget *>(ui->stackedWidget) : this;
+    QWidget *page = kind->Create(parent, Is_List_Kind(id) ? index : kind->Mode);
     Pages[int(id)][index] = page;
     if (kind->Wire)
         kind->Wire(this, page);

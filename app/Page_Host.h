@@ -70,7 +70,7 @@ struct Page_Kind
     Create_Steps Steps = Create_Steps::Load;
     int Mode = -1;               // constructor argument of the channel pages; -1: none
 
-    QWidget *(*Create)(QWidget *window, int argument) = nullptr;     // build, parent = window
+    QWidget *(*Create)(QWidget *parent, int argument) = nullptr;     // build under parent (the stack, or the window)
     void (*Wire)(MainWindow *window, QWidget *page) = nullptr;       // connections, once
     void (*After_Create)(QWidget *page) = nullptr;                            // after the steps
     void (*Shown)(QWidget *page, const QString &itemText, int child) = nullptr;  // chosen in the tree

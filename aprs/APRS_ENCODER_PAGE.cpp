@@ -391,8 +391,8 @@ void APRS_ENCODER_PAGE::Init_Beacon_Channel_Table()
     Item_Changed_Link(true);
     Table->setAlternatingRowColors(false);
     QFont header_font(QStringLiteral("Segoe UI"), 12, QFont::Bold);
+    Table->verticalHeader()->setFont(header_font);  // before the sheet (see Style_Table_Widget)
     Table->verticalHeader()->setStyleSheet(Table_Style::Header_Section_Style(10, 10, 0, 0, 8, 8, 0, 0));
-    Table->verticalHeader()->setFont(header_font);
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->horizontalHeader()->setFont(header_font);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -10,10 +10,11 @@
 APRS_FORM::APRS_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::APRS_FORM)
 {
     ui->setupUi(this);
-    Basic = new APRS_BASIC_PAGE(this);
-    Encoder = new APRS_ENCODER_PAGE(this);
-    Decoder = new APRS_DECODER_PAGE(this);
-    Tnc = new APRS_TNC_PAGE(this);
+    // Built inside the stack that shows them, so that their looks are resolved once.
+    Basic = new APRS_BASIC_PAGE(ui->stackedWidget);
+    Encoder = new APRS_ENCODER_PAGE(ui->stackedWidget);
+    Decoder = new APRS_DECODER_PAGE(ui->stackedWidget);
+    Tnc = new APRS_TNC_PAGE(ui->stackedWidget);
     for (QWidget *page : {static_cast<QWidget *>(Basic), static_cast<QWidget *>(Encoder),
                           static_cast<QWidget *>(Decoder), static_cast<QWidget *>(Tnc)})
         ui->stackedWidget->addWidget(page);

@@ -17,7 +17,8 @@ using namespace Settings_Frame;
 
 QBoxLayout *Style_Aprs_Frame(QLabel *title, QScrollArea *scroll)
 {
-    title->setStyleSheet(Title_Label_Style());
+    Ensure_Page_Sheet(title);
+    Set_Role(title, "title");
     title->setFont(Title_Font());
     Apply_Scroll_Bar_Styles(scroll);
     auto *columns = new QHBoxLayout(scroll->widget());
@@ -70,13 +71,13 @@ void Aprs_Rows::Stretch() { Column->addStretch(1); }
 
 QComboBox *Aprs_Rows::Combo(const char *object, int min_width, int max_width, int items)
 {
-    auto *box = new QComboBox(Owner);
+    QComboBox *box = Settings_Rows::New_Combo(Owner);
     box->setObjectName(QLatin1String(object));
     box->setFrame(false);
     box->setEditable(false);
     box->setMinimumSize(min_width, 22);
     box->setMaximumSize(max_width, 22);
-    box->setStyleSheet(Combo_Box_Style());
+    Set_Role(box, "combo");
     box->setFont(Input_Font());
     for (int i = 0; i < items; ++i)
         box->addItem(QString());
@@ -92,7 +93,7 @@ QLineEdit *Aprs_Rows::Edit(const char *object, int min_width, int max_width, int
     edit->setMaximumSize(max_width, 22);
     edit->setMaxLength(max_length);
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    edit->setStyleSheet(Line_Edit_Style());
+    Set_Role(edit, "edit");
     edit->setFont(Input_Font());
     return edit;
 }

@@ -177,8 +177,10 @@ void CHANNEL_INFO_FORM::Init_Channel_Table(bool sizeToContents)
     QFont headerFont(QStringLiteral("Segoe UI"), 12);
     headerFont.setBold(true);
     QHeaderView *vertical = table->verticalHeader();
-    vertical->setStyleSheet(QString::fromLatin1(Header_Section_Style).arg(QStringLiteral("padding-left: 8px;")));
+    // The font before the sheet: under a styled parent the header's viewport takes its font
+    // from the header only when the sheet arrives.
     vertical->setFont(headerFont);
+    vertical->setStyleSheet(QString::fromLatin1(Header_Section_Style).arg(QStringLiteral("padding-left: 8px;")));
     vertical->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView *horizontal = table->horizontalHeader();
     horizontal->setFont(headerFont);

@@ -5,40 +5,28 @@
 #include <QFont>
 #include <QWidget>
 
-namespace
-{
-void Dress(QWidget *w, const QString &sheet, const QFont &font)
-{
-    w->setStyleSheet(sheet);
-    w->setFont(font);
-}
-}  // namespace
-
+// The sheets of the roles are in the page sheet; here the fonts.
 void Apply_Feature_Frame_Style(QWidget *page)
 {
     if (!page)
         return;
     using namespace Settings_Frame;
-    const QString editor = Line_Edit_Style() + Disabled_Editor_Style();
+    Ensure_Page_Sheet(page);
     for (QWidget *w : page->findChildren<QWidget *>()) {
         const QString role = w->property("frameRole").toString();
         if (role == QLatin1String("title"))
-            Dress(w, Title_Label_Style(), Title_Font());
+            w->setFont(Title_Font());
         else if (role == QLatin1String("section"))
-            Dress(w, Group_Header_Style(), Group_Header_Font(12));
+            w->setFont(Group_Header_Font(12));
         else if (role == QLatin1String("subsection"))
-            Dress(w, Group_Header_Style(180), Group_Header_Font(11));
-        else if (role == QLatin1String("row"))
-            Dress(w, Row_Label_Style(), Row_Font());
-        else if (role == QLatin1String("field"))
-            Dress(w, Combo_Box_Style() + editor, Row_Font());
+            w->setFont(Group_Header_Font(11));
+        else if (role == QLatin1String("row") || role == QLatin1String("field"))
+            w->setFont(Row_Font());
         else if (role == QLatin1String("preset"))
-            Dress(w, editor, Code_Font(QStringLiteral("Segoe UI")));
+            w->setFont(Code_Font(QStringLiteral("Segoe UI")));
         else if (role == QLatin1String("check"))
             w->setFont(Check_Font());
         else if (role == QLatin1String("note"))
-            Dress(w, QStringLiteral("color: rgb(200, 30, 30); background: transparent;"), Row_Font());
-        else if (role == QLatin1String("blank"))
-            w->setStyleSheet(QStringLiteral("background: transparent;"));
+            w->setFont(Row_Font());
     }
 }

@@ -194,8 +194,8 @@ void Member_Table_Page::Style_Member_Table()
     table->setAlternatingRowColors(false);
     QFont headerFont(QStringLiteral("Segoe UI"), 12);
     headerFont.setWeight(QFont::Bold);
+    table->verticalHeader()->setFont(headerFont);  // before the sheet (see Style_Table_Widget)
     table->verticalHeader()->setStyleSheet(Table_Style::Row_Header_Style());
-    table->verticalHeader()->setFont(headerFont);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setFont(headerFont);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

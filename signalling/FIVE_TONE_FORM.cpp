@@ -279,11 +279,10 @@ void FIVE_TONE_FORM::Build_Sections()
 
     // Encode list.
     const QFont code_font = Settings_Frame::Code_Font(QStringLiteral("Segoe UI"));
-    const QString code_sheet = QStringLiteral("font: 700 10pt \"Segoe UI\";");
     const QFont standard_font = Settings_Frame::Input_Font(10);
     auto code_edit = [&](const QString &name, int max_length, QSize min, QSize max, Policy horizontal) {
         QLineEdit *edit = b.List_Edit(Lasting_Name(name.toLatin1()), max_length, min, max, code_font, horizontal);
-        edit->setStyleSheet(code_sheet);
+        Settings_Frame::Set_Role(edit, "code");
         return edit;
     };
     auto combo = [&](const QString &name, QSize min, QSize max, const QFont &font) {
@@ -369,7 +368,7 @@ void FIVE_TONE_FORM::Build_Sections()
         const Readout_Names &r = kReadouts[i];
         const QSize caption = i < 16 ? QSize(28, 22) : QSize(80, 22);
         QLineEdit *readout = b.Setting_Edit(r.Edit, 8, {88, 22}, {88, 22});
-        readout->setStyleSheet(QStringLiteral("background-color: rgb(225, 225, 225);"));
+        Settings_Frame::Set_Role(readout, "readout");
         readout->setReadOnly(true);
         auto *row = b.Box(Dir::LeftToRight, r.Layout, 0);
         row->addWidget(b.Caption(r.Label, caption, caption));

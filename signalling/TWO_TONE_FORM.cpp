@@ -156,8 +156,8 @@ void TWO_TONE_FORM::Setup_Two_Tone_Table_Views()
                 }
         }
         table->setAlternatingRowColors(false);
+        table->verticalHeader()->setFont(Header_Font());  // before the sheet (see Style_Table_Widget)
         table->verticalHeader()->setStyleSheet(v.Row_Sheet);
-        table->verticalHeader()->setFont(Header_Font());
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table->horizontalHeader()->setFont(Header_Font());
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

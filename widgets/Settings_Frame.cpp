@@ -2,6 +2,8 @@
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
+#include <QVariant>
+#include <QWidget>
 
 namespace Settings_Frame
 {
@@ -33,19 +35,29 @@ QString Clear_Row_Label_Style()
     return QStringLiteral("QLabel { color: rgb(56, 245, 250); background-color: rgba(76, 76, 76, 0); }");
 }
 
+QString Focus_Style()
+{
+    return QStringLiteral("QComboBox:focus, QCheckBox:focus { background-color: rgb(204, 229, 255); }"
+                          "QLineEdit:focus { border: 1px solid rgb(85, 0, 180); }");
+}
+
 QString Combo_Box_Style()
 {
-    return QStringLiteral("QComboBox { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); border: none; }");
+    return QStringLiteral("QComboBox { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); border: none; }"
+                          "QComboBox:focus { background-color: rgb(204, 229, 255); }");
 }
 
 QString Framed_Combo_Box_Style()
 {
-    return QStringLiteral("QComboBox { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); }");
+    return QStringLiteral("QComboBox { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); }"
+                          "QComboBox:focus { background-color: rgb(204, 229, 255); }");
 }
 
 QString Line_Edit_Style()
 {
-    return QStringLiteral("QLineEdit { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); border: none; }");
+    return QStringLiteral(
+        "QLineEdit { color: rgb(0, 0, 0); background-color: rgb(255, 255, 255); border: 1px solid rgb(160, 160, 160); }"
+        "QLineEdit:focus { border: 1px solid rgb(85, 0, 180); }");
 }
 
 QString Line_Style() { return QStringLiteral("color: rgb(200, 200, 200);"); }
@@ -92,6 +104,80 @@ void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area)
         return;
     area->verticalScrollBar()->setStyleSheet(Vertical_Scroll_Bar_Style(0, 0));
     area->horizontalScrollBar()->setStyleSheet(Horizontal_Scroll_Bar_Style());
+}
+
+namespace
+{
+constexpr char kSheet_Mark[] = "framePageSheet";
+
+// The rule of a role: the sheet a widget of that role used to carry itself, its selector
+// narrowed to the role.
+QString Role_Rule(const QString &sheet, const QString &type, const char *role)
+{
+    QString rule = sheet;
+    const QString selector = QStringLiteral("%1[frameRole=\"%2\"]").arg(type, QLatin1String(role));
+    rule.replace(type + QLatin1String(":disabled"), selector + QLatin1String(":disabled"));
+    rule.replace(type + QLatin1String(" {"), selector + QLatin1String(" {"));
+    return rule;
+}
+}
+
+QString Page_Sheet()
+{
+    static const QString sheet = [] {
+        const QString label = QStringLiteral("QLabel");
+        const QString combo = QStringLiteral("QComboBox");
+        const QString edit = QStringLiteral("QLineEdit");
+        const QString off = Disabled_Editor_Style();
+        QString s;
+        s += Role_Rule(Title_Label_Style(), label, "title");
+        s += Role_Rule(Group_Header_Style(255), label, "section");
+        s += Role_Rule(Group_Header_Style(180), label, "subsection");
+        s += Role_Rule(Row_Label_Style(), label, "row");
+        s += Role_Rule(Clear_Row_Label_Style(), label, "corner");
+        s += Role_Rule(Combo_Box_Style(), combo, "combo");
+        s += Role_Rule(Framed_Combo_Box_Style(), combo, "framed");
+        s += Role_Rule(Line_Edit_Style(), edit, "edit");
+        s += Role_Rule(Combo_Box_Style(), combo, "field") + Role_Rule(Line_Edit_Style(), edit, "field")
+            + Role_Rule(Role_Rule(off, edit, "field"), combo, "field");
+        s += Role_Rule(Line_Edit_Style(), edit, "preset") + Role_Rule(Role_Rule(off, edit, "preset"), combo, "preset");
+        // Code edits of the signalling lists, and read-only read-outs.
+        s += QStringLiteral("QLineEdit[frameRole=\"list-edit\"] { border: 1px solid rgb(160, 160, 160); }");
+        s += QStringLiteral("QLineEdit[frameRole=\"code\"] { font: 700 10pt \"Segoe UI\";"
+                            " border: 1px solid rgb(160, 160, 160); }");
+        s += QStringLiteral("QLineEdit[frameRole=\"readout\"] { background-color: rgb(225, 225, 225); }");
+        s += QStringLiteral("QFrame[frameRole=\"line\"] { %1 }").arg(Line_Style());
+        s += QStringLiteral("QFrame[frameRole=\"white-line\"] { color: rgb(255, 255, 255); }");
+        s += QStringLiteral("QFrame[frameRole=\"black-line\"] { color: rgb(0, 0, 0); }");
+        s += QStringLiteral("[frameRole=\"blank\"], [frameRole=\"blank\"] * { background: transparent; }");
+        s += QStringLiteral("QLabel[frameRole=\"note\"] { color: rgb(200, 30, 30); background: transparent; }");
+        s += Focus_Style();  // last: it wins over the roles' own colours
+        return s;
+    }();
+    return sheet;
+}
+
+void Set_Role(QWidget *widget, const char *role) { widget->setProperty("frameRole", QLatin1String(role)); }
+
+void Set_Page_Sheet(QWidget *host)
+{
+    QString own = host->styleSheet().trimmed();
+    if (!own.isEmpty() && !own.contains(QLatin1Char('{')))
+        own = QStringLiteral("* { %1 }").arg(own);  // what Qt makes of a sheet without selectors
+    host->setProperty(kSheet_Mark, true);
+    host->setStyleSheet(own + Page_Sheet());
+}
+
+void Ensure_Page_Sheet(QWidget *widget)
+{
+    QWidget *top = widget;
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->property(kSheet_Mark).toBool())
+            return;
+        top = w;
+    }
+    if (top)
+        Set_Page_Sheet(top);
 }
 
 QFont Title_Font()

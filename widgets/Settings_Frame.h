@@ -9,6 +9,7 @@
 #include <QString>
 
 class QAbstractScrollArea;
+class QWidget;
 
 namespace Settings_Frame
 {
@@ -17,9 +18,11 @@ QString Title_Label_Style();  // "|Page name|": white on the white-violet-white 
 QString Group_Header_Style(int alpha = 255);
 QString Row_Label_Style();       // cyan on dark grey, right-aligned by the label itself
 QString Clear_Row_Label_Style(); // the same text on a see-through ground (corner labels)
-QString Combo_Box_Style();       // black on white, no frame
+// Keyboard focus shows: a light blue ground on combo and check boxes, a violet frame on edits.
+QString Focus_Style();
+QString Combo_Box_Style();       // black on white, no frame; the focus ground
 QString Framed_Combo_Box_Style(); // black on white, keeping the style's own drop-down button
-QString Line_Edit_Style();       // black on white, no frame
+QString Line_Edit_Style();       // black on white in a grey frame; violet with the focus
 QString Line_Style();            // a light grey line
 // Editors the page turns off must look off: the frame's sheets give every state one colour.
 QString Disabled_Editor_Style();
@@ -31,6 +34,20 @@ QString Horizontal_Scroll_Bar_Style();
 
 // Gives both scroll bars of the area the frame's sheets (vertical with top padding/margin 0).
 void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area);
+
+// The sheets above as one sheet whose rules pick widgets by their "frameRole" property, set
+// once on whatever holds the pages (the main window's page stack) instead of widget by widget:
+// Qt then parses it once and resolves each widget once. Roles: "title", "section" and
+// "subsection" (group headers at alpha 255 and 180), "row" and "corner" (row labels), "combo"
+// and "framed" (combo boxes without and with the style's frame), "edit", "field" and "preset"
+// (editors, the last two turning grey when off), "list-edit", "code" and "readout" (list
+// entries, list codes, read-only values), "line", "white-line", "black-line", "blank".
+QString Page_Sheet();
+void Set_Role(QWidget *widget, const char *role);
+// Makes sure the page sheet reaches the widget: nothing when an ancestor carries it already,
+// otherwise it joins the sheet of the widget's top-level ancestor (a page built on its own).
+void Ensure_Page_Sheet(QWidget *widget);
+void Set_Page_Sheet(QWidget *host);
 
 QFont Title_Font();                             // "微软雅黑" 14 pt bold
 QFont Group_Header_Font(int point_size = 12);   // the default family

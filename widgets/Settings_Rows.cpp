@@ -1,6 +1,8 @@
 #include "widgets/Settings_Rows.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -14,6 +16,46 @@
 #include "widgets/Settings_Frame.h"
 
 using namespace Settings_Frame;
+
+namespace
+{
+class Lazy_Popup_Combo : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        if (!Has_Popup()) {
+            QAbstractItemView *list = view();  // makes the popup
+            list->parentWidget()->setFont(font());  // what the skipped font changes would have done
+            list->doItemsLayout();
+        }
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange && !Has_Popup()) {
+            QWidget::changeEvent(event);
+            updateGeometry();
+            return;
+        }
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    bool Has_Popup() const { return findChild<QFrame *>(QString(), Qt::FindDirectChildrenOnly) != nullptr; }
+};
+}
+
+QComboBox *Settings_Rows::New_Combo(QWidget *parent) { return new Lazy_Popup_Combo(parent); }
+
+Settings_Rows::Settings_Rows(QWidget *contents, const Settings_Rows_Look &look) : Contents(contents), Look(look)
+{
+    Ensure_Page_Sheet(Contents);
+}
 
 QBoxLayout *Settings_Rows::Box(QBoxLayout::Direction direction, const char *name, int spacing)
 {
@@ -52,7 +94,11 @@ QLabel *Settings_Rows::Header(QVBoxLayout *into, const char *header, const char 
     if (!Look.Group_Family.isEmpty())
         font.setFamily(Look.Group_Family);
     label->setFont(font);
-    label->setStyleSheet(Group_Header_Style(alpha < 0 ? Look.Group_Alpha : alpha));
+    const int header_alpha = alpha < 0 ? Look.Group_Alpha : alpha;
+    if (header_alpha == 255 || header_alpha == 180)
+        Set_Role(label, header_alpha == 255 ? "section" : "subsection");
+    else
+        label->setStyleSheet(Group_Header_Style(header_alpha));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     into->addWidget(label);
     into->addWidget(Line(header_line));
@@ -68,19 +114,25 @@ QFrame *Settings_Rows::Line(const char *name, QFrame::Shape shape, QFrame::Shado
     line->setFrameShape(shape);
     line->setFrameShadow(shadow);
     const QString &colour = sheet.isEmpty() ? Look.Line_Sheet : sheet;
-    if (!colour.isEmpty())
+    if (colour == Line_Style())
+        Set_Role(line, "line");
+    else if (!colour.isEmpty())
         line->setStyleSheet(colour);
     return line;
 }
 
 QFrame *Settings_Rows::White_VLine(const char *name)
 {
-    return Line(name, QFrame::VLine, QFrame::Plain, QStringLiteral("color: rgb(255, 255, 255);"));
+    QFrame *line = Line(name, QFrame::VLine, QFrame::Plain);
+    Set_Role(line, "white-line");
+    return line;
 }
 
 QFrame *Settings_Rows::Black_VLine(const char *name)
 {
-    return Line(name, QFrame::VLine, QFrame::Plain, QStringLiteral("color: rgb(0, 0, 0);"));
+    QFrame *line = Line(name, QFrame::VLine, QFrame::Plain);
+    Set_Role(line, "black-line");
+    return line;
 }
 
 QFrame *Settings_Rows::Sunken_VLine(const char *name) { return Line(name, QFrame::VLine, QFrame::Sunken); }
@@ -94,7 +146,12 @@ QLabel *Settings_Rows::Caption(const char *name, QSize min, QSize max, QSizePoli
     label->setMinimumSize(min);
     label->setMaximumSize(max);
     label->setFont(Row_Font());
-    label->setStyleSheet(sheet.isEmpty() ? Row_Label_Style() : sheet);
+    if (sheet.isEmpty() || sheet == Row_Label_Style())
+        Set_Role(label, "row");
+    else if (sheet == Clear_Row_Label_Style())
+        Set_Role(label, "corner");
+    else
+        label->setStyleSheet(sheet);
     label->setAlignment(align);
     label->setIndent(3);
     return label;
@@ -112,14 +169,14 @@ QLabel *Settings_Rows::Corner(const char *name, QSize min, QSize max)
 
 QComboBox *Settings_Rows::Combo(const char *name, QSize min, QSize max, const QFont &font)
 {
-    auto *box = new QComboBox(Contents);
+    QComboBox *box = New_Combo(Contents);
     box->setObjectName(QLatin1String(name));
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     box->setMinimumSize(min);
     box->setMaximumSize(max);
     box->setFont(font);
     box->setAutoFillBackground(false);
-    box->setStyleSheet(Framed_Combo_Box_Style());
+    Set_Role(box, "framed");
     box->setEditable(false);
     box->setInsertPolicy(QComboBox::InsertAtBottom);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
@@ -137,7 +194,7 @@ QLineEdit *Settings_Rows::Setting_Edit(const char *name, int max_length, QSize m
     edit->setMaximumSize(max);
     edit->setFont(Input_Font());
     edit->setAutoFillBackground(false);
-    edit->setStyleSheet(Line_Edit_Style());
+    Set_Role(edit, "edit");
     edit->setMaxLength(max_length);
     edit->setFrame(false);
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -156,6 +213,7 @@ QLineEdit *Settings_Rows::List_Edit(const char *name, int max_length, QSize min,
     edit->setInputMethodHints(Qt::ImhNone);
     edit->setMaxLength(max_length);
     edit->setFrame(false);
+    Set_Role(edit, "list-edit");
     edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return edit;
 }

@@ -34,7 +34,8 @@ struct Settings_Rows_Look
 class Settings_Rows
 {
 public:
-    explicit Settings_Rows(QWidget *contents, const Settings_Rows_Look &look = {}) : Contents(contents), Look(look) {}
+    // The rows take their looks from the page sheet (Settings_Frame::Page_Sheet) by their roles.
+    explicit Settings_Rows(QWidget *contents, const Settings_Rows_Look &look = {});
 
     QWidget *Parent() const { return Contents; }
 
@@ -74,6 +75,10 @@ public:
     // A list row (spacing 1) of the given cells, then the row line.
     QHBoxLayout *List_Row(QVBoxLayout *section, const char *layout, const QList<QWidget *> &cells,
                           const char *line);
+
+    // A combo box whose list pops up as usual but is made only when it is first opened (Qt makes
+    // it at the first font change, and pages hold dozens of boxes that are never opened).
+    static QComboBox *New_Combo(QWidget *parent);
 
     static QBoxLayout *Box(QBoxLayout::Direction direction, const char *name, int spacing = -1);
     static void Add_Spacer(QBoxLayout *layout, int w, int h, QSizePolicy::Policy horizontal,

@@ -135,8 +135,10 @@ void Style_Table_Widget(QTableWidget *table)
     table->setVerticalHeaderLabels(labels);
     QHeaderView *rows = table->verticalHeader();
     rows->setVisible(true);
-    rows->setStyleSheet(Table_Style::Row_Header_Style());
+    // The font before the sheet: under a styled parent the header's viewport takes its font
+    // from the header only when the sheet arrives.
     rows->setFont(Header_Font());
+    rows->setStyleSheet(Table_Style::Row_Header_Style());
     rows->setSectionResizeMode(QHeaderView::Fixed);
 }
 
