@@ -9,7 +9,8 @@
 //       sixteen cable ports whose radios never announce themselves; once every worker has
 //       checked the file and waits for its radio, prints the process's memory.
 //
-// Run it under /usr/bin/time -v for the maximum resident set size as the system sees it.
+// The peak printed leaves out the making of the test file; /usr/bin/time -v gives the whole
+// process's maximum resident set size.
 #include "image/Sys_Config.h"
 #include "link/core/Serial_Port_Source.h"
 #include "service/Batch_Update_Dialog.h"
@@ -95,6 +96,15 @@ public:
     }
 };
 
+// From here on the peak counts only what the dialog and the workers take, not the making of the
+// test files.
+void Reset_Peak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
 void Write_Random(const QString &path, qint64 bytes, bool data_file)
 {
     QFile file(path);
@@ -171,6 +181,7 @@ int main(int argc, char *argv[])
         const bool data_file = args.size() > 3 && args[3] == QLatin1String("dat");
         asker.Path = folder.filePath(data_file ? "big.Dat" : "big.Fir");
         Write_Random(asker.Path, bytes, data_file);
+        Reset_Peak();
         const long rss_before = Proc_Kb("VmRSS:");
         auto *dialog = new Batch_Update_Dialog;
         // The window's event loop: the longest pause between two ticks of a 5 ms timer.
@@ -204,6 +215,7 @@ int main(int argc, char *argv[])
 
     asker.Path = folder.filePath("fw.Fir");
     Write_Authentic_Firmware(asker.Path, bytes - 16);
+    Reset_Peak();
     Silent_Factory factory;
     Boot_Link::Install(&factory);
     Bench_Ports ports;
