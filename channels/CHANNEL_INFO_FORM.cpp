@@ -126,6 +126,9 @@ CHANNEL_INFO_FORM::CHANNEL_INFO_FORM(QWidget *parent, int mode)
 
 CHANNEL_INFO_FORM::~CHANNEL_INFO_FORM()
 {
+    // The table outlives this part of the page by a moment; what it says while it goes no
+    // longer reaches the page.
+    QObject::disconnect(ui->tableWidget->model(), nullptr, this, nullptr);
     delete ui;
 }
 

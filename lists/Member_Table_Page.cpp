@@ -109,6 +109,12 @@ Member_Table_Page::Member_Table_Page(QWidget *parent, int index, bool isZone, co
 Member_Table_Page::~Member_Table_Page()
 {
     qApp->removeEventFilter(this);
+    // The table's headers outlive this part of the page by a moment; their last resizes no
+    // longer reach the page.
+    if (Table_Widget) {
+        QObject::disconnect(Table_Widget->horizontalHeader(), nullptr, this, nullptr);
+        QObject::disconnect(Table_Widget->verticalHeader(), nullptr, this, nullptr);
+    }
     if (Channel_Picker)
         Channel_Picker->deleteLater();
     if (Channel_Spin_Box)

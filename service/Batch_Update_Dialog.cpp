@@ -1,6 +1,7 @@
 #include "service/Batch_Update_Dialog.h"
 
 #include "link/core/Serial.h"
+#include "service/Service_Port_Choice.h"
 #include "service/core/Batch_Update_Process.h"
 #include "service/core/Firmware_File.h"
 #include "service/core/Firmware_Secrets.h"
@@ -12,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMimeData>
@@ -169,6 +171,7 @@ void Batch_Update_Dialog::on_pushButton_4_clicked()
     Set_Option_Widgets_Enabled(true);
     Init_All_Device_Info();
     Auto_Update_On = false;
+    Show_Cable_Hint(false);
 }
 
 void Batch_Update_Dialog::Set_Option_Widgets_Enabled(bool on)
@@ -191,9 +194,17 @@ void Batch_Update_Dialog::on_checkBox_2_stateChanged(int state)
 
 // ---------------------------------------------------------------- files
 
-void Batch_Update_Dialog::on_pushButton_6_clicked() { ui->lineEdit_1->clear(); }
+void Batch_Update_Dialog::on_pushButton_6_clicked()
+{
+    ui->lineEdit_1->clear();
+    Firmware_Copy.reset();
+}
 
-void Batch_Update_Dialog::on_pushButton_8_clicked() { ui->lineEdit_2->clear(); }
+void Batch_Update_Dialog::on_pushButton_8_clicked()
+{
+    ui->lineEdit_2->clear();
+    Flash_Copy.reset();
+}
 
 void Batch_Update_Dialog::on_pushButton_5_clicked()
 {
@@ -206,49 +217,101 @@ void Batch_Update_Dialog::on_pushButton_7_clicked()
     const QString path = User_Asker::Current()->Open_File_Name(this, tr("加载数据"), QStringLiteral("./Flash Data/"),
                                                                tr("Data File (*.Dat *.PF)"));
     if (path.isEmpty())
-        ui->lineEdit_2->clear();
+        on_pushButton_8_clicked();
     else
         Flash_File_Check(path);
+}
+
+namespace
+{
+void Error_Box(QWidget *parent, const QString &text)
+{
+    User_Asker::Current()->Message(parent, QMessageBox::Critical, Batch_Update_Dialog::tr("出错！"), text,
+                                   QMessageBox::Ok, QMessageBox::Ok);
+}
+}
+
+void Batch_Update_Dialog::Check_Beside_Window(const std::function<void()> &work)
+{
+    Checking_File = true;
+    Set_Option_Widgets_Enabled(false);
+    ui->pushButton_3->setEnabled(false);
+    const QString shown = ui->label->text();
+    const QString style = ui->label->styleSheet();
+    ui->label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
+    ui->label->setText(tr("文件检查中..."));
+
+    QEventLoop loop;
+    QThread *thread = QThread::create(work);
+    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec();
+    thread->wait();
+    delete thread;
+
+    ui->label->setStyleSheet(style);
+    ui->label->setText(shown);
+    ui->pushButton_3->setEnabled(true);
+    Set_Option_Widgets_Enabled(true);
+    Checking_File = false;
 }
 
 bool Batch_Update_Dialog::Firmware_File_Check(const QString &path)
 {
     if (path.isEmpty()) {
-        ui->lineEdit_1->clear();
-        return false;
-    }
-    bool opened = false;
-    const QString text = Firmware_File::Read_Hex(path, &opened);
-    if (!opened) {
-        User_Asker::About(this, tr("出错！"), tr("打开固件失败，请选择正确的固件文件！"));
+        on_pushButton_6_clicked();
         return false;
     }
     QString missing;
     const auto secrets = Load_Firmware_Secrets(true, false, &missing);
+    // What cannot reach the radio is refused by its size before it is read.
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > Firmware_File::Max_File_Bytes) {
+        Error_Box(this, Firmware_File::Too_Large_Text(info.size()));
+        return false;
+    }
+    Firmware_File::Loaded_File loaded;
+    bool authentic = false;
+    Check_Beside_Window([&] {
+        loaded = Firmware_File::Load(path);
+        if (loaded.Outcome == Firmware_File::Loaded_File::Loaded && secrets && !loaded.Bytes->isEmpty())
+            authentic = Firmware_File::Is_Authentic_File(*loaded.Bytes, secrets->Auth_Key, secrets->Cipher);
+    });
+    if (loaded.Outcome == Firmware_File::Loaded_File::Not_Opened) {
+        Error_Box(this, tr("打开固件失败，请选择正确的固件文件！"));
+        return false;
+    }
+    if (loaded.Outcome == Firmware_File::Loaded_File::Too_Large) {
+        Error_Box(this, Firmware_File::Too_Large_Text(loaded.File_Bytes));
+        return false;
+    }
     if (!secrets) {
-        User_Asker::About(this, tr("出错！"), tr("缺少设置 %1，无法校验固件！").arg(missing));
+        Error_Box(this, tr("缺少设置 %1，无法校验固件！").arg(missing));
         return false;
     }
-    if (text.isEmpty() || !Firmware_File::Is_Authentic(text, secrets->Auth_Key, secrets->Cipher)) {
-        User_Asker::About(this, tr("出错！"), tr("读取固件失败，请载入正确的固件文件！"));
+    if (!authentic) {
+        Error_Box(this, tr("读取固件失败，请载入正确的固件文件！"));
         return false;
     }
-    if (!Firmware_File::Body_Length_Ok(text.size() / 2 - 16)) {
-        User_Asker::About(this, tr("出错！"), tr("固件数据长度有问题！"));
+    if (!Firmware_File::Body_Length_Ok(loaded.Bytes->size() - Firmware_File::Tag_Bytes)) {
+        Error_Box(this, tr("固件数据长度有问题！"));
         return false;
     }
     ui->lineEdit_1->setText(path);
+    Firmware_Copy = loaded.Bytes;
     return true;
 }
 
 bool Batch_Update_Dialog::Flash_File_Check(const QString &path)
 {
-    const Flash_Data_Plan plan = Flash_Data_File::Load(path);
-    if (!plan.Ok()) {
-        User_Asker::About(this, tr("出错！"), plan.Fault);
+    std::shared_ptr<const Flash_Data_Plan> plan;
+    Check_Beside_Window([&] { plan = Flash_Data_File::Load_Shared(path); });
+    if (!plan->Ok()) {
+        Error_Box(this, plan->Fault);
         return false;
     }
     ui->lineEdit_2->setText(path);
+    Flash_Copy = plan;
     return true;
 }
 
@@ -329,6 +392,10 @@ bool Batch_Update_Dialog::Update_In_Progress() const
 
 void Batch_Update_Dialog::closeEvent(QCloseEvent *event)
 {
+    if (Checking_File) {
+        event->ignore();  // a file check ends within moments
+        return;
+    }
     if (Update_In_Progress()) {
         event->ignore();
         User_Asker::Warning(this, tr("错误"), tr("设备更新中，请等待设备更新结束再关闭窗口！"));
@@ -340,6 +407,8 @@ void Batch_Update_Dialog::closeEvent(QCloseEvent *event)
 // Escape is held back during an update exactly like a close.
 void Batch_Update_Dialog::reject()
 {
+    if (Checking_File)
+        return;
     if (Update_In_Progress()) {
         User_Asker::Warning(this, tr("错误"), tr("设备更新中，请等待设备更新结束再关闭窗口！"));
         return;
@@ -363,6 +432,7 @@ void Batch_Update_Dialog::timer_ComList_Check_UpDate()
         return;
     }
     const QStringList ports = Port_Scanner->Serial_Scan_Ports();
+    Show_Cable_Hint(ports.isEmpty());
     for (int i = 0; i < Slot_Count; ++i) {
         const QString port = Device_Info_List[i].Com_Port;
         if (!port.isEmpty() && !ports.contains(port))
@@ -376,6 +446,22 @@ void Batch_Update_Dialog::timer_ComList_Check_UpDate()
             Device_Info_Add_Device(port);
     }
     Device_Info_Update_To_Tablewidget();
+}
+
+// While automatic update finds no cable port, the status line says so and names the ports seen;
+// it is cleared once a cable is found unless a report has taken its place.
+void Batch_Update_Dialog::Show_Cable_Hint(bool no_cable)
+{
+    const QString hint = no_cable ? Service_Port_Choice::No_Cable_Text() : QString();
+    if (hint == Cable_Hint)
+        return;
+    if (!hint.isEmpty()) {
+        ui->label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
+        ui->label->setText(hint);
+    } else if (ui->label->text() == Cable_Hint) {
+        ui->label->clear();
+    }
+    Cable_Hint = hint;
 }
 
 void Batch_Update_Dialog::Device_Info_Add_Device(QString NewCom)
@@ -392,6 +478,7 @@ void Batch_Update_Dialog::Device_Info_Add_Device(QString NewCom)
 
     auto *thread = new QThread;
     auto *worker = new Batch_Update_Process(nullptr, NewCom);
+    worker->Use_Checked_Files(ui->lineEdit_1->text(), Firmware_Copy, ui->lineEdit_2->text(), Flash_Copy);
     worker->moveToThread(thread);
     slot.Thread = thread;
     slot.Worker = worker;

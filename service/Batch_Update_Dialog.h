@@ -9,11 +9,17 @@
 // last state stay, no worker). Every call to a worker is addressed to that worker alone; a slot
 // is freed, and its thread told to quit, only once its worker's run has finished.
 
+#include "service/core/Firmware_File.h"
+#include "service/core/Flash_Data_File.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <memory>
 
 class QMimeData;
 class QProgressBar;
@@ -121,6 +127,10 @@ private:
     void Set_Option_Widgets_Enabled(bool on);
     bool Firmware_File_Check(const QString &path);
     bool Flash_File_Check(const QString &path);
+    // Runs a file check in a thread of its own while the window goes on; the file controls
+    // stay disabled until it is done.
+    void Check_Beside_Window(const std::function<void()> &work);
+    void Show_Cable_Hint(bool no_cable);
     bool Can_Accept_Drop(const QMimeData *mime) const;
     static bool Is_Firmware_File(const QString &path);
     static bool Is_Data_File(const QString &path);
@@ -144,4 +154,9 @@ private:
     QStringList State_Texts;
     bool Auto_Update_On = false;
     bool Last_Auto_Update_State = false;
+    bool Checking_File = false;
+    QString Cable_Hint;  // what the status line says while no cable port is found
+    // The chosen files as they were checked; every worker is given these copies.
+    Firmware_File::Shared_Bytes Firmware_Copy;
+    std::shared_ptr<const Flash_Data_Plan> Flash_Copy;
 };

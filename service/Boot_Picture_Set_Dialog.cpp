@@ -34,9 +34,11 @@ Boot_Picture_Set_Dialog::Boot_Picture_Set_Dialog(QWidget *parent)
         " text-align: center; font-weight: bold; font-size: 12px; color: #333333;}"
         "QProgressBar::chunk{background-color: #1E90FF; border-radius: 2px;}"));
     Init_Preview_Scene();
+    ui->portHintLabel->hide();
     ui->graphicsView->viewport()->installEventFilter(this);
     setMouseTracking(true);
 
+    Retry_Limit = Service_Link::Retry_Limit();
     Port_Timer = new QTimer(this);
     connect(Port_Timer, &QTimer::timeout, this, &Boot_Picture_Set_Dialog::timer_ComList_Check_UpDate);
     Port_Timer->start(500);
@@ -309,6 +311,11 @@ void Boot_Picture_Set_Dialog::timer_ComList_Check_UpDate()
     Port_Guard = false;
     Service_Port_Choice::Refresh(ui->comboBox, this);
     ui->pushButton->setEnabled(!ui->comboBox->currentText().isEmpty());
+    // Why Write is disabled: no cable port at all (a port merely not chosen is plain to see).
+    const QString hint = ui->comboBox->count() == 0 ? Service_Port_Choice::No_Cable_Text() : QString();
+    if (ui->portHintLabel->text() != hint)
+        ui->portHintLabel->setText(hint);
+    ui->portHintLabel->setVisible(!hint.isEmpty());
     Port_Guard = true;
 }
 
@@ -332,8 +339,7 @@ void Boot_Picture_Set_Dialog::Set_Send_Widgets_Enabled(bool enabled)
 void Boot_Picture_Set_Dialog::Send_Failed(const QString &text)
 {
     ui->label->setText(text);
-    User_Asker::Current()->Message(this, QMessageBox::Warning, tr("出错"), text, QMessageBox::Yes,
-                                   QMessageBox::NoButton);
+    User_Asker::Current()->Message(this, QMessageBox::Critical, tr("出错"), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void Boot_Picture_Set_Dialog::on_pushButton_clicked()
@@ -345,7 +351,7 @@ void Boot_Picture_Set_Dialog::on_pushButton_clicked()
     const QString port = ui->comboBox->currentText();
     if (port.isEmpty()) {
         User_Asker::Current()->Message(this, QMessageBox::Warning, tr("出错"), tr("请选择正确的设备串口！"),
-                                       QMessageBox::Yes, QMessageBox::NoButton);
+                                       QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     ui->label->setText(tr("图片处理中:"));
@@ -367,7 +373,7 @@ void Boot_Picture_Set_Dialog::on_pushButton_clicked()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         ui->label->setText(tr("查找设备中:"));
 
-        Boot_Picture_Transfer transfer;
+        Boot_Picture_Transfer transfer(Retry_Limit);
         connect(&transfer, &Boot_Picture_Transfer::Writing, this, [this](int percent) {
             ui->label->setText(tr("写频中："));
             ui->progressBar->setValue(percent);

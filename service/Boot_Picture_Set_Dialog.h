@@ -74,6 +74,7 @@ private:
     QByteArray Bitmap;
     QTimer *Port_Timer = nullptr;
     bool Port_Guard = false;
+    int Retry_Limit = 0;  // read once when the dialog is made
     bool Sending = false;
     int Send_Status = 0;
 };

@@ -31,6 +31,7 @@ Option_Info_Write_Dialog::Option_Info_Write_Dialog(QWidget *parent)
     ui->comboBox_2->setCurrentIndex(Sys_Config::Int(Group + QStringLiteral("SERIAL_NO_MODE")));
     Apply_Mode(ui->comboBox_2->currentIndex());
 
+    Retry_Limit = Service_Link::Retry_Limit();
     Port_Timer = new QTimer(this);
     connect(Port_Timer, &QTimer::timeout, this, &Option_Info_Write_Dialog::timer_ComList_Check_UpDate);
     Port_Timer->start(500);
@@ -87,10 +88,10 @@ void Option_Info_Write_Dialog::on_comboBox_currentTextChanged(const QString &)
     Port_Guard = true;
 }
 
-void Option_Info_Write_Dialog::Warn(const QString &text)
+// A write that failed, or could not start, is told with the error icon and an OK button.
+void Option_Info_Write_Dialog::Warn(const QString &text, QMessageBox::Icon icon)
 {
-    User_Asker::Current()->Message(this, QMessageBox::Warning, tr("出错"), text, QMessageBox::Yes,
-                                   QMessageBox::NoButton);
+    User_Asker::Current()->Message(this, icon, tr("出错"), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void Option_Info_Write_Dialog::Set_Write_Widgets_Enabled(bool enabled)
@@ -109,7 +110,7 @@ void Option_Info_Write_Dialog::on_pushButton_clicked()
     Write_Result = Option_Info_Running;
     const QString port = ui->comboBox->currentText();
     if (port.isEmpty()) {
-        Warn(tr("请选择正确的设备串口！"));
+        Warn(tr("请选择正确的设备串口！"), QMessageBox::Warning);
         return;
     }
     const std::optional<QByteArray> prefix = Service_Secrets::Write_Guard_Prefix();
@@ -124,7 +125,7 @@ void Option_Info_Write_Dialog::on_pushButton_clicked()
     Port_Guard = false;
     Writing = true;
     Set_Write_Widgets_Enabled(false);
-    Option_Info_Writer writer;
+    Option_Info_Writer writer(Retry_Limit);
     Write_Result = writer.Run(port, frame);
     Set_Write_Widgets_Enabled(true);
     ui->pushButton->setFocus(Qt::OtherFocusReason);

@@ -5,6 +5,7 @@
 // setting; without it nothing is sent.
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QString>
 
 class QTimer;
@@ -41,11 +42,12 @@ private:
     void Save_Option_Info_Settings();
     void Apply_Mode(int index);
     void Set_Write_Widgets_Enabled(bool enabled);
-    void Warn(const QString &text);
+    void Warn(const QString &text, QMessageBox::Icon icon = QMessageBox::Critical);
 
     Ui::Option_Info_Write_Dialog *ui;
     QTimer *Port_Timer = nullptr;
     bool Port_Guard = false;
+    int Retry_Limit = 0;  // read once when the dialog is made
     bool Settings_Guard = false;
     bool Writing = false;
     int Write_Result = 0;

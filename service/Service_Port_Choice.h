@@ -14,4 +14,6 @@ namespace Service_Port_Choice
 void Refresh(QComboBox *combo, QObject *scan_parent);
 // Stores a non-empty port name.
 void Store(const QString &port);
+// Why no port can be chosen: no programming-cable port was found, and which ports were seen.
+QString No_Cable_Text();
 }

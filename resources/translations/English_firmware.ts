@@ -148,6 +148,10 @@
         <translation>Error!</translation>
     </message>
     <message>
+        <source>文件检查中...</source>
+        <translation>Checking the file...</translation>
+    </message>
+    <message>
         <source>打开固件失败，请选择正确的固件文件！</source>
         <translation>Cannot open the firmware; choose a valid firmware file!</translation>
     </message>
@@ -404,6 +408,21 @@ Click 'Yes' to flash it again, 'No' to cancel!</translation>
     <message>
         <source>数据文件无法打开！</source>
         <translation>The data file cannot be opened!</translation>
+    </message>
+    <message>
+        <source>数据文件的数据超过 %1 字节，超出设备可容纳的上限！</source>
+        <translation>The data file holds more than %1 bytes of data, more than the device can hold!</translation>
+    </message>
+    <message>
+        <source>数据文件大小为 %1 字节，超出上限 %2 字节！</source>
+        <translation>The data file is %1 bytes long, more than the limit of %2 bytes!</translation>
+    </message>
+</context>
+<context>
+    <name>Firmware_File</name>
+    <message>
+        <source>固件文件大小为 %1 字节，超出设备可接收的上限 %2 字节！</source>
+        <translation>The firmware file is %1 bytes long, more than the device can take (at most %2 bytes)!</translation>
     </message>
 </context>
 </TS>

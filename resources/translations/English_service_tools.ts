@@ -267,4 +267,15 @@ Background: as in the preview</translation>
         <translation>The device answered wrongly; option data not written!</translation>
     </message>
 </context>
+<context>
+    <name>Service_Port_Choice</name>
+    <message>
+        <source>未找到编程线串口，请检查编程线连接。未发现任何串口。</source>
+        <translation>No programming cable port found; check the cable. No serial ports seen.</translation>
+    </message>
+    <message>
+        <source>未找到编程线串口，请检查编程线连接。已发现的串口：%1</source>
+        <translation>No programming cable port found; check the cable. Ports seen: %1</translation>
+    </message>
+</context>
 </TS>

@@ -31,6 +31,16 @@ Batch_Update_Process::Batch_Update_Process(QObject *parent, const QString &port)
 
 Batch_Update_Process::~Batch_Update_Process() { Batch_Update_End_Run(); }
 
+void Batch_Update_Process::Use_Checked_Files(const QString &mcu_file, const Firmware_File::Shared_Bytes &firmware,
+                                             const QString &flash_file,
+                                             const std::shared_ptr<const Flash_Data_Plan> &flash)
+{
+    Checked_MCU_File = mcu_file;
+    Checked_Firmware = firmware;
+    Checked_Flash_File = flash_file;
+    Checked_Flash = flash;
+}
+
 // ---------------------------------------------------------------- the run
 
 void Batch_Update_Process::Batch_Update_Start(QString port, QString mcu_file, QString flash_file, bool write_option,
@@ -80,9 +90,11 @@ void Batch_Update_Process::Run()
     if (firmware && !Firmware_Stage())
         return;
     if (flash) {
-        Flash_Plan = Flash_Data_File::Load(Flash_File_Name);
-        if (!Flash_Plan.Ok()) {
-            Fail(tr("FLASH数据文件无法使用：") + Flash_Plan.Fault, 9);
+        Flash_Plan = (Checked_Flash && Flash_File_Name == Checked_Flash_File)
+            ? Checked_Flash
+            : Flash_Data_File::Load_Shared(Flash_File_Name);
+        if (!Flash_Plan->Ok()) {
+            Fail(tr("FLASH数据文件无法使用：") + Flash_Plan->Fault, 9);
             return;
         }
     }
@@ -115,26 +127,33 @@ void Batch_Update_Process::Run()
 bool Batch_Update_Process::Firmware_Stage()
 {
     Report_State(1);
-    bool opened = false;
     normal_event_reports(tr("固件加载读取中..."));
-    Firmware_Text = Firmware_File::Read_Hex(MCU_File_Name, &opened);
-    if (!opened) {
+    Firmware_File::Loaded_File loaded;
+    if (Checked_Firmware && MCU_File_Name == Checked_MCU_File) {
+        loaded.Outcome = Firmware_File::Loaded_File::Loaded;
+        loaded.Bytes = Checked_Firmware;
+    } else {
+        loaded = Firmware_File::Load(MCU_File_Name);
+    }
+    if (loaded.Outcome == Firmware_File::Loaded_File::Not_Opened) {
         Report_State(2);
         error_event_reports(tr("打开固件失败，请选择正确的固件文件！"));
         return false;
     }
-    if (Firmware_Text.isEmpty())
+    if (loaded.Outcome == Firmware_File::Loaded_File::Too_Large)
+        return Fail(Firmware_File::Too_Large_Text(loaded.File_Bytes), 2);
+    Firmware = loaded.Bytes;
+    if (Firmware->isEmpty())
         return Fail(tr("固件数据长度有问题！"), 2);
     normal_event_reports(tr("固件数据校验中..."));
-    if (!Firmware_File::Is_Authentic(Firmware_Text, Secrets.Auth_Key, Secrets.Cipher))
+    if (!Firmware_File::Is_Authentic_File(*Firmware, Secrets.Auth_Key, Secrets.Cipher))
         return Fail(tr("固件数据无法通过校验，可能被非法串改，更新退出！"), 2);
-    Firmware_Text = Firmware_Text.mid(32);
+    const qsizetype body_bytes = Firmware->size() - Firmware_File::Tag_Bytes;
     // A last chunk of fewer than two words cannot be enciphered so that the radio can undo it.
-    if (!Firmware_File::Body_Length_Ok(Firmware_Text.size() / 2))
+    if (!Firmware_File::Body_Length_Ok(body_bytes))
         return Fail(tr("固件数据长度有问题！"), 2);
     normal_event_reports(tr("固件数据校验完毕."));
-    Chunk_List = Firmware_File::Chunks(Firmware_Text);
-    Chunk_Count = int(Chunk_List.size());
+    Chunk_Count = Firmware_File::Chunk_Count(body_bytes);
     normal_event_reports(tr("固件加载读取成功！"));
     Report_State(0);
     Report_Time();
@@ -181,7 +200,7 @@ bool Batch_Update_Process::Read_Device_Info()
 
 bool Batch_Update_Process::Program_Firmware()
 {
-    const QString file_version = Firmware_File::Version_Text(Firmware_Text);
+    const QString file_version = Hex_To_Local8Bit_String(Firmware_File::Body_Hex(*Firmware, 8, 8));
     if (Firmware_Version != QLatin1String("ERROR   ") && MCU_Version_Check) {
         const quint32 radio_value = Firmware_File::Version_Value(Firmware_Version);
         const quint32 file_value = Firmware_File::Version_Value(file_version);
@@ -204,7 +223,7 @@ bool Batch_Update_Process::Program_Firmware()
         if (answer < 0)
             return false;
     }
-    const QString file_model = Firmware_File::Model_Hex(Firmware_Text);
+    const QString file_model = Firmware_File::Body_Hex(*Firmware, 16, 16);
     if (file_model != Firmware_File::Any_Model_Hex && Hex_To_Local8Bit_String(file_model) != Device_Model)
         return Fail(tr("该固件仅能适配设备型号为：") + Hex_To_Local8Bit_String(file_model) + tr("的机型，不适用于:")
                         + Device_Model,
@@ -233,7 +252,7 @@ bool Batch_Update_Process::Flash_Stage()
     Flash_Program_State = Flash_Running;
     Flash_Packet_Index = 0;
     normal_event_reports(QStringLiteral("开始写入Flash..."));
-    MCU_Program_Send_Frame(QStringLiteral("E3"), To_Hex_String(Flash_Plan.Start, 8) + To_Hex_String(Flash_Plan.End, 8));
+    MCU_Program_Send_Frame(QStringLiteral("E3"), To_Hex_String(Flash_Plan->Start, 8) + To_Hex_String(Flash_Plan->End, 8));
     if (!Wait_While([this] { return Flash_Program_State == Flash_Running; }))
         return false;
     Stop_Listening();
@@ -541,7 +560,7 @@ void Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol(QString Rx_Fr
 void Batch_Update_Process::Send_Firmware_Packet()
 {
     MCU_Program_Send_Frame(QStringLiteral("C2"),
-                           Boot_Protocol::Firmware_Packet_Payload(Chunk_Count, Chunk_Index, Chunk_List.at(Chunk_Index),
+                           Boot_Protocol::Firmware_Packet_Payload(Chunk_Count, Chunk_Index, Firmware_File::Chunk_Hex(*Firmware, Chunk_Index),
                                                                   Secrets.Cipher, Firmware_Packet_Key));
 }
 
@@ -634,7 +653,7 @@ void Batch_Update_Process::EEPROM_FLASH_Program_OP_Protocol(QString Rx_Frame)
 
 void Batch_Update_Process::Send_Flash_Packet()
 {
-    const Flash_Data_Packet &packet = Flash_Plan.Packets.at(Flash_Packet_Index);
+    const Flash_Data_Packet &packet = Flash_Plan->Packets.at(Flash_Packet_Index);
     Last_Packet_Header = To_Hex_String(packet.Address, 8) + To_Hex_String(Flash_Data_File::Packet_Bytes, 4);
     Send_Raw_Frame(QStringLiteral("E4"), Last_Packet_Header + QString::fromLatin1(packet.Data.toHex().toUpper()));
 }
@@ -656,7 +675,7 @@ void Batch_Update_Process::EEPROM_FLASH_OP_Protocol_RX_0xE6(QString Rx_Frame)
         Flash_Program_State = Flash_Failed;
         return;
     }
-    const int count = int(Flash_Plan.Packets.size());
+    const int count = int(Flash_Plan->Packets.size());
     if (Flash_Packet_Index >= count)
         return;  // E5 is on its way; a repeated acknowledge changes nothing
     const bool acknowledged = Rx_Frame.startsWith(QLatin1String("FEEFEEE65746204F4B"))
@@ -673,8 +692,8 @@ void Batch_Update_Process::EEPROM_FLASH_OP_Protocol_RX_0xE6(QString Rx_Frame)
         return;
     }
     Send_Flash_Packet();
-    Report_Percent(Flash_Data_File::Percent(Flash_Plan.Packets.at(Flash_Packet_Index).Address, Flash_Plan.Start,
-                                            Flash_Plan.End, MCU_Share, Flash_End_Share));
+    Report_Percent(Flash_Data_File::Percent(Flash_Plan->Packets.at(Flash_Packet_Index).Address, Flash_Plan->Start,
+                                            Flash_Plan->End, MCU_Share, Flash_End_Share));
     Report_Time();
 }
 
@@ -687,7 +706,7 @@ void Batch_Update_Process::EEPROM_FLASH_OP_Protocol_RX_0xE5(QString)
     if (Flash_Program_State != Flash_Running)
         return;
     // The end counts only once every packet has gone out and the end was announced.
-    if (Flash_Packet_Index < Flash_Plan.Packets.size()) {
+    if (Flash_Packet_Index < Flash_Plan->Packets.size()) {
         Flash_Program_State = Flash_Failed;
         return;
     }

@@ -10,6 +10,7 @@
 // arrive during those spins. Every end of a run, however it ends, goes through
 // Batch_Update_End_Run, which emits Batch_Update_Finished once.
 
+#include "service/core/Firmware_File.h"
 #include "service/core/Firmware_Secrets.h"
 #include "service/core/Flash_Data_File.h"
 
@@ -47,6 +48,12 @@ public:
 
     Batch_Update_Process(QObject *parent, const QString &ComPort);
     ~Batch_Update_Process() override;
+
+    // The files as the dialog has read and checked them, one read-only copy for every worker: a
+    // run whose file name is the same takes its copy instead of reading the file again. Called
+    // before the worker's thread starts.
+    void Use_Checked_Files(const QString &mcu_file, const Firmware_File::Shared_Bytes &firmware,
+                           const QString &flash_file, const std::shared_ptr<const Flash_Data_Plan> &flash);
 
     QString Port() const { return ComPort; }
     Run_Phase Phase() const { return Run_Phase(Phase_Value.load()); }
@@ -152,8 +159,11 @@ private:
     QMetaObject::Connection Listening;
 
     Firmware_Secrets Secrets;
-    QString Firmware_Text;
-    QStringList Chunk_List;
+    QString Checked_MCU_File;
+    Firmware_File::Shared_Bytes Checked_Firmware;
+    QString Checked_Flash_File;
+    std::shared_ptr<const Flash_Data_Plan> Checked_Flash;
+    Firmware_File::Shared_Bytes Firmware;  // the whole firmware file, tag first
     int Chunk_Count = 0;
     int Chunk_Index = 0;
     quint8 MCU_Share = 0;
@@ -169,7 +179,7 @@ private:
     QString Bootloader_Version;
 
     int Flash_Program_State = Flash_Failed;
-    Flash_Data_Plan Flash_Plan;
+    std::shared_ptr<const Flash_Data_Plan> Flash_Plan;
     int Flash_Packet_Index = 0;
     QString Last_Packet_Header;
 };

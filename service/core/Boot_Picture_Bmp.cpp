@@ -4,6 +4,7 @@ namespace
 {
 void Append_Le(QByteArray &out, quint32 value, int bytes)
 {
+    Q_ASSERT(bytes >= 1 && bytes <= 4);
     for (int i = 0; i < bytes; ++i)
         out.append(char((value >> (8 * i)) & 0xFF));
 }
@@ -30,7 +31,7 @@ QByteArray Bmp_Info_Header(qint32 width, qint32 height)
     Append_Le(out, 16, 2);
     Append_Le(out, 0, 4);
     Append_Le(out, quint32(Row_Stride(width)) * quint32(height), 4);
-    Append_Le(out, 0, 16);
+    out.append(16, '\0');  // resolutions, colours used, important colours: all 0
     return out;
 }
 

@@ -10,9 +10,9 @@ namespace
 const char Identity_Payload[] = "4B4D412D383252";
 }
 
-Boot_Picture_Transfer::Boot_Picture_Transfer(QObject *parent)
+Boot_Picture_Transfer::Boot_Picture_Transfer(int retry_limit, QObject *parent)
     : QObject(parent)
-    , Limit(Service_Link::Retry_Limit())
+    , Limit(retry_limit)
 {
     Retry = Service_Retry(Limit);
 }

@@ -39,7 +39,8 @@ public:
     static constexpr int Min_Bitmap_Len = 10240;
     static constexpr int Baud_Rate = 9600;
 
-    explicit Boot_Picture_Transfer(QObject *parent = nullptr);
+    // The retry limit is the caller's, read once; by default from the settings now.
+    explicit Boot_Picture_Transfer(int retry_limit = Service_Link::Retry_Limit(), QObject *parent = nullptr);
     ~Boot_Picture_Transfer() override;
 
     // Runs one send to its end and returns its status.

@@ -2,6 +2,7 @@
 
 #include "image/Hex_Text.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -16,6 +17,30 @@ QString Read_Hex(const QString &path, bool *opened)
     return ok ? QString::fromLatin1(file.readAll().toHex().toUpper()) : QString();
 }
 
+Loaded_File Load(const QString &path)
+{
+    Loaded_File loaded;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return loaded;
+    loaded.File_Bytes = file.size();
+    if (loaded.File_Bytes > Max_File_Bytes) {
+        loaded.Outcome = Loaded_File::Too_Large;
+        return loaded;
+    }
+    loaded.Bytes = std::make_shared<const QByteArray>(file.readAll());
+    loaded.File_Bytes = loaded.Bytes->size();
+    loaded.Outcome = Loaded_File::Loaded;
+    return loaded;
+}
+
+QString Too_Large_Text(qint64 file_bytes)
+{
+    return QCoreApplication::translate("Firmware_File", "固件文件大小为 %1 字节，超出设备可接收的上限 %2 字节！")
+        .arg(file_bytes)
+        .arg(Max_File_Bytes);
+}
+
 QString Auth_Tag(const QString &body_hex, const QByteArray &auth_key, const Block_Cipher_Constants &cipher)
 {
     const QByteArray digest = QCryptographicHash::hash(body_hex.toLatin1(), QCryptographicHash::Md5).toHex();
@@ -27,6 +52,20 @@ bool Is_Authentic(const QString &file_hex, const QByteArray &auth_key, const Blo
     if (file_hex.size() < 32)
         return false;
     return Auth_Tag(file_hex.mid(32), auth_key, cipher) == file_hex.left(32);
+}
+
+bool Is_Authentic_File(const QByteArray &file, const QByteArray &auth_key, const Block_Cipher_Constants &cipher)
+{
+    if (file.size() < Tag_Bytes)
+        return false;
+    // The digest is taken over the body's upper-case hex text, made a block at a time.
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    constexpr qsizetype Block = 64 * 1024;
+    for (qsizetype pos = Tag_Bytes; pos < file.size(); pos += Block)
+        hash.addData(QByteArray::fromRawData(file.constData() + pos, qMin(Block, file.size() - pos)).toHex().toUpper());
+    const QString tag = Hex_Block_Encrypt(QString::fromLatin1(hash.result().toHex()), cipher,
+                                          QString::fromLatin1(auth_key.toHex()));
+    return tag == QString::fromLatin1(file.left(Tag_Bytes).toHex().toUpper());
 }
 
 bool Body_Length_Ok(qsizetype body_bytes)
@@ -43,6 +82,18 @@ QStringList Chunks(const QString &body_hex)
     for (qsizetype pos = 0; pos < body_hex.size(); pos += 2 * Chunk_Bytes)
         chunks.append(body_hex.mid(pos, 2 * Chunk_Bytes));
     return chunks;
+}
+
+int Chunk_Count(qsizetype body_bytes) { return int((body_bytes + Chunk_Bytes - 1) / Chunk_Bytes); }
+
+QString Chunk_Hex(const QByteArray &file, int index)
+{
+    return Body_Hex(file, index * Chunk_Bytes, Chunk_Bytes);
+}
+
+QString Body_Hex(const QByteArray &file, int from, int bytes)
+{
+    return QString::fromLatin1(file.mid(Tag_Bytes + qsizetype(from), bytes).toHex().toUpper());
 }
 
 QString Version_Text(const QString &body_hex) { return Hex_To_Local8Bit_String(body_hex.mid(16, 16)); }

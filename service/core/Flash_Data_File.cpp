@@ -23,45 +23,83 @@ Flash_Data_Plan Refused(const QString &fault)
     plan.Fault = fault;
     return plan;
 }
+
+using Flash_Data_File::Max_Data_Bytes;
+using Flash_Data_File::Packet_Bytes;
+
+// Takes the file's lines one at a time; a refusal ends the reading at the line that caused it.
+class Planner
+{
+public:
+    bool Take(QByteArray line);
+    Flash_Data_Plan Finish();
+    Flash_Data_Plan Plan;
+
+private:
+    qint64 Next = -1;  // the address after the previous line
+    int Line_No = 0;
+};
+
+bool Planner::Take(QByteArray line)
+{
+    ++Line_No;
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (line.isEmpty())
+        return true;
+    if (line.size() < 14 || !All_Hex(line)) {
+        Plan = Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件第 %1 行格式错误！")).arg(Line_No));
+        return false;
+    }
+    const qint64 address = line.left(8).toLongLong(nullptr, 16);
+    const int count = line.mid(8, 4).toInt(nullptr, 16);
+    if (count < 1 || count > Packet_Bytes || line.size() != 12 + 2 * count) {
+        Plan = Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件第 %1 行长度与字节数不符！")).arg(Line_No));
+        return false;
+    }
+    if (address + count > 0xFFFFFFFFLL) {
+        Plan = Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件第 %1 行超出地址范围！")).arg(Line_No));
+        return false;
+    }
+    if (address < Next) {
+        Plan = Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件第 %1 行地址未按升序排列！")).arg(Line_No));
+        return false;
+    }
+    if (Plan.Bytes + count > Max_Data_Bytes) {
+        Plan = Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件的数据超过 %1 字节，超出设备可容纳的上限！"))
+                           .arg(Max_Data_Bytes));
+        return false;
+    }
+    const QByteArray data = QByteArray::fromHex(line.mid(12));
+    if (Plan.Packets.isEmpty() || address != Next || Plan.Packets.last().Data.size() + count > Packet_Bytes)
+        Plan.Packets.append({quint32(address), QByteArray()});
+    Plan.Packets.last().Data += data;
+    Plan.Bytes += count;
+    Next = address + count;
+    return true;
+}
+
+Flash_Data_Plan Planner::Finish()
+{
+    if (Plan.Packets.isEmpty())
+        return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件中没有数据！")));
+    Plan.Start = Plan.Packets.first().Address;
+    Plan.End = quint32(Next);
+    return Plan;
+}
 }
 
 namespace Flash_Data_File
 {
 Flash_Data_Plan Plan(const QByteArray &text)
 {
-    Flash_Data_Plan plan;
-    qint64 next = -1;  // the address after the previous line
-    int line_no = 0;
-    for (QByteArray line : text.split('\n')) {
-        ++line_no;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
-        if (line.size() < 14 || !All_Hex(line))
-            return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件第 %1 行格式错误！")).arg(line_no));
-        const qint64 address = line.left(8).toLongLong(nullptr, 16);
-        const int count = line.mid(8, 4).toInt(nullptr, 16);
-        if (count < 1 || count > Packet_Bytes || line.size() != 12 + 2 * count)
-            return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件第 %1 行长度与字节数不符！")).arg(line_no));
-        if (address + count > 0xFFFFFFFFLL)
-            return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件第 %1 行超出地址范围！")).arg(line_no));
-        if (address < next)
-            return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件第 %1 行地址未按升序排列！")).arg(line_no));
-
-        const QByteArray data = QByteArray::fromHex(line.mid(12));
-        if (plan.Packets.isEmpty() || address != next
-            || plan.Packets.last().Data.size() + count > Packet_Bytes)
-            plan.Packets.append({quint32(address), QByteArray()});
-        plan.Packets.last().Data += data;
-        plan.Bytes += count;
-        next = address + count;
-    }
-    if (plan.Packets.isEmpty())
-        return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件中没有数据！")));
-    plan.Start = plan.Packets.first().Address;
-    plan.End = quint32(next);
-    return plan;
+    Planner planner;
+    for (const QByteArray &line : text.split('\n'))
+        if (!planner.Take(line))
+            return planner.Plan;
+    return planner.Finish();
 }
 
 Flash_Data_Plan Load(const QString &path)
@@ -69,7 +107,22 @@ Flash_Data_Plan Load(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件无法打开！")));
-    return Plan(file.readAll());
+    if (file.size() > Max_File_Bytes)
+        return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件大小为 %1 字节，超出上限 %2 字节！"))
+                           .arg(file.size())
+                           .arg(Max_File_Bytes));
+    // No valid line is longer than this; a longer one is read in pieces and refused at the first.
+    constexpr qint64 Longest_Line = 12 + 2 * Packet_Bytes + 2;
+    Planner planner;
+    while (!file.atEnd())
+        if (!planner.Take(file.readLine(Longest_Line + 1)))
+            return planner.Plan;
+    return planner.Finish();
+}
+
+std::shared_ptr<const Flash_Data_Plan> Load_Shared(const QString &path)
+{
+    return std::make_shared<const Flash_Data_Plan>(Load(path));
 }
 
 int Percent(quint32 address, quint32 start, quint32 end, int start_share, int end_share)

@@ -3,10 +3,18 @@
 // and the bytes as hex, in ascending address order. The whole file is checked before the first
 // frame goes out, and cut into the packets the radio takes: runs of contiguous bytes of at most
 // one packet each, so that a gap between lines starts a new packet at its own address.
+//
+// The radio memory the flash stage writes ends with the power-on picture area (0x7D0000 to
+// 0x7F59FF), the top of 8 MiB: a file holding more data than that cannot fit the radio. It is
+// refused by its size before it is read when even the most wasteful line layout (one byte a
+// line) could not make it fit, and otherwise as soon as its data pass the limit, so that no more
+// than the radio could hold is ever kept.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <memory>
 
 struct Flash_Data_Packet
 {
@@ -28,9 +36,13 @@ struct Flash_Data_Plan
 namespace Flash_Data_File
 {
 constexpr int Packet_Bytes = 512;
+constexpr qint64 Max_Data_Bytes = 0x800000;
+// A line of one data byte: 12 digits of address and count, 2 data digits, CR LF.
+constexpr qint64 Max_File_Bytes = Max_Data_Bytes * 16;
 
 Flash_Data_Plan Plan(const QByteArray &text);
 Flash_Data_Plan Load(const QString &path);
+std::shared_ptr<const Flash_Data_Plan> Load_Shared(const QString &path);
 
 // Progress in percent of a packet at address between the shares of the stage's start and end.
 int Percent(quint32 address, quint32 start, quint32 end, int start_share, int end_share);

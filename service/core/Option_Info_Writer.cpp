@@ -62,10 +62,10 @@ QString Increment_Serial_Text(const QString &text)
 }
 }
 
-Option_Info_Writer::Option_Info_Writer(QObject *parent)
+Option_Info_Writer::Option_Info_Writer(int retry_limit, QObject *parent)
     : QObject(parent)
     , Answer_Wait(new QTimer(this))
-    , Limit(Service_Link::Retry_Limit())
+    , Limit(retry_limit)
 {
     Retry = Service_Retry(Limit);
     Answer_Wait->setSingleShot(true);
@@ -88,6 +88,7 @@ int Option_Info_Writer::Run(const QString &port_name, const QString &e8_frame)
         Write_State = Option_Info_No_Cable;
     } else {
         connect(Link, &Serial::serial_rx_one_frame_signal, this, &Option_Info_Writer::Clone_Protocol);
+        connect(Link, &Serial::serial_event_report_signal, this, &Option_Info_Writer::Link_Event);
         if (!Link->Serial_Init(port_name, Baud_Rate)) {
             Write_State = Option_Info_Port_Not_Open;
         } else {
@@ -100,7 +101,8 @@ int Option_Info_Writer::Run(const QString &port_name, const QString &e8_frame)
             Write_State = Option_Info_Running;
             Retry.Reset();
             E8_Sent = true;
-            Link->Serial_Send_Frame(e8_frame);
+            // The frame leads with the write-guard prefix: its transmit report is masked.
+            Link->Serial_Send_Frame(e8_frame, true);
             QEventLoop loop;
             connect(this, &Option_Info_Writer::Run_Ended, &loop, &QEventLoop::quit);
             if (Write_State == Option_Info_Running)

@@ -58,7 +58,8 @@ public:
     static constexpr int Baud_Rate = 9600;
     static constexpr int C0_Pause_Ms = 200;
 
-    explicit Option_Info_Writer(QObject *parent = nullptr);
+    // The retry limit is the caller's, read once; by default from the settings now.
+    explicit Option_Info_Writer(int retry_limit = Service_Link::Retry_Limit(), QObject *parent = nullptr);
     ~Option_Info_Writer() override;
 
     // Runs one write to its end; returns its result.
@@ -68,6 +69,8 @@ public:
 
 signals:
     void Run_Ended();
+    // The link's own progress texts ("[Serial info]:..."), frames sent included, for a log.
+    void Link_Event(QString event);
 
 public slots:
     void Clone_Protocol(QString Rx_Frame);

@@ -42,7 +42,7 @@ QMessageBox::StandardButton Scripted_Asker::Message(QWidget *, QMessageBox::Icon
                                                     const QString &text, QMessageBox::StandardButtons buttons,
                                                     QMessageBox::StandardButton defaultButton)
 {
-    Messages.append({icon, title, text});
+    Messages.append({icon, title, text, buttons});
     if (!Answers.isEmpty())
         return Answers.takeFirst();
     if (defaultButton != QMessageBox::NoButton)

@@ -39,6 +39,7 @@ public:
         QMessageBox::Icon Icon;
         QString Title;
         QString Text;
+        QMessageBox::StandardButtons Buttons;
     };
     QList<QMessageBox::StandardButton> Answers;  // taken in order; empty: the default button, else Ok
     QStringList File_Names;                      // taken in order by the file dialogs; empty: ""

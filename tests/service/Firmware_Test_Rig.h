@@ -126,6 +126,8 @@ public:
     {
         Last_Frame = frame;
         ++Frames_Sent;
+        if (Total_Sent)
+            ++*Total_Sent;
         QString bare = frame;
         bare.remove(QLatin1Char(' '));
         const QByteArray reply = Silent > 0 ? QByteArray() : Peer->Answer_Frame(QByteArray::fromHex(bare.toLatin1()));
@@ -140,6 +142,7 @@ public:
 
     int Silent = 0;  // requests to leave unanswered
     int Frames_Sent = 0;
+    int *Total_Sent = nullptr;  // the factory's count, which outlives the link
 
 private:
     void Deliver(const QByteArray &frame, int delay_ms)
@@ -160,7 +163,8 @@ struct Peer_Factory : Boot_Link::Factory
     SimBootloader Peer;
     bool Open_Ok = true;
     int Silent = 0;
-    Peer_Boot_Link *Last = nullptr;
+    Peer_Boot_Link *Last = nullptr;  // deleted by the run that made it: compare, never read, after it
+    int Frames_Sent = 0;             // by every link this factory made
 
     Peer_Factory() { Boot_Link::Install(this); }
     ~Peer_Factory() override { Boot_Link::Install(nullptr); }
@@ -168,6 +172,7 @@ struct Peer_Factory : Boot_Link::Factory
     {
         Last = new Peer_Boot_Link(&Peer, Open_Ok);
         Last->Silent = Silent;
+        Last->Total_Sent = &Frames_Sent;
         return Last;
     }
 };

@@ -22,6 +22,7 @@ private slots:
     void decipherInvertsEncipher();
     void cipherReadsTextLeniently();
     void authenticationTest();
+    void authenticationOfTheFileBytes();
     void bodyLengths_data();
     void bodyLengths();
     void packetsOfTheBody();
@@ -29,6 +30,7 @@ private slots:
     void flashDataPlans();
     void flashDataRefusals_data();
     void flashDataRefusals();
+    void flashDataUpToWhatTheRadioHolds();
     void replyChecks_data();
     void replyChecks();
     void serialNumbersNeverRepeat();
@@ -118,6 +120,23 @@ void TestFirmwareCore::authenticationTest()
 
     QVERIFY(!Firmware_File::Is_Authentic(file.left(30), Auth_Key(), Cipher()));
     QVERIFY(!Firmware_File::Is_Authentic(QString(), Auth_Key(), Cipher()));
+}
+
+// The test on the raw file agrees with the test on its hex text, across the 64 KiB blocks in
+// which the digest is taken.
+void TestFirmwareCore::authenticationOfTheFileBytes()
+{
+    for (int body_bytes : {32, 1000, 65536, 65536 * 2 + 40}) {
+        const QByteArray file = Tagged_File(Firmware_Body(body_bytes));
+        QVERIFY(Firmware_File::Is_Authentic_File(file, Auth_Key(), Cipher()));
+        QByteArray changed = file;
+        changed[changed.size() - 1] = char(changed.at(changed.size() - 1) ^ 1);
+        QVERIFY(!Firmware_File::Is_Authentic_File(changed, Auth_Key(), Cipher()));
+        QCOMPARE(Firmware_File::Body_Hex(file, 8, 8), QString::fromLatin1(file.mid(24, 8).toHex().toUpper()));
+        const int last = Firmware_File::Chunk_Count(body_bytes) - 1;
+        QCOMPARE(Firmware_File::Chunk_Hex(file, last), Firmware_File::Chunks(QString::fromLatin1(file.mid(16).toHex().toUpper())).last());
+    }
+    QVERIFY(!Firmware_File::Is_Authentic_File(QByteArray(15, 'x'), Auth_Key(), Cipher()));
 }
 
 void TestFirmwareCore::bodyLengths_data()
@@ -239,6 +258,28 @@ void TestFirmwareCore::flashDataRefusals()
     QVERIFY2(plan.Fault.contains(fault), qPrintable(plan.Fault));
     QVERIFY(plan.Packets.isEmpty());
     QCOMPARE(Flash_Data_File::Percent(0x10000, 0x8000, 0x18000, 33, 99), 66);
+}
+
+// Data up to the radio memory's size are planned; one byte more is refused with the limit,
+// from the text and from a file read line by line.
+void TestFirmwareCore::flashDataUpToWhatTheRadioHolds()
+{
+    const QByteArray full = Data_File_Text(Random_Bytes(int(Flash_Data_File::Max_Data_Bytes), 3), 0, 512);
+    const Flash_Data_Plan plan = Flash_Data_File::Plan(full);
+    QVERIFY2(plan.Ok(), qPrintable(plan.Fault));
+    QCOMPARE(plan.Bytes, Flash_Data_File::Max_Data_Bytes);
+
+    const QByteArray over = full + "00800000000155\n";
+    const QString limit = QString::number(Flash_Data_File::Max_Data_Bytes);
+    QVERIFY(Flash_Data_File::Plan(over).Fault.contains(limit));
+    Test_Run_Folder folder;
+    const QString path = Write_File(folder.File(QStringLiteral("over.Dat")), over);
+    const Flash_Data_Plan loaded = Flash_Data_File::Load(path);
+    QVERIFY(loaded.Fault.contains(limit));
+    QVERIFY(loaded.Packets.isEmpty());
+    const auto shared = Flash_Data_File::Load_Shared(Write_File(folder.File(QStringLiteral("full.Dat")), full));
+    QVERIFY(shared->Ok());
+    QCOMPARE(shared->Packets.size(), plan.Packets.size());
 }
 
 void TestFirmwareCore::replyChecks_data()

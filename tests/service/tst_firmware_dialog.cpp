@@ -103,6 +103,9 @@ private slots:
     void questionsAndRefusedStops();
     void stopWhileWaitingAndClosingJoinsThreads();
     void filesAreCheckedWhenChosen();
+    void filesThatCannotFitAreRefusedUnread();
+    void workersSendTheCopyThatWasChecked();
+    void waitingWithoutACableSaysSo();
     void statusLinesAndReports();
 };
 
@@ -315,6 +318,87 @@ void TestFirmwareDialog::filesAreCheckedWhenChosen()
     QCOMPARE(rig.Asker.Messages.size(), shown + 1);
     QCOMPARE(rig.Asker.Messages.last().Text, QStringLiteral("启动失败，请先选择待更新的固件文件！"));
     QVERIFY(!rig.Dialog->Auto_Update_Running());
+}
+
+// A file larger than the radio can take is refused by its size with an error box naming the size
+// and the limit; the sparse files here would take seconds and gigabytes if they were read.
+void TestFirmwareDialog::filesThatCannotFitAreRefusedUnread()
+{
+    Dialog_Rig rig(0);
+    rig.Choose_Files();
+    auto *firmware = rig.Child<QLineEdit>("lineEdit_1");
+    auto *flash = rig.Child<QLineEdit>("lineEdit_2");
+    const struct
+    {
+        const char *name;
+        qint64 size;
+        const char *button;
+        QLineEdit *field;
+        QString limit;
+    } cases[] = {
+        {"huge.Fir", 300LL * 1024 * 1024, "pushButton_5", firmware, QString::number(Firmware_File::Max_File_Bytes)},
+        {"just_over.Fir", Firmware_File::Max_File_Bytes + 1, "pushButton_5", firmware,
+         QString::number(Firmware_File::Max_File_Bytes)},
+        {"huge.Dat", 300LL * 1024 * 1024, "pushButton_7", flash, QString::number(Flash_Data_File::Max_File_Bytes)},
+    };
+    for (const auto &c : cases) {
+        QFile file(rig.Folder.File(QString::fromLatin1(c.name)));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(c.size));
+        file.close();
+        const QString before = c.field->text();
+        rig.Asker.File_Names = {file.fileName()};
+        rig.Child<QPushButton>(c.button)->click();
+        const auto &told = rig.Asker.Messages.last();
+        QCOMPARE(told.Icon, QMessageBox::Critical);
+        QCOMPARE(told.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(told.Title, QStringLiteral("出错！"));
+        QVERIFY2(told.Text.contains(QString::number(c.size)) && told.Text.contains(c.limit), qPrintable(told.Text));
+        QCOMPARE(c.field->text(), before);
+    }
+    // Every refusal of a chosen file is an error box with OK.
+    rig.Asker.File_Names = {Write_File(rig.Folder.File("bad.Fir"), QByteArray(100, 'x'))};
+    rig.Child<QPushButton>("pushButton_5")->click();
+    QCOMPARE(rig.Asker.Messages.last().Text, QStringLiteral("读取固件失败，请载入正确的固件文件！"));
+    QCOMPARE(rig.Asker.Messages.last().Icon, QMessageBox::Critical);
+    QCOMPARE(rig.Asker.Messages.last().Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(rig.Child<QPushButton>("pushButton_5")->isEnabled());
+}
+
+// The files are read once, when chosen: the workers send that copy, also when the files are
+// gone from the disk by the time the radios connect.
+void TestFirmwareDialog::workersSendTheCopyThatWasChecked()
+{
+    Dialog_Rig rig(2);
+    rig.Choose_Files();
+    QVERIFY(QFile::remove(rig.Folder.File("fw.Fir")));
+    QVERIFY(QFile::remove(rig.Folder.File("data.Dat")));
+    rig.Start();
+    for (int i = 0; i < 2; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(rig.Done(i), 30000);
+        QCOMPARE(rig.State_Of(i), 8);
+        QCOMPARE(rig.Cables[size_t(i)]->Boot.Firmware, rig.Body);
+        QCOMPARE(rig.Cables[size_t(i)]->Boot.Flash_Bytes(0x8000, rig.Flash_Bytes.size()), rig.Flash_Bytes);
+    }
+}
+
+// Started with a flash data file and no programming cable: the status line says that no cable
+// port was found and names the ports that were seen; a cable plugged in ends the hint.
+void TestFirmwareDialog::waitingWithoutACableSaysSo()
+{
+    Dialog_Rig rig(0);
+    rig.Choose_Files(false, true);
+    rig.Start();
+    auto *status = rig.Child<QLabel>("label");
+    QTRY_COMPARE(status->text(), QStringLiteral("未找到编程线串口，请检查编程线连接。未发现任何串口。"));
+    rig.Ports.Add_Other_Port(QStringLiteral("/dev/ttyS0"));
+    rig.Ports.Add_Other_Port(QStringLiteral("/dev/ttyS1"));
+    QTRY_COMPARE(status->text(),
+                 QStringLiteral("未找到编程线串口，请检查编程线连接。已发现的串口：/dev/ttyS0, /dev/ttyS1"));
+    rig.Cables.push_back(std::make_unique<Sim_Cable>());
+    rig.Ports.Add_Cable_Port(rig.Cables.back()->Radio.Port_Name());
+    QTRY_VERIFY(!status->text().contains(QStringLiteral("未找到编程线串口")));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.Done(0), 30000);
+    QCOMPARE(rig.State_Of(0), 8);
 }
 
 void TestFirmwareDialog::statusLinesAndReports()

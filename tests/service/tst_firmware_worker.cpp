@@ -194,7 +194,7 @@ void TestFirmwareWorker::runs()
     const bool refused_before_sending = states.last() == 2 || scenario == Missing_Secret || scenario == Port_Not_Open
         || scenario == Bad_Flash_File;
     if (refused_before_sending)
-        QCOMPARE(factory.Last ? factory.Last->Frames_Sent : 0, 0);
+        QCOMPARE(factory.Frames_Sent, 0);
     for (const QString &text : record.Of(Batch_Update_Process::Type_Normal) + errors) {
         QVERIFY(!text.startsWith(QLatin1String("########")) && !text.startsWith(QLatin1String("[Serial info]")));
         QVERIFY(!text.contains(QLatin1String(Auth_Key_Hex).left(32)) && !text.contains(QLatin1String("5A5AA5A50F0F")));

@@ -20,6 +20,7 @@
 
 #include "service/Boot_Picture_Set_Dialog.h"
 #include "service/Option_Info_Write_Dialog.h"
+#include "service/core/Option_Info_Writer.h"
 #include "tests/service_tools/Service_Test_Rig.h"
 
 Q_DECLARE_METATYPE(SimRadio::Fault)
@@ -101,6 +102,8 @@ private slots:
     void sendFailuresAreTold_data();
     void sendFailuresAreTold();
     void portChoiceIsRemembered();
+    void writeSaysWhyItIsDisabled();
+    void retryLimitsAreReadWhenTheDialogIsMade();
     void factoryCustomSerialCountsUpAfterConfirmation();
     void factoryOutcomesAreTold_data();
     void factoryOutcomesAreTold();
@@ -325,6 +328,8 @@ void Tst_Service_Dialogs::sendFailuresAreTold()
     QCOMPARE(asker.Messages.at(0).Title, QStringLiteral("出错"));
     QCOMPARE(asker.Messages.at(0).Text, text);
     QCOMPARE(Child<QLabel>(&dialog, "label")->text(), text);
+    QCOMPARE(asker.Messages.at(0).Icon, QMessageBox::Critical);
+    QCOMPARE(asker.Messages.at(0).Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(Child<QPushButton>(&dialog, "pushButton_2")->isEnabled());
     if (!cable)
         QCOMPARE(rig.Radio.Bytes_In.load(), 0);
@@ -352,6 +357,52 @@ void Tst_Service_Dialogs::portChoiceIsRemembered()
     Port_Tick(&dialog);
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->currentText(), QStringLiteral("/dev/other-cable"));
+}
+
+// With no programming cable the editor says why Write is disabled and which ports it saw.
+void Tst_Service_Dialogs::writeSaysWhyItIsDisabled()
+{
+    Test_Run_Folder folder;
+    SimPortSource ports;
+    Boot_Picture_Set_Dialog dialog;
+    dialog.show();
+    auto *hint = Child<QLabel>(&dialog, "portHintLabel");
+    auto *write = Child<QPushButton>(&dialog, "pushButton");
+    Port_Tick(&dialog);
+    QVERIFY(!write->isEnabled());
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), QStringLiteral("未找到编程线串口，请检查编程线连接。未发现任何串口。"));
+    ports.Add_Other_Port(QStringLiteral("/dev/ttyS0"));
+    ports.Add_Other_Port(QStringLiteral("/dev/ttyUSB3"));
+    Port_Tick(&dialog);
+    QCOMPARE(hint->text(), QStringLiteral("未找到编程线串口，请检查编程线连接。已发现的串口：/dev/ttyS0, /dev/ttyUSB3"));
+    ports.Add_Cable_Port(QStringLiteral("/dev/ttyACM0"));
+    Sys_Config::Set_Value(QStringLiteral("COM_SETTING/PORT"), QStringLiteral("/dev/ttyACM0"));
+    Port_Tick(&dialog);
+    QVERIFY(write->isEnabled());
+    QVERIFY(!hint->isVisible());
+}
+
+// Both writers take the retry limit the settings held when the dialog was made.
+void Tst_Service_Dialogs::retryLimitsAreReadWhenTheDialogIsMade()
+{
+    Service_Test_Rig rig(1);
+    QVERIFY(rig.Opened);
+    rig.Radio.Add_Fault(Fault(SimRadio::Silence, 0xE0));
+    rig.Radio.Add_Fault(Fault(SimRadio::Silence, 0xE8));
+    Scripted_Asker asker;
+    Boot_Picture_Set_Dialog picture;
+    Option_Info_Write_Dialog factory;
+    Service_Test_Rig::Set_Retry_Limit(4);
+    Open(picture, asker, Write_Picture(rig.Folder, QStringLiteral("p.png"), QSize(20, 20), Qt::red));
+    Choose_Port(&picture, rig.Port());
+    Child<QPushButton>(&picture, "pushButton")->click();
+    QCOMPARE(picture.Last_Send_Status(), int(Boot_Picture_Time_Out));
+    QCOMPARE(rig.Radio.Request_Count(0xE0), 2);
+    Choose_Port(&factory, rig.Port());
+    Child<QPushButton>(&factory, "pushButton")->click();
+    QCOMPARE(factory.Last_Write_Result(), int(Option_Info_Time_Out));
+    QCOMPARE(rig.Radio.Request_Count(0xE8), 2);
 }
 
 void Tst_Service_Dialogs::factoryCustomSerialCountsUpAfterConfirmation()
@@ -416,6 +467,8 @@ void Tst_Service_Dialogs::factoryOutcomesAreTold()
     QCOMPARE(asker.Messages.at(0).Title, QStringLiteral("出错"));
     QCOMPARE(asker.Messages.at(0).Text, text);
     QCOMPARE(Child<QLineEdit>(&dialog, "lineEdit")->text(), QStringLiteral("SN7"));
+    QCOMPARE(asker.Messages.at(0).Icon, QMessageBox::Critical);
+    QCOMPARE(asker.Messages.at(0).Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(Child<QPushButton>(&dialog, "pushButton")->isEnabled());
 }
 

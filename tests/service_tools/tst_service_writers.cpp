@@ -7,6 +7,7 @@
 
 #include "service/core/Boot_Picture_Bmp.h"
 #include "service/core/Boot_Picture_Transfer.h"
+#include "link/core/Serial.h"
 #include "service/core/Option_Info_Writer.h"
 #include "tests/service_tools/Service_Test_Rig.h"
 
@@ -64,6 +65,7 @@ private slots:
     void factoryWriteConfirmed();
     void factoryOutcomes_data();
     void factoryOutcomes();
+    void factoryFrameIsMaskedInItsReport();
 };
 
 void Tst_Service_Writers::pictureArrivesWhole()
@@ -214,6 +216,30 @@ void Tst_Service_Writers::factoryOutcomes()
     Option_Info_Writer writer;
     QCOMPARE(writer.Run(rig.Port(), Custom_Frame(QStringLiteral("X1"))), result);
     QCOMPARE(rig.Radio.Request_Count(0xE8), sends);
+}
+
+// The E8 frame leads with the write-guard prefix: the link's transmit report shows the marks and
+// the command only, for the frame and for its resends.
+void Tst_Service_Writers::factoryFrameIsMaskedInItsReport()
+{
+    Service_Test_Rig rig(1);
+    QVERIFY(rig.Opened);
+    rig.Radio.Add_Fault(Fault(SimRadio::Silence, 0xE8, 1));
+    Option_Info_Writer writer;
+    QStringList sent;
+    connect(&writer, &Option_Info_Writer::Link_Event, this, [&](QString event) {
+        if (event.startsWith(QStringLiteral("[Serial info]:[TX]:")))
+            sent.append(event);
+    });
+    QCOMPARE(writer.Run(rig.Port(), Custom_Frame(QStringLiteral("SN1"))), int(Option_Info_Confirmed));
+    QCOMPARE(rig.Radio.Request_Count(0xE8), 2);
+    const QString prefix_on_wire = Serial::Encode_Frame_Body(QString::fromLatin1(Service_Test_Rig::Prefix_Hex));
+    QCOMPARE(sent.size(), 3);  // C0, E8 and its resend
+    QVERIFY(sent.at(0).contains(QStringLiteral("C0")));
+    for (const QString &event : sent.mid(1)) {
+        QVERIFY2(event.contains(QStringLiteral("FEFEEEEFE8********FD")), qPrintable(event));
+        QVERIFY(!QString(event).remove(QLatin1Char(' ')).contains(prefix_on_wire));
+    }
 }
 
 QTEST_GUILESS_MAIN(Tst_Service_Writers)

@@ -1,0 +1,259 @@
+// Firmware and flash data files in the batch update dialog, measured headless:
+//
+//   bench_firmware_file check <MB> [fir|dat]
+//       a file of <MB> megabytes is chosen in the dialog; prints how long the choice took, the
+//       longest time the window's event loop stood still meanwhile, what the dialog said, and
+//       the process's peak memory.
+//   bench_firmware_file workers <MB>
+//       an authentic firmware file of <MB> megabytes is chosen and automatic update started on
+//       sixteen cable ports whose radios never announce themselves; once every worker has
+//       checked the file and waits for its radio, prints the process's memory.
+//
+// The peak printed leaves out the making of the test file; /usr/bin/time -v gives the whole
+// process's maximum resident set size.
+#include "image/Sys_Config.h"
+#include "link/core/Serial_Port_Source.h"
+#include "service/Batch_Update_Dialog.h"
+#include "service/core/Batch_Update_Process.h"
+#include "service/core/Boot_Link.h"
+#include "service/core/Firmware_File.h"
+#include "widgets/User_Asker.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace
+{
+const char *Auth_Key = "00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF";
+
+// The process's memory in kB as /proc tells it: "VmHWM" (peak) or "VmRSS" (now).
+long Proc_Kb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+class Bench_Asker : public User_Asker
+{
+public:
+    QString Path;
+    QStringList Said;
+    QMessageBox::StandardButton Message(QWidget *, QMessageBox::Icon, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        Said.append(title + QStringLiteral(" ") + text);
+        return QMessageBox::Ok;
+    }
+    QString Open_File_Name(QWidget *, const QString &, const QString &, const QString &) override { return Path; }
+};
+
+// Sixteen cable ports that open and never answer: every worker waits for its radio.
+class Silent_Link : public Boot_Link
+{
+public:
+    bool Open(const QString &, qint32) override { return true; }
+    void Close() override {}
+    void Send_Frame(const QString &, bool) override {}
+    void Resend_Last_Frame() override {}
+    void Restart_Receive() override {}
+};
+class Silent_Factory : public Boot_Link::Factory
+{
+public:
+    Boot_Link *Make() override { return new Silent_Link; }
+};
+class Bench_Ports : public Serial_Port_Source
+{
+public:
+    QList<Serial_Port_Description> Available_Ports() const override
+    {
+        QList<Serial_Port_Description> ports;
+        for (int i = 1; i <= 16; ++i) {
+            Serial_Port_Description port;
+            port.Port_Name = QStringLiteral("COM%1").arg(i + 2);
+            port.Has_Vendor_Identifier = port.Has_Product_Identifier = true;
+            port.Vendor_Identifier = 0x2E3C;
+            port.Product_Identifier = 0x9900;
+            ports.append(port);
+        }
+        return ports;
+    }
+};
+
+// From here on the peak counts only what the dialog and the workers take, not the making of the
+// test files.
+void Reset_Peak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+void Write_Random(const QString &path, qint64 bytes, bool data_file)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QRandomGenerator rng(42);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    qint64 address = 0x8000;
+    for (qint64 done = 0; done < bytes;) {
+        if (data_file) {
+            // Valid lines of 32 bytes, in ascending order.
+            QByteArray text;
+            while (text.size() < block.size()) {
+                QByteArray line(32, Qt::Uninitialized);
+                for (char &c : line)
+                    c = char(rng.bounded(256));
+                text += QByteArray::number(address, 16).rightJustified(8, '0').toUpper() + "0020"
+                    + line.toHex().toUpper() + '\n';
+                address += 32;
+            }
+            file.write(text);
+            done += text.size();
+        } else {
+            for (char &c : block)
+                c = char(rng.bounded(256));
+            const qint64 n = qMin<qint64>(block.size(), bytes - done);
+            file.write(block.constData(), n);
+            done += n;
+        }
+    }
+}
+
+void Write_Authentic_Firmware(const QString &path, qint64 body_bytes)
+{
+    QByteArray body(int(body_bytes), Qt::Uninitialized);
+    QRandomGenerator rng(7);
+    for (char &c : body)
+        c = char(rng.bounded(256));
+    body.replace(8, 8, "1.03.00 ");
+    body.replace(16, 16, QByteArray(16, char(0xFF)));
+    const QString body_hex = QString::fromLatin1(body.toHex().toUpper());
+    const QByteArray key = QByteArray::fromHex(QByteArray(Auth_Key).left(32));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(QByteArray::fromHex(Firmware_File::Auth_Tag(body_hex, key, {0x9E3779B9u, 6}).toLatin1()));
+    file.write(body);
+}
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3 || (args[1] != QLatin1String("check") && args[1] != QLatin1String("workers"))) {
+        std::fprintf(stderr, "usage: bench_firmware_file check <MB> [fir|dat] | workers <MB>\n");
+        return 2;
+    }
+    const qint64 bytes = qint64(args[2].toDouble() * 1024 * 1024);
+    QTemporaryDir folder;
+    QDir().mkpath(folder.filePath("Config"));
+    {
+        QSettings ini(folder.filePath("Config/SYS_CONFIG.ini"), QSettings::IniFormat);
+        ini.setValue("SERVICE_SECRETS/FIRMWARE_AUTH_KEY", Auth_Key);
+        ini.setValue("SERVICE_SECRETS/BLOCK_CIPHER_DELTA", "9E3779B9");
+        ini.setValue("SERVICE_SECRETS/BLOCK_CIPHER_EXTRA_ROUNDS", 6);
+        ini.setValue("SERVICE_SECRETS/FIRMWARE_PACKET_KEY_BYTE", "A5");
+        ini.setValue("SERVICE_SECRETS/WRITE_GUARD_PREFIX", "5A5AA5A50F0F");
+    }
+    QDir::setCurrent(folder.path());
+    Bench_Asker asker;
+    User_Asker::Install(&asker);
+
+    if (args[1] == QLatin1String("check")) {
+        const bool data_file = args.size() > 3 && args[3] == QLatin1String("dat");
+        asker.Path = folder.filePath(data_file ? "big.Dat" : "big.Fir");
+        Write_Random(asker.Path, bytes, data_file);
+        Reset_Peak();
+        const long rss_before = Proc_Kb("VmRSS:");
+        auto *dialog = new Batch_Update_Dialog;
+        // The window's event loop: the longest pause between two ticks of a 5 ms timer.
+        QElapsedTimer since_tick;
+        qint64 longest_gap = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longest_gap = qMax(longest_gap, since_tick.elapsed());
+            since_tick.restart();
+        });
+        tick.start(5);
+        QElapsedTimer clock;
+        QTimer::singleShot(0, dialog, [&] {
+            since_tick.start();
+            clock.start();
+            QMetaObject::invokeMethod(dialog, data_file ? "on_pushButton_7_clicked" : "on_pushButton_5_clicked");
+            longest_gap = qMax(longest_gap, since_tick.elapsed());
+            app.quit();
+        });
+        app.exec();
+        const qint64 ms = clock.elapsed();
+        const QString shown = dialog->findChild<QLineEdit *>(data_file ? "lineEdit_2" : "lineEdit_1")->text();
+        std::printf("%s file of %.1f MB: choice took %lld ms, event loop stood still up to %lld ms\n",
+                    data_file ? "flash data" : "firmware", bytes / 1048576.0, ms, longest_gap);
+        std::printf("  accepted: %s   said: %s\n", shown.isEmpty() ? "no" : "yes",
+                    qPrintable(asker.Said.join(QStringLiteral(" | "))));
+        std::printf("  memory: %ld kB before, peak %ld kB\n", rss_before, Proc_Kb("VmHWM:"));
+        delete dialog;
+        return 0;
+    }
+
+    asker.Path = folder.filePath("fw.Fir");
+    Write_Authentic_Firmware(asker.Path, bytes - 16);
+    Reset_Peak();
+    Silent_Factory factory;
+    Boot_Link::Install(&factory);
+    Bench_Ports ports;
+    Serial_Port_Source::Install(&ports);
+    const long rss_before = Proc_Kb("VmRSS:");
+    auto *dialog = new Batch_Update_Dialog;
+    QMetaObject::invokeMethod(dialog, "on_pushButton_5_clicked");
+    if (dialog->findChild<QLineEdit *>("lineEdit_1")->text().isEmpty()) {
+        std::fprintf(stderr, "the firmware file was refused: %s\n", qPrintable(asker.Said.join(QStringLiteral(" | "))));
+        return 1;
+    }
+    const long rss_chosen = Proc_Kb("VmRSS:");
+    QMetaObject::invokeMethod(dialog, "on_pushButton_3_clicked");
+    QMetaObject::invokeMethod(dialog, "timer_ComList_Check_UpDate");  // the first tick sees the ports
+    QMetaObject::invokeMethod(dialog, "timer_ComList_Check_UpDate");
+    int waiting = 0;
+    for (int i = 0; i < Batch_Update_Dialog::Slot_Count; ++i) {
+        Batch_Update_Process *worker = dialog->Slot(i).Worker;
+        if (!worker)
+            continue;
+        QObject::connect(worker, &Batch_Update_Process::Batch_Update_Report_Signal, &app,
+                         [&](QString, char type, QString text) {
+                             if (type == Batch_Update_Process::Type_Normal && text == QStringLiteral("设备连接中...")
+                                 && ++waiting == Batch_Update_Dialog::Slot_Count)
+                                 app.quit();
+                         });
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(120000, &app, &QCoreApplication::quit);
+    app.exec();
+    std::printf("firmware file of %.1f MB, %d of 16 workers checked it and wait for their radios after %lld ms\n",
+                bytes / 1048576.0, waiting, clock.elapsed());
+    std::printf("  memory: %ld kB before the dialog, %ld kB with the file chosen, %ld kB now, peak %ld kB\n",
+                rss_before, rss_chosen, Proc_Kb("VmRSS:"), Proc_Kb("VmHWM:"));
+    QMetaObject::invokeMethod(dialog, "on_pushButton_4_clicked");
+    delete dialog;
+    Boot_Link::Install(nullptr);
+    Serial_Port_Source::Install(nullptr);
+    return waiting == Batch_Update_Dialog::Slot_Count ? 0 : 1;
+}
