@@ -52,7 +52,8 @@ void Add_Row(Settings_Rows &rows, QVBoxLayout *group, const Settings_Row &row, c
         QFont font(QStringLiteral("Segoe UI"));
         font.setPointSize(12);
         edit->setFont(font);
-        edit->setStyleSheet(QStringLiteral("font: 12pt \"Segoe UI\";"));
+        // Framed like every other edit of the pages, so an empty field still reads as a field.
+        edit->setStyleSheet(Settings_Frame::Line_Edit_Style() + QStringLiteral("QLineEdit { font: 12pt \"Segoe UI\"; }"));
         controls << edit;
         break;
     }
