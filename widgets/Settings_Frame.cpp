@@ -167,6 +167,17 @@ QString Page_Sheet()
         s += Role_Part_Rule(Table_Style::Row_Header_Style(), header, "table-rows");
         s += Role_Part_Rule(Thin_Scroll_Bar_Style_Vertical(0, 0) + Thin_Scroll_Bar_Style_Horizontal(),
                             QStringLiteral("QScrollBar"), "thin");
+        // Cell selectors: frameless combo boxes without a drop-down button, drawn in table cells.
+        s += QStringLiteral(
+                 "QComboBox{border:none;outline:none;margin:0;padding:2px 4px;background-color:#ffffff;color:#000000;}"
+                 "QComboBox:hover,QComboBox:focus,QComboBox:on{border:none;outline:none;background-color:#ffffff;}"
+                 "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:center "
+                 "right;width:0px;border:none;margin:0;padding:0;background:transparent;}"
+                 "QComboBox::down-arrow{image:none;width:0px;height:0px;border:none;}"
+                 "QComboBox QAbstractItemView{border:1px solid "
+                 "rgba(0,0,0,12%);background:#ffffff;outline:none;selection-background-color:rgba(204,229,255,220);"
+                 "selection-color:#000000;}")
+                 .replace(combo, QStringLiteral("QComboBox[frameRole=\"cell\"]"));
         s += Focus_Style();  // last: it wins over the roles' own colours
         return s;
     }();
