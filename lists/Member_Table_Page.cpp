@@ -16,12 +16,14 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 
 #include "channels/core/Channel_Flags.h"
 #include "channels/core/Channel_Record_Codec.h"
 #include "image/Data_File_Read_Write.h"
+#include "widgets/Settings_Frame.h"
 #include "widgets/Table_Helpers.h"
 #include "widgets/Table_Style.h"
 #include "image/Sys_Config.h"
@@ -201,15 +203,23 @@ void Member_Table_Page::Style_Member_Table()
     QFont headerFont(QStringLiteral("Segoe UI"), 12);
     headerFont.setWeight(QFont::Bold);
     table->verticalHeader()->setFont(headerFont);  // before the sheet (see Style_Table_Widget)
-    table->verticalHeader()->setStyleSheet(Table_Style::Row_Header_Style());
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setFont(headerFont);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStyleSheet(Table_Style::Header_Section_Style(4, 4, 0, 0, 8, 8, 4, 4));
-    if (table->verticalScrollBar())
-        table->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
-    if (table->horizontalScrollBar())
-        table->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
+    // The headers and scroll bars take their sheets from the page sheet by their roles: one
+    // parsed sheet for every member table instead of four per table.
+    const std::pair<QWidget *, const char *> roles[] = {{table->verticalHeader(), "table-rows"},
+                                                        {table->horizontalHeader(), "table-columns"},
+                                                        {table->verticalScrollBar(), "thin"},
+                                                        {table->horizontalScrollBar(), "thin"}};
+    Settings_Frame::Ensure_Page_Sheet(table);
+    for (const auto &role : roles) {
+        if (role.first->property("frameRole").toString() == QLatin1String(role.second))
+            continue;
+        Settings_Frame::Set_Role(role.first, role.second);
+        if (role.first->testAttribute(Qt::WA_WState_Polished))
+            role.first->style()->polish(role.first);  // rules picked by the new role
+    }
     Combo_Style_Sheet = QString::fromUtf8(Combo_Style);
     Spin_Style_Sheet = QString::fromUtf8(Spin_Style);
     Progress_Style_Sheet = QString::fromUtf8(Progress_Style);
@@ -896,17 +906,6 @@ void Member_Table_Page::Setup_Right_Button_Menu()
                         &Member_Table_Page::Mouse_Right_Button_Menu_Paste_Slot);
     Action_Insert = make(QT_TRANSLATE_NOOP("ZONE_TABLE_FORM", "插入"), QKeySequence(Qt::CTRL | Qt::Key_I),
                          &Member_Table_Page::Mouse_Right_Button_Menu_Insert_Slot);
-    Right_Button_Menu = new QMenu(this);
-    Right_Button_Menu->setStyleSheet(Table_Style::Context_Menu_Style());
-    Right_Button_Menu->addAction(Action_Cut);
-    Right_Button_Menu->addAction(Action_Paste);
-    Right_Button_Menu->addSeparator();
-    Right_Button_Menu->addAction(Action_Move_Up);
-    Right_Button_Menu->addAction(Action_Move_Down);
-    Right_Button_Menu->addSeparator();
-    Right_Button_Menu->addAction(Action_Insert);
-    Right_Button_Menu->addAction(Action_Clear);
-    Right_Button_Menu->addAction(Action_Delete);
     Table_Widget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Table_Widget, &QWidget::customContextMenuRequested, this,
             &Member_Table_Page::on_Mouse_Right_Button_Menu_Requested);
@@ -934,6 +933,19 @@ void Member_Table_Page::on_Mouse_Right_Button_Menu_Requested(QPoint pos)
     Action_Cut->setEnabled(true);
     Action_Insert->setEnabled(Table_Widget->item(Last_Row, 0)->text().isEmpty());
     Action_Paste->setEnabled(!Cut_Rows.isEmpty());
+    if (!Right_Button_Menu) {  // made on first use: most tables never show it
+        Right_Button_Menu = new QMenu(this);
+        Right_Button_Menu->setStyleSheet(Table_Style::Context_Menu_Style());
+        Right_Button_Menu->addAction(Action_Cut);
+        Right_Button_Menu->addAction(Action_Paste);
+        Right_Button_Menu->addSeparator();
+        Right_Button_Menu->addAction(Action_Move_Up);
+        Right_Button_Menu->addAction(Action_Move_Down);
+        Right_Button_Menu->addSeparator();
+        Right_Button_Menu->addAction(Action_Insert);
+        Right_Button_Menu->addAction(Action_Clear);
+        Right_Button_Menu->addAction(Action_Delete);
+    }
     Right_Button_Menu->exec(Table_Widget->viewport()->mapToGlobal(pos));
 }
 

@@ -12,6 +12,7 @@
 
 #include "channels/core/Channel_Validation.h"
 #include "image/Data_File_Read_Write.h"
+#include "widgets/Settings_Frame.h"
 #include "widgets/Table_Helpers.h"
 #include "image/Sys_Config.h"
 #include "lists/core/List_Codecs.h"
@@ -63,15 +64,6 @@ quint32 Settings_Limit(const char *key, quint32 fallback)
     return Sys_Config::Value(name).toUInt();
 }
 
-const char Selector_Style[] =
-    "QComboBox{border:none;outline:none;margin:0;padding:2px 4px;background-color:#ffffff;color:#000000;}"
-    "QComboBox:hover,QComboBox:focus,QComboBox:on{border:none;outline:none;background-color:#ffffff;}"
-    "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:center "
-    "right;width:0px;border:none;margin:0;padding:0;background:transparent;}"
-    "QComboBox::down-arrow{image:none;width:0px;height:0px;border:none;}"
-    "QComboBox QAbstractItemView{border:1px solid "
-    "rgba(0,0,0,12%);background:#ffffff;outline:none;selection-background-color:rgba(204,229,255,220);"
-    "selection-color:#000000;}";
 }  // namespace
 
 SCAN_EDGE_SET_FORM::SCAN_EDGE_SET_FORM(QWidget *parent)
@@ -369,7 +361,9 @@ void SCAN_EDGE_SET_FORM::Style_Cell_Selector(QComboBox *selector)
 {
     selector->setFrame(false);
     selector->setAttribute(Qt::WA_StyledBackground, true);
-    selector->setStyleSheet(QString::fromUtf8(Selector_Style));
+    // The look comes from the page sheet by the role: one parsed sheet for all the selectors.
+    Settings_Frame::Set_Role(selector, "cell");
+    Settings_Frame::Ensure_Page_Sheet(selector);
 }
 
 void SCAN_EDGE_SET_FORM::Ensure_Step_Selector(int row)

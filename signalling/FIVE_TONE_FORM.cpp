@@ -286,9 +286,7 @@ void FIVE_TONE_FORM::Build_Sections()
         return edit;
     };
     auto combo = [&](const QString &name, QSize min, QSize max, const QFont &font) {
-        QComboBox *box = b.Combo(Lasting_Name(name.toLatin1()), min, max, font);
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        return box;
+        return b.Fitting_Combo(Lasting_Name(name.toLatin1()), min, max, font);
     };
     QVBoxLayout *encode = b.Section("verticalLayout_6", "label_20", "line_28");
     b.List_Row(encode, "horizontalLayout_60",

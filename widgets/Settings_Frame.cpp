@@ -1,4 +1,6 @@
 #include "widgets/Settings_Frame.h"
+#include "widgets/Table_Helpers.h"
+#include "widgets/Table_Style.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -120,6 +122,14 @@ QString Role_Rule(const QString &sheet, const QString &type, const char *role)
     rule.replace(type + QLatin1String(" {"), selector + QLatin1String(" {"));
     return rule;
 }
+
+// The same for sheets whose rules name sub-controls and states ("QScrollBar::handle:vertical").
+QString Role_Part_Rule(const QString &sheet, const QString &type, const char *role)
+{
+    QString rule = sheet;
+    rule.replace(type + QLatin1Char(':'), QStringLiteral("%1[frameRole=\"%2\"]:").arg(type, QLatin1String(role)));
+    return rule;
+}
 }
 
 QString Page_Sheet()
@@ -151,6 +161,23 @@ QString Page_Sheet()
         s += QStringLiteral("QFrame[frameRole=\"black-line\"] { color: rgb(0, 0, 0); }");
         s += QStringLiteral("[frameRole=\"blank\"], [frameRole=\"blank\"] * { background: transparent; }");
         s += QStringLiteral("QLabel[frameRole=\"note\"] { color: rgb(200, 30, 30); background: transparent; }");
+        // Member tables: column and row headers, and the thin scroll bars.
+        const QString header = QStringLiteral("QHeaderView");
+        s += Role_Part_Rule(Table_Style::Header_Section_Style(4, 4, 0, 0, 8, 8, 4, 4), header, "table-columns");
+        s += Role_Part_Rule(Table_Style::Row_Header_Style(), header, "table-rows");
+        s += Role_Part_Rule(Thin_Scroll_Bar_Style_Vertical(0, 0) + Thin_Scroll_Bar_Style_Horizontal(),
+                            QStringLiteral("QScrollBar"), "thin");
+        // Cell selectors: frameless combo boxes without a drop-down button, drawn in table cells.
+        s += QStringLiteral(
+                 "QComboBox{border:none;outline:none;margin:0;padding:2px 4px;background-color:#ffffff;color:#000000;}"
+                 "QComboBox:hover,QComboBox:focus,QComboBox:on{border:none;outline:none;background-color:#ffffff;}"
+                 "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:center "
+                 "right;width:0px;border:none;margin:0;padding:0;background:transparent;}"
+                 "QComboBox::down-arrow{image:none;width:0px;height:0px;border:none;}"
+                 "QComboBox QAbstractItemView{border:1px solid "
+                 "rgba(0,0,0,12%);background:#ffffff;outline:none;selection-background-color:rgba(204,229,255,220);"
+                 "selection-color:#000000;}")
+                 .replace(combo, QStringLiteral("QComboBox[frameRole=\"cell\"]"));
         s += Focus_Style();  // last: it wins over the roles' own colours
         return s;
     }();

@@ -41,7 +41,9 @@ void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area);
 // "subsection" (group headers at alpha 255 and 180), "row" and "corner" (row labels), "combo"
 // and "framed" (combo boxes without and with the style's frame), "edit", "field" and "preset"
 // (editors, the last two turning grey when off), "list-edit", "code" and "readout" (list
-// entries, list codes, read-only values), "line", "white-line", "black-line", "blank".
+// entries, list codes, read-only values), "line", "white-line", "black-line", "blank",
+// "table-columns" and "table-rows" (the member tables' headers), "thin" (thin scroll bars), "cell" (combo
+// boxes drawn in table cells).
 QString Page_Sheet();
 void Set_Role(QWidget *widget, const char *role);
 // Makes sure the page sheet reaches the widget: nothing when an ancestor carries it already,

@@ -10,6 +10,7 @@
 #include <QSpacerItem>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -47,6 +48,41 @@ protected:
 
 private:
     bool Has_Popup() const { return findChild<QFrame *>(QString(), Qt::FindDirectChildrenOnly) != nullptr; }
+};
+
+// Qt's AdjustToContents makes the list at every item change; this box works out the same size
+// from its items each time it is asked, and asks its layout again when they change.
+class Fitting_Combo_Box : public Lazy_Popup_Combo
+{
+public:
+    explicit Fitting_Combo_Box(QWidget *parent) : Lazy_Popup_Combo(parent)
+    {
+        QAbstractItemModel *items = model();
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(items, signal, this, [this] { updateGeometry(); });
+        connect(items, &QAbstractItemModel::dataChanged, this, [this] { updateGeometry(); });
+        connect(items, &QAbstractItemModel::modelReset, this, [this] { updateGeometry(); });
+    }
+
+    QSize sizeHint() const override { return Size_For_Items(); }
+    QSize minimumSizeHint() const override { return Size_For_Items(); }
+
+private:
+    QSize Size_For_Items() const
+    {
+        const QFontMetrics &metrics = fontMetrics();
+        QSize size(-1, -1);
+        if (count() == 0) {
+            size.setWidth(7 * metrics.horizontalAdvance(QLatin1Char('x')));
+        } else {
+            for (int i = 0; i < count(); ++i)
+                size.setWidth(std::max(size.width(), metrics.boundingRect(itemText(i)).width()));
+        }
+        size.setHeight(std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option, size, this);
+    }
 };
 }
 
@@ -169,7 +205,16 @@ QLabel *Settings_Rows::Corner(const char *name, QSize min, QSize max)
 
 QComboBox *Settings_Rows::Combo(const char *name, QSize min, QSize max, const QFont &font)
 {
-    QComboBox *box = New_Combo(Contents);
+    return Set_Up_Combo(New_Combo(Contents), name, min, max, font);
+}
+
+QComboBox *Settings_Rows::Fitting_Combo(const char *name, QSize min, QSize max, const QFont &font)
+{
+    return Set_Up_Combo(new Fitting_Combo_Box(Contents), name, min, max, font);
+}
+
+QComboBox *Settings_Rows::Set_Up_Combo(QComboBox *box, const char *name, QSize min, QSize max, const QFont &font)
+{
     box->setObjectName(QLatin1String(name));
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     box->setMinimumSize(min);

@@ -63,6 +63,9 @@ public:
     QLabel *Corner(const char *name, QSize min, QSize max);
 
     QComboBox *Combo(const char *name, QSize min, QSize max, const QFont &font = Settings_Frame::Input_Font());
+    // The same box, sized to its widest item whenever its items change (Qt's "adjust to contents"
+    // without making the list up front).
+    QComboBox *Fitting_Combo(const char *name, QSize min, QSize max, const QFont &font = Settings_Frame::Input_Font());
     // A single value of a settings section: white, left-aligned.
     QLineEdit *Setting_Edit(const char *name, int max_length, QSize min = {120, 22}, QSize max = {200, 22});
     // A code or name of a list: centred, no frame.
@@ -85,6 +88,7 @@ public:
                            QSizePolicy::Policy vertical);
 
 private:
+    QComboBox *Set_Up_Combo(QComboBox *box, const char *name, QSize min, QSize max, const QFont &font);
     QWidget *Contents;
     Settings_Rows_Look Look;
 };
