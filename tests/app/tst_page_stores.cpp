@@ -3,6 +3,7 @@
 // longer drops the stores of every page on that block; and a save, a write to the radio or a
 // language switch never reports success over a store the image refused.
 
+#include "tests/common/Page_Values.h"
 #include "Main_Window_Fixture.h"
 
 #include "features/core/Spectrum_Rules.h"
@@ -49,25 +50,6 @@ QByteArray With_Pair(const QByteArray &file, int address, const QByteArray &pair
         }
     }
     return QByteArray();
-}
-
-// Every control's value as text, by object name.
-QMap<QString, QString> Values(QWidget *page)
-{
-    QMap<QString, QString> values;
-    for (QComboBox *box : page->findChildren<QComboBox *>())
-        values[box->objectName()] = QString::number(box->currentIndex());
-    for (QCheckBox *box : page->findChildren<QCheckBox *>())
-        values[box->objectName()] = box->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
-    for (QLineEdit *edit : page->findChildren<QLineEdit *>())
-        if (!qobject_cast<QComboBox *>(edit->parent()))
-            values[edit->objectName()] = edit->text();
-    for (QTreeWidget *tree : page->findChildren<QTreeWidget *>()) {
-        int n = 0;
-        for (QTreeWidgetItemIterator it(tree); *it; ++it)
-            values[tree->objectName() + QLatin1Char(':') + QString::number(n++)] = QString::number((*it)->checkState(0));
-    }
-    return values;
 }
 
 QString First_Difference(const QMap<QString, QString> &expected, const QMap<QString, QString> &actual)
@@ -166,7 +148,7 @@ void Tst_Page_Stores::damaged_file_keeps_every_edit()
         QWidget *page = w.Ensure_Page(edit.Page);
         QVERIFY(page);
         if (!before.contains(edit.Page))
-            before[edit.Page] = Values(page);
+            before[edit.Page] = Page_Values(page);
         Apply(page, edit);
     }
 
@@ -178,7 +160,7 @@ void Tst_Page_Stores::damaged_file_keeps_every_edit()
     QCOMPARE(f.Asker.Messages.at(0).Title, QString::fromUtf8("成功！"));
     QMap<Page_Id, QMap<QString, QString>> edited;  // as the store left the pages
     for (auto it = before.begin(); it != before.end(); ++it) {
-        edited[it.key()] = Values(w.Page(it.key()));
+        edited[it.key()] = Page_Values(w.Page(it.key()));
         QVERIFY2(edited[it.key()] != it.value(), "the edit changed nothing");
     }
 
@@ -193,7 +175,7 @@ void Tst_Page_Stores::damaged_file_keeps_every_edit()
     QVERIFY(w.Open_Data_File(out));
     QVERIFY(f.Asker.Messages.isEmpty());
     for (auto it = edited.begin(); it != edited.end(); ++it) {
-        const QString difference = First_Difference(it.value(), Values(w.Page(it.key())));
+        const QString difference = First_Difference(it.value(), Page_Values(w.Page(it.key())));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 }

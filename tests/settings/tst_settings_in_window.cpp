@@ -2,6 +2,7 @@
 // retranslate, reload) keeps every value the user set on every page, hidden rows included,
 // and the texts change language.
 
+#include "tests/common/Page_Values.h"
 #include "../app/Main_Window_Fixture.h"
 
 #include "image/Data_File_Read_Write.h"
@@ -17,20 +18,6 @@
 namespace
 {
 const QList<Page_Id> kPages{Page_Id::Basic_Setting, Page_Id::Display_Setting, Page_Id::Sounds_Setting};
-
-// Every control's value as text, by object name.
-QMap<QString, QString> Values(QWidget *page)
-{
-    QMap<QString, QString> values;
-    for (QComboBox *box : page->findChildren<QComboBox *>())
-        values[box->objectName()] = QString::number(box->currentIndex());
-    for (QCheckBox *box : page->findChildren<QCheckBox *>())
-        values[box->objectName()] = box->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
-    for (QLineEdit *edit : page->findChildren<QLineEdit *>())
-        if (!qobject_cast<QComboBox *>(edit->parent()))
-            values[edit->objectName()] = edit->text();
-    return values;
-}
 
 // Moves every control away from what a language step leaves behind.
 void Edit_Everything(QWidget *page)
@@ -62,14 +49,14 @@ void Tst_Settings_In_Window::language_switch_keeps_every_value()
         QWidget *page = w.Ensure_Page(id);
         QVERIFY(page);
         Edit_Everything(page);
-        before[id] = Values(page);
+        before[id] = Page_Values(page);
     }
     QCOMPARE(w.Page(Page_Id::Basic_Setting)->findChild<QLabel *>("label_3")->text(), QStringLiteral("|功能设置|"));
 
     w.Form()->action_10->trigger();
     QCOMPARE(w.Language(), QString("ENGLISH"));
     for (Page_Id id : kPages) {
-        const QMap<QString, QString> after = Values(w.Page(id));
+        const QMap<QString, QString> after = Page_Values(w.Page(id));
         for (auto it = before[id].begin(); it != before[id].end(); ++it)
             QVERIFY2(after.value(it.key()) == it.value(),
                      qPrintable(QStringLiteral("%1: %2 -> %3").arg(it.key(), it.value(), after.value(it.key()))));
@@ -86,7 +73,7 @@ void Tst_Settings_In_Window::language_switch_keeps_every_value()
     w.Form()->action_9->trigger();
     QCOMPARE(w.Language(), QString("CHINESE"));
     for (Page_Id id : kPages)
-        QCOMPARE(Values(w.Page(id)), before[id]);
+        QCOMPARE(Page_Values(w.Page(id)), before[id]);
 }
 
 void Tst_Settings_In_Window::other_settings_page_is_inert()

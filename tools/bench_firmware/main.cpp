@@ -4,6 +4,7 @@
 // radios run in a child process, so that the CPU time measured here is the tool's alone.
 // Reports per radio the wall time over the wire time of the bytes exchanged, and the process's
 // CPU time over the wall time.
+#include "tools/common/Bench_Service_Secrets.h"
 #include "service/core/Batch_Update_Process.h"
 #include "service/core/Firmware_File.h"
 #include "tools/sim_radio/Sim_Bootloader.h"
@@ -31,7 +32,6 @@ constexpr int Baud = 115200;
 constexpr int Firmware_Bytes = 256 * 1024;
 constexpr int Flash_Bytes = 64 * 1024;
 constexpr quint32 Flash_Start = 0x8000;
-const char *Auth_Key = "00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF";
 
 QByteArray Random_Bytes(int n, quint32 seed)
 {
@@ -110,11 +110,7 @@ int main(int argc, char *argv[])
         QSettings ini(folder.filePath("Config/SYS_CONFIG.ini"), QSettings::IniFormat);
         ini.setValue("COM_SETTING/SERIAL_READ_WAIT_FRAME_MS", 1000);
         ini.setValue("COM_SETTING/SERIAL_READ_WAIT_BYTES_MS", 100);
-        ini.setValue("SERVICE_SECRETS/FIRMWARE_AUTH_KEY", Auth_Key);
-        ini.setValue("SERVICE_SECRETS/BLOCK_CIPHER_DELTA", "9E3779B9");
-        ini.setValue("SERVICE_SECRETS/BLOCK_CIPHER_EXTRA_ROUNDS", 6);
-        ini.setValue("SERVICE_SECRETS/FIRMWARE_PACKET_KEY_BYTE", "A5");
-        ini.setValue("SERVICE_SECRETS/WRITE_GUARD_PREFIX", "5A5AA5A50F0F");
+        Write_Bench_Service_Secrets(ini);
     }
     QDir::setCurrent(folder.path());
 
@@ -140,10 +136,7 @@ int main(int argc, char *argv[])
     QByteArray body = Random_Bytes(Firmware_Bytes, 2026);
     body.replace(8, 8, "1.03.00 ");
     body.replace(16, 16, SimBootloader::Model_Field("ZQ-37KD"));
-    const QString body_hex = QString::fromLatin1(body.toHex().toUpper());
-    const QByteArray key = QByteArray::fromHex(QByteArray(Auth_Key).left(32));
-    const QByteArray tag =
-        QByteArray::fromHex(Firmware_File::Auth_Tag(body_hex, key, {0x9E3779B9u, 6}).toLatin1());
+    const QByteArray tag = Bench_Auth_Tag(body);
     QFile firmware(folder.filePath("bench.Fir"));
     firmware.open(QIODevice::WriteOnly);
     firmware.write(tag + body);

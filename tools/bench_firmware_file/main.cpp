@@ -11,6 +11,7 @@
 //
 // The peak printed leaves out the making of the test file; /usr/bin/time -v gives the whole
 // process's maximum resident set size.
+#include "tools/common/Bench_Service_Secrets.h"
 #include "image/Sys_Config.h"
 #include "link/core/Serial_Port_Source.h"
 #include "service/Batch_Update_Dialog.h"
@@ -35,7 +36,6 @@
 
 namespace
 {
-const char *Auth_Key = "00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF";
 
 // The process's memory in kB as /proc tells it: "VmHWM" (peak) or "VmRSS" (now).
 long Proc_Kb(const char *field)
@@ -144,11 +144,9 @@ void Write_Authentic_Firmware(const QString &path, qint64 body_bytes)
         c = char(rng.bounded(256));
     body.replace(8, 8, "1.03.00 ");
     body.replace(16, 16, QByteArray(16, char(0xFF)));
-    const QString body_hex = QString::fromLatin1(body.toHex().toUpper());
-    const QByteArray key = QByteArray::fromHex(QByteArray(Auth_Key).left(32));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(QByteArray::fromHex(Firmware_File::Auth_Tag(body_hex, key, {0x9E3779B9u, 6}).toLatin1()));
+    file.write(Bench_Auth_Tag(body));
     file.write(body);
 }
 }
@@ -167,11 +165,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder.filePath("Config"));
     {
         QSettings ini(folder.filePath("Config/SYS_CONFIG.ini"), QSettings::IniFormat);
-        ini.setValue("SERVICE_SECRETS/FIRMWARE_AUTH_KEY", Auth_Key);
-        ini.setValue("SERVICE_SECRETS/BLOCK_CIPHER_DELTA", "9E3779B9");
-        ini.setValue("SERVICE_SECRETS/BLOCK_CIPHER_EXTRA_ROUNDS", 6);
-        ini.setValue("SERVICE_SECRETS/FIRMWARE_PACKET_KEY_BYTE", "A5");
-        ini.setValue("SERVICE_SECRETS/WRITE_GUARD_PREFIX", "5A5AA5A50F0F");
+        Write_Bench_Service_Secrets(ini);
     }
     QDir::setCurrent(folder.path());
     Bench_Asker asker;
