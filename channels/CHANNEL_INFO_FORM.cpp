@@ -107,7 +107,7 @@ CHANNEL_INFO_FORM::CHANNEL_INFO_FORM(QWidget *parent, int mode)
 
     Disconnect_Item_Changed();
     QTableWidget *table = ui->tableWidget;
-    const QVariant centred(int(Qt::AlignCenter));
+    const QVariant centred = int(Qt::AlignCenter);
     for (int r = 0; r < table->rowCount(); ++r) {
         for (int c = 0; c < table->columnCount(); ++c) {
             auto *item = new QTableWidgetItem(QString());

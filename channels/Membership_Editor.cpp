@@ -103,7 +103,7 @@ void MultiSelectList::mousePressEvent(QMouseEvent *event)
         if (QListWidgetItem *entry = itemAt(event->position().toPoint())) {
             if (entry->flags() & Qt::ItemIsEnabled) {
                 entry->setCheckState(entry->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-                emit selectionChanged();
+                emit checksChanged();
             }
             event->accept();
             return;
@@ -219,7 +219,7 @@ QWidget *MultiSelectDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     list->setAttribute(Qt::WA_DeleteOnClose);
     auto *self = const_cast<MultiSelectDelegate *>(this);
     list->installEventFilter(new EditorEventFilter(self, list));
-    connect(list, &MultiSelectList::selectionChanged, self, [self, list] { emit self->commitData(list); });
+    connect(list, &MultiSelectList::checksChanged, self, [self, list] { emit self->commitData(list); });
     connect(list, &MultiSelectList::editingFinished, self, [self, list] { self->Finish_Edit(list); });
     return list;
 }

@@ -23,7 +23,7 @@ public:
     QSize popupSize() const;
 
 signals:
-    void selectionChanged();
+    void checksChanged();  // an entry was ticked or unticked
     void editingFinished();
 
 protected:
