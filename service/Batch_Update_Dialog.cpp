@@ -264,12 +264,8 @@ bool Batch_Update_Dialog::Firmware_File_Check(const QString &path)
     }
     QString missing;
     const auto secrets = Load_Firmware_Secrets(true, false, &missing);
-    // What cannot reach the radio is refused by its size before it is read.
-    const QFileInfo info(path);
-    if (info.isFile() && info.size() > Firmware_File::Max_File_Bytes) {
-        Error_Box(this, Firmware_File::Too_Large_Text(info.size()));
-        return false;
-    }
+    // What cannot reach the radio is refused by its size before it is read, or as soon as more
+    // than the radio takes has come (Firmware_File::Load).
     Firmware_File::Loaded_File loaded;
     bool authentic = false;
     Check_Beside_Window([&] {

@@ -417,12 +417,20 @@ Click 'Yes' to flash it again, 'No' to cancel!</translation>
         <source>数据文件大小为 %1 字节，超出上限 %2 字节！</source>
         <translation>The data file is %1 bytes long, more than the limit of %2 bytes!</translation>
     </message>
+    <message>
+        <source>数据文件超过上限 %1 字节！</source>
+        <translation>The data file is longer than the limit of %1 bytes!</translation>
+    </message>
 </context>
 <context>
     <name>Firmware_File</name>
     <message>
         <source>固件文件大小为 %1 字节，超出设备可接收的上限 %2 字节！</source>
         <translation>The firmware file is %1 bytes long, more than the device can take (at most %2 bytes)!</translation>
+    </message>
+    <message>
+        <source>固件文件超过设备可接收的上限 %1 字节！</source>
+        <translation>The firmware file is longer than the device can take (at most %1 bytes)!</translation>
     </message>
 </context>
 </TS>

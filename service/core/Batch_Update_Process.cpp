@@ -559,9 +559,14 @@ void Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol(QString Rx_Fr
 
 void Batch_Update_Process::Send_Firmware_Packet()
 {
-    MCU_Program_Send_Frame(QStringLiteral("C2"),
-                           Boot_Protocol::Firmware_Packet_Payload(Chunk_Count, Chunk_Index, Firmware_File::Chunk_Hex(*Firmware, Chunk_Index),
-                                                                  Secrets.Cipher, Firmware_Packet_Key));
+    const QString payload = Boot_Protocol::Firmware_Packet_Payload(
+        Chunk_Count, Chunk_Index, Firmware_File::Chunk_Hex(*Firmware, Chunk_Index), Secrets.Cipher, Firmware_Packet_Key);
+    if (payload.isEmpty()) {  // a packet the frame cannot carry is not sent at all
+        error_event_reports(Firmware_File::Too_Large_Text(Firmware->size()));
+        MCU_Program_State = MCU_Failed;
+        return;
+    }
+    MCU_Program_Send_Frame(QStringLiteral("C2"), payload);
 }
 
 void Batch_Update_Process::MCU_Program_OP_Update_Firmware_Protocol_RX_2C(QString)

@@ -63,8 +63,12 @@ QString Packet_Key_With_Build_Time(const QString &key_hex, const QString &build_
 QString Firmware_Packet_Payload(int count, int index, const QString &chunk_hex, const Block_Cipher_Constants &cipher,
                                 const QString &key_hex)
 {
+    const qsizetype length = chunk_hex.size() / 2;
+    const auto fits = [](qint64 value) { return value >= 0 && value <= 0xFFFF; };
+    if (!fits(count) || !fits(qint64(index) + 1) || index < 0 || !fits(length))
+        return QString();
     return To_Hex_String(quint32(count), 4) + QLatin1Char(' ') + To_Hex_String(quint32(index + 1), 4)
-        + QLatin1Char(' ') + To_Hex_String(quint32(chunk_hex.size() / 2), 4) + QLatin1Char(' ')
+        + QLatin1Char(' ') + To_Hex_String(quint32(length), 4) + QLatin1Char(' ')
         + Hex_Block_Encrypt(chunk_hex, cipher, key_hex);
 }
 

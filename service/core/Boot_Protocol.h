@@ -29,6 +29,8 @@ QString Packet_Key_From_Id(const QString &id_hex, const QString &time_text, quin
 QString Packet_Key_With_Build_Time(const QString &key_hex, const QString &build_time_hex);
 
 // Payload of packet `index` (from 0): chunk count, packet number, chunk length, enciphered chunk.
+// Each number travels in four hex digits: empty when one of them does not fit (a count above
+// 65535, say), since a wider field would shift the frame the radio reads.
 QString Firmware_Packet_Payload(int count, int index, const QString &chunk_hex,
                                 const Block_Cipher_Constants &cipher, const QString &key_hex);
 

@@ -8,34 +8,50 @@
 
 namespace Firmware_File
 {
-QString Read_Hex(const QString &path, bool *opened)
-{
-    QFile file(path);
-    const bool ok = !path.isEmpty() && file.open(QIODevice::ReadOnly);
-    if (opened)
-        *opened = ok;
-    return ok ? QString::fromLatin1(file.readAll().toHex().toUpper()) : QString();
-}
-
 Loaded_File Load(const QString &path)
 {
     Loaded_File loaded;
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return loaded;
-    loaded.File_Bytes = file.size();
-    if (loaded.File_Bytes > Max_File_Bytes) {
-        loaded.Outcome = Loaded_File::Too_Large;
+    loaded.Outcome = Loaded_File::Too_Large;
+    if (!file.isSequential() && file.size() > Max_File_Bytes) {
+        loaded.File_Bytes = file.size();
         return loaded;
     }
-    loaded.Bytes = std::make_shared<const QByteArray>(file.readAll());
-    loaded.File_Bytes = loaded.Bytes->size();
+    // Read in blocks, one byte past the limit at most, whatever size the file reported.
+    constexpr qint64 Block = 1 << 20;
+    QByteArray bytes;
+    if (!file.isSequential())
+        bytes.reserve(qsizetype(file.size()));
+    while (bytes.size() <= Max_File_Bytes) {
+        const qint64 wanted = qMin(Block, Max_File_Bytes + 1 - bytes.size());
+        const qsizetype had = bytes.size();
+        bytes.resize(had + qsizetype(wanted));
+        const qint64 got = file.read(bytes.data() + had, wanted);
+        bytes.resize(had + qsizetype(qMax<qint64>(got, 0)));
+        if (got < 0) {
+            loaded.Outcome = Loaded_File::Not_Opened;  // a read error: no part of a file is taken
+            return loaded;
+        }
+        if (got == 0)
+            break;
+    }
+    if (bytes.size() > Max_File_Bytes) {
+        loaded.File_Bytes = -1;  // how much more there was is not read
+        return loaded;
+    }
+    bytes.squeeze();
+    loaded.File_Bytes = bytes.size();
+    loaded.Bytes = std::make_shared<const QByteArray>(std::move(bytes));
     loaded.Outcome = Loaded_File::Loaded;
     return loaded;
 }
 
 QString Too_Large_Text(qint64 file_bytes)
 {
+    if (file_bytes <= Max_File_Bytes)
+        return QCoreApplication::translate("Firmware_File", "固件文件超过设备可接收的上限 %1 字节！").arg(Max_File_Bytes);
     return QCoreApplication::translate("Firmware_File", "固件文件大小为 %1 字节，超出设备可接收的上限 %2 字节！")
         .arg(file_bytes)
         .arg(Max_File_Bytes);

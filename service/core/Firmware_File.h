@@ -9,8 +9,10 @@
 // cannot be sent; such a file, and one too short to hold its version and model, is refused.
 //
 // The packet count travels in two bytes, so a body of more than 65535 packets cannot reach the
-// radio: a larger file is refused by its size before a byte of it is read. A file that fits is
-// read once into one read-only copy that every worker of an update shares.
+// radio. A file that says it is larger is refused by its size before a byte of it is read; what
+// is read is bounded whatever the file says (a pipe, a device or a file that grows reports a
+// size that means nothing): at most one byte over the limit is read before the file is refused.
+// A file that fits is read once into one read-only copy that every worker of an update shares.
 
 #include "service/core/Block_Cipher.h"
 
@@ -35,17 +37,15 @@ struct Loaded_File
 {
     enum Result { Loaded, Not_Opened, Too_Large };
     Result Outcome = Not_Opened;
-    qint64 File_Bytes = 0;  // the size on disk
+    qint64 File_Bytes = 0;  // the size read, or the size the file says it has when that is too large
     Shared_Bytes Bytes;     // the whole file; set only when Loaded
 };
 
-// Reads the whole file unless it cannot be opened or is larger than Max_File_Bytes.
+// Reads the whole file unless it cannot be opened or holds more than Max_File_Bytes.
 Loaded_File Load(const QString &path);
-// "The file holds N bytes, the radio takes at most M" (translated).
+// The refusal of a file of file_bytes bytes (translated): "the file holds N bytes, the radio
+// takes at most M" when N is known, else "the file is longer than the M bytes the radio takes".
 QString Too_Large_Text(qint64 file_bytes);
-
-// The whole file as upper-case hex text; *opened false when it cannot be read.
-QString Read_Hex(const QString &path, bool *opened);
 
 // The tag text (32 upper-case digits) of a body text under the key.
 QString Auth_Tag(const QString &body_hex, const QByteArray &auth_key, const Block_Cipher_Constants &cipher);

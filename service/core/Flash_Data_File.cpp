@@ -32,6 +32,7 @@ class Planner
 {
 public:
     bool Take(QByteArray line);
+    void Skip_Blank() { ++Line_No; }
     Flash_Data_Plan Finish();
     Flash_Data_Plan Plan;
 
@@ -107,16 +108,46 @@ Flash_Data_Plan Load(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件无法打开！")));
-    if (file.size() > Max_File_Bytes)
+    if (!file.isSequential() && file.size() > Max_File_Bytes)
         return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件大小为 %1 字节，超出上限 %2 字节！"))
                            .arg(file.size())
                            .arg(Max_File_Bytes));
-    // No valid line is longer than this; a longer one is read in pieces and refused at the first.
-    constexpr qint64 Longest_Line = 12 + 2 * Packet_Bytes + 2;
+    // Read in blocks and counted, whatever size the file reported (a pipe or a device reports
+    // none that means anything): one byte past the limit ends the reading.
+    constexpr qint64 Block_Bytes = 64 * 1024;
+    // No valid line is longer than this; a longer one is taken in pieces and refused at the first.
+    constexpr qsizetype Longest_Line = 12 + 2 * Packet_Bytes + 2;
     Planner planner;
-    while (!file.atEnd())
-        if (!planner.Take(file.readLine(Longest_Line + 1)))
-            return planner.Plan;
+    QByteArray pending;  // the start of a line whose end has not been read yet
+    qint64 total = 0;
+    for (;;) {
+        const QByteArray block = file.read(Block_Bytes);
+        if (block.isEmpty()) {
+            if (file.error() != QFileDevice::NoError)
+                return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件无法打开！")));
+            break;
+        }
+        total += block.size();
+        if (total > Max_File_Bytes)
+            return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件超过上限 %1 字节！")).arg(Max_File_Bytes));
+        pending += block;
+        qsizetype start = 0;
+        for (qsizetype end; (end = pending.indexOf('\n', start)) >= 0; start = end + 1) {
+            const qsizetype length = end - start;
+            if (length == 0 || (length == 1 && pending.at(start) == '\r'))
+                planner.Skip_Blank();
+            else if (!planner.Take(pending.mid(start, length)))
+                return planner.Plan;
+        }
+        pending.remove(0, start);
+        while (pending.size() > Longest_Line) {
+            if (!planner.Take(pending.left(Longest_Line + 1)))
+                return planner.Plan;
+            pending.remove(0, Longest_Line + 1);
+        }
+    }
+    if (!pending.isEmpty() && !planner.Take(pending))
+        return planner.Plan;
     return planner.Finish();
 }
 

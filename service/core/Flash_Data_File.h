@@ -8,7 +8,9 @@
 // 0x7F59FF), the top of 8 MiB: a file holding more data than that cannot fit the radio. It is
 // refused by its size before it is read when even the most wasteful line layout (one byte a
 // line) could not make it fit, and otherwise as soon as its data pass the limit, so that no more
-// than the radio could hold is ever kept.
+// than the radio could hold is ever kept. The text read is bounded the same way whatever size
+// the file reports (a pipe or a device reports none that means anything): reading stops one
+// byte past that most wasteful size.
 
 #include <QByteArray>
 #include <QList>

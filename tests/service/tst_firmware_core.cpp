@@ -9,6 +9,7 @@
 #include "service/core/Boot_Protocol.h"
 #include "service/core/Firmware_File.h"
 #include "service/core/Flash_Data_File.h"
+#include "tests/common/Pipe_Writer.h"
 #include "tests/service/Firmware_Test_Rig.h"
 
 using namespace Firmware_Test;
@@ -31,6 +32,8 @@ private slots:
     void flashDataRefusals_data();
     void flashDataRefusals();
     void flashDataUpToWhatTheRadioHolds();
+    void readingStopsAtTheLimitWhateverTheFileSays_data();
+    void readingStopsAtTheLimitWhateverTheFileSays();
     void replyChecks_data();
     void replyChecks();
     void serialNumbersNeverRepeat();
@@ -176,6 +179,12 @@ void TestFirmwareCore::packetsOfTheBody()
     QVERIFY(third.startsWith(QLatin1String("012C 0003 0200 ")));
     QCOMPARE(third.mid(15), Hex_Block_Encrypt(chunks.at(0), Cipher(), key));
     QVERIFY(Boot_Protocol::Firmware_Packet_Payload(2, 1, chunks.at(1), Cipher(), key).startsWith(QLatin1String("0002 0002 01E8 ")));
+    // The numbers travel in four digits each: one that does not fit is refused, not widened.
+    QVERIFY(Boot_Protocol::Firmware_Packet_Payload(65535, 65534, chunks.at(0), Cipher(), key)
+                .startsWith(QLatin1String("FFFF FFFF 0200 ")));
+    QCOMPARE(Boot_Protocol::Firmware_Packet_Payload(65536, 0, chunks.at(0), Cipher(), key), QString());
+    QCOMPARE(Boot_Protocol::Firmware_Packet_Payload(65536, 65535, chunks.at(0), Cipher(), key), QString());
+    QCOMPARE(Boot_Protocol::Firmware_Packet_Payload(2, 0, QString(2 * 65536, QLatin1Char('0')), Cipher(), key), QString());
 
     QCOMPARE(Firmware_File::Version_Text(body), QStringLiteral("1.03.00 "));
     QCOMPARE(Firmware_File::Version_Value(QStringLiteral("1.03.00 ")), quint32(0x10300));
@@ -280,6 +289,53 @@ void TestFirmwareCore::flashDataUpToWhatTheRadioHolds()
     const auto shared = Flash_Data_File::Load_Shared(Write_File(folder.File(QStringLiteral("full.Dat")), full));
     QVERIFY(shared->Ok());
     QCOMPARE(shared->Packets.size(), plan.Packets.size());
+}
+
+// A file that reports no size (a named pipe here) is read no further than one byte past the
+// limit, and refused with the limit; what fits is taken whole. The writer tells how much was
+// read: a reader that held the whole file would have taken it all.
+void TestFirmwareCore::readingStopsAtTheLimitWhateverTheFileSays_data()
+{
+    QTest::addColumn<bool>("firmware");
+    QTest::addColumn<QByteArray>("fill");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<bool>("taken");
+    const qint64 firmware_limit = Firmware_File::Max_File_Bytes, flash_limit = Flash_Data_File::Max_File_Bytes;
+    QTest::newRow("firmware at the limit") << true << QByteArray(1, 'x') << firmware_limit << true;
+    QTest::newRow("firmware one packet over") << true << QByteArray(1, 'x') << firmware_limit + 512 << false;
+    QTest::newRow("firmware of 100 MiB") << true << QByteArray(1, 'x') << (qint64(100) << 20) << false;
+    QTest::newRow("flash data of blank lines past the limit")
+        << false << QByteArray("\r\n") << flash_limit + (qint64(16) << 20) << false;
+}
+
+void TestFirmwareCore::readingStopsAtTheLimitWhateverTheFileSays()
+{
+    QFETCH(bool, firmware);
+    QFETCH(QByteArray, fill);
+    QFETCH(qint64, total);
+    QFETCH(bool, taken);
+    Test_Run_Folder folder;
+    const QString path = folder.File(firmware ? QStringLiteral("pipe.Fir") : QStringLiteral("pipe.Dat"));
+    const QByteArray head = firmware ? QByteArray() : QByteArray("00008000000155\n");
+    Pipe_Writer pipe(path, head, fill, total);
+    if (!pipe.Made)
+        QSKIP("no named pipes here");
+    const qint64 limit = firmware ? Firmware_File::Max_File_Bytes : Flash_Data_File::Max_File_Bytes;
+    QString fault;
+    if (firmware) {
+        const Firmware_File::Loaded_File loaded = Firmware_File::Load(path);
+        QCOMPARE(loaded.Outcome == Firmware_File::Loaded_File::Loaded, taken);
+        if (taken)
+            QCOMPARE(loaded.Bytes->size(), total);
+        else
+            fault = Firmware_File::Too_Large_Text(loaded.File_Bytes);
+    } else {
+        fault = Flash_Data_File::Load(path).Fault;
+    }
+    if (!taken)
+        QVERIFY2(fault.contains(QString::number(limit)), qPrintable(fault));
+    const qint64 written = pipe.Written();
+    QVERIFY2(written <= limit + (qint64(2) << 20), qPrintable(QString::number(written)));
 }
 
 void TestFirmwareCore::replyChecks_data()

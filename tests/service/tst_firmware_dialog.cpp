@@ -12,6 +12,7 @@
 #include <QTranslator>
 
 #include "service/Batch_Update_Dialog.h"
+#include "tests/common/Pipe_Writer.h"
 #include "tests/service/Firmware_Test_Rig.h"
 #include "tools/sim_radio/Sim_Port_Source.h"
 
@@ -104,6 +105,7 @@ private slots:
     void stopWhileWaitingAndClosingJoinsThreads();
     void filesAreCheckedWhenChosen();
     void filesThatCannotFitAreRefusedUnread();
+    void aFileThatReportsNoSizeIsReadToTheLimitOnly();
     void workersSendTheCopyThatWasChecked();
     void waitingWithoutACableSaysSo();
     void statusLinesAndReports();
@@ -362,6 +364,30 @@ void TestFirmwareDialog::filesThatCannotFitAreRefusedUnread()
     QCOMPARE(rig.Asker.Messages.last().Icon, QMessageBox::Critical);
     QCOMPARE(rig.Asker.Messages.last().Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(rig.Child<QPushButton>("pushButton_5")->isEnabled());
+}
+
+// A named pipe reports no size: an authentic firmware one packet longer than the radio takes,
+// delivered through one, is refused with the limit once one byte too many has come, and the
+// file chosen before stays.
+void TestFirmwareDialog::aFileThatReportsNoSizeIsReadToTheLimitOnly()
+{
+    Dialog_Rig rig(0);
+    rig.Choose_Files();
+    auto *firmware = rig.Child<QLineEdit>("lineEdit_1");
+    const QString before = firmware->text();
+    const QByteArray over = Tagged_File(Firmware_Body(int(Firmware_File::Max_Body_Bytes) + Firmware_File::Chunk_Bytes));
+    const int told_before = int(rig.Asker.Messages.size());
+    Pipe_Writer pipe(rig.Folder.File("pipe.Fir"), over, QByteArray(1, 'x'), over.size());
+    if (!pipe.Made)
+        QSKIP("no named pipes here");
+    rig.Asker.File_Names = {rig.Folder.File("pipe.Fir")};
+    rig.Child<QPushButton>("pushButton_5")->click();
+    QCOMPARE(int(rig.Asker.Messages.size()), told_before + 1);
+    const auto &told = rig.Asker.Messages.last();
+    QCOMPARE(told.Icon, QMessageBox::Critical);
+    QVERIFY2(told.Text.contains(QString::number(Firmware_File::Max_File_Bytes)), qPrintable(told.Text));
+    QCOMPARE(firmware->text(), before);
+    QVERIFY(pipe.Written() <= over.size());
 }
 
 // The files are read once, when chosen: the workers send that copy, also when the files are
