@@ -84,9 +84,9 @@ APRS_BASIC_PAGE::~APRS_BASIC_PAGE() { delete ui; }
 void APRS_BASIC_PAGE::Set_Callsign_Validator()
 {
     // Capitals as typed: a lower-case letter becomes its capital rather than being refused.
-    findChild<QLineEdit *>(QStringLiteral("lineEdit_1"))
-        ->setValidator(new Utf8ByteLimitValidator(Aprs_Callsign_Bytes, QRegularExpression(QStringLiteral("[A-Z0-9]+")),
-                                                  Utf8ByteLimitValidator::Letters::Upper_Case, this));
+    Set_Text_Rule(findChild<QLineEdit *>(QStringLiteral("lineEdit_1")),
+                  new Utf8ByteLimitValidator(Aprs_Callsign_Bytes, QRegularExpression(QStringLiteral("[A-Z0-9]+")),
+                                             Utf8ByteLimitValidator::Letters::Upper_Case, this));
 }
 
 void APRS_BASIC_PAGE::Retranslate_Form()

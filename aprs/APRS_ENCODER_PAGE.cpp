@@ -237,9 +237,9 @@ void APRS_ENCODER_PAGE::Set_Input_Validators()
         return new Utf8ByteLimitValidator(bytes, QRegularExpression(QLatin1String(pattern)),
                                           Utf8ByteLimitValidator::Letters::Upper_Case, this);
     };
-    Child<QLineEdit>(this, "lineEdit_3")->setValidator(capitals(Aprs_Callsign_Bytes, "[A-Z0-9]+"));
-    Child<QLineEdit>(this, "lineEdit_23")->setValidator(capitals(kPath_Max_Length, "^[A-Z0-9\\,\\-]+$"));
-    Child<QLineEdit>(this, "lineEdit_24")->setValidator(new Utf8ByteLimitValidator(Aprs_Comment_Bytes, this));
+    Set_Text_Rule(Child<QLineEdit>(this, "lineEdit_3"), capitals(Aprs_Callsign_Bytes, "[A-Z0-9]+"));
+    Set_Text_Rule(Child<QLineEdit>(this, "lineEdit_23"), capitals(kPath_Max_Length, "^[A-Z0-9\\,\\-]+$"));
+    Set_Text_Rule(Child<QLineEdit>(this, "lineEdit_24"), new Utf8ByteLimitValidator(Aprs_Comment_Bytes, this));
     const auto number = [this](double top, int decimals) {
         auto *validator = new CustomDoubleValidator(this);
         validator->setRange(0, top, decimals);

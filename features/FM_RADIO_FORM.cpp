@@ -44,7 +44,7 @@ FM_RADIO_FORM::FM_RADIO_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::FM_R
         QLineEdit *freq = Freq_Edit(n);
         QLineEdit *name = Name_Edit(n);
         const QString default_name = Fm_Radio::Default_Preset_Name(n);
-        name->setValidator(new Utf8ByteLimitValidator(Fm_Radio::Name_Bytes, name));
+        Set_Text_Rule(name, new Utf8ByteLimitValidator(Fm_Radio::Name_Bytes, name));
         freq->setClearButtonEnabled(false);
         freq->setAttribute(Qt::WA_InputMethodEnabled, false);
         Set_Freq_Entry(freq);

@@ -91,7 +91,7 @@ DISPLAY_SETTING_FORM::DISPLAY_SETTING_FORM(QWidget *parent) : QWidget(parent), u
     unitsSpacer = gaps.at(kUnits_Group);
     auto *message = findChild<QLineEdit *>(QStringLiteral("lineEdit"));
     message->setMaxLength(kMessage_Length);
-    message->setValidator(new Utf8ByteLimitValidator(kMessage_Bytes, message));
+    Set_Text_Rule(message, new Utf8ByteLimitValidator(kMessage_Bytes, message));
     ui->label_2->setStyleSheet(Settings_Frame::Title_Label_Style());
     Settings_Frame::Apply_Scroll_Bar_Styles(ui->scrollArea);
     Read_Function_Flags();

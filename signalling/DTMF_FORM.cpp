@@ -149,16 +149,15 @@ DTMF_FORM::DTMF_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::DTMF_FORM)
     Fill_Combo_Lists();
 
     using Letters = Utf8ByteLimitValidator::Letters;
-    Code_Validator = new Utf8ByteLimitValidator(Dtmf_Layout::Code_Width,
-                                                QRegularExpression(QStringLiteral("^\\s*$|^[0-9abcdefABCDEF*#]+$")),
-                                                Letters::As_Typed, this);
-    Id_Validator = new Utf8ByteLimitValidator(Dtmf_Layout::Own_Id_Width,
-                                              QRegularExpression(QStringLiteral("^\\s*$|^[0-9]+$")), Letters::As_Typed, this);
+    const QRegularExpression code(QStringLiteral("^\\s*$|^[0-9abcdefABCDEF*#]+$"));
+    const QRegularExpression id(QStringLiteral("^\\s*$|^[0-9]+$"));
     for (const Field &f : Dtmf_Fields()) {
         auto *edit = findChild<QLineEdit *>(QLatin1String(f.Widget));
         if (!edit)
             continue;
-        edit->setValidator(edit->objectName() == QLatin1String("lineEdit_3") ? Id_Validator : Code_Validator);
+        const bool own_id = edit->objectName() == QLatin1String("lineEdit_3");
+        Set_Text_Rule(edit, new Utf8ByteLimitValidator(own_id ? Dtmf_Layout::Own_Id_Width : Dtmf_Layout::Code_Width,
+                                                       own_id ? id : code, Letters::As_Typed, edit));
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { on_Dtmf_Memory_lineEdit_editingFinished(edit); });
     }
 }

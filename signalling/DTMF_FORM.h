@@ -9,7 +9,6 @@
 #include "pages/Hosted_Page.h"
 
 class QLineEdit;
-class Utf8ByteLimitValidator;
 
 namespace Ui
 {
@@ -37,6 +36,4 @@ private:
     void Retranslate_Form();
 
     Ui::DTMF_FORM *ui;
-    Utf8ByteLimitValidator *Code_Validator = nullptr;
-    Utf8ByteLimitValidator *Id_Validator = nullptr;
 };

@@ -436,18 +436,18 @@ void FIVE_TONE_FORM::Init_Line_Edit_Validators()
     // Codes are shown in upper case as they are typed: the block keeps only upper-case A-F.
     using Letters = Utf8ByteLimitValidator::Letters;
     using namespace Five_Tone_Layout;
-    auto *id = new Utf8ByteLimitValidator(Own_Id_Width, QRegularExpression(QStringLiteral("^\\s*$|^[0-9]+$")),
-                                          Letters::As_Typed, this);
-    auto *code = new Utf8ByteLimitValidator(Code_Width, QRegularExpression(QStringLiteral("^\\s*$|^[0-9ABCDEF*#]+$")),
-                                            Letters::Upper_Case, this);
-    auto *name = new Utf8ByteLimitValidator(
-        Name_Width, QRegularExpression(QStringLiteral("^[A-Za-z0-9!\"\"#$%&'()*+,-./<=>?@\\[\\]\\^_`{|}~]+$")),
-        Letters::As_Typed, this);
+    const QRegularExpression id(QStringLiteral("^\\s*$|^[0-9]+$"));
+    const QRegularExpression code(QStringLiteral("^\\s*$|^[0-9ABCDEF*#]+$"));
+    const QRegularExpression name(QStringLiteral("^[A-Za-z0-9!\"\"#$%&'()*+,-./<=>?@\\[\\]\\^_`{|}~]+$"));
     for (const Field &f : Five_Tone_Fields()) {
         if (f.Kind != Field_Kind::Text)
             continue;
         auto *edit = findChild<QLineEdit *>(QLatin1String(f.Widget));
-        edit->setValidator(QByteArray(f.Widget) == "lineEdit_3" ? id : f.Codec == &Ascii_Name_Codec ? name : code);
+        Utf8ByteLimitValidator *rule =
+            QByteArray(f.Widget) == "lineEdit_3" ? new Utf8ByteLimitValidator(Own_Id_Width, id, Letters::As_Typed, edit)
+            : f.Codec == &Ascii_Name_Codec       ? new Utf8ByteLimitValidator(Name_Width, name, Letters::As_Typed, edit)
+                                                 : new Utf8ByteLimitValidator(Code_Width, code, Letters::Upper_Case, edit);
+        Set_Text_Rule(edit, rule);
     }
 }
 

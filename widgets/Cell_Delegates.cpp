@@ -20,10 +20,31 @@ void Set_Text_Past_Validator(QLineEdit *edit, const QString &text)
 {
     if (!edit)
         return;
+    const QString shown = Cut_Name_Units(text, Text_Field_Units(edit));
     const QValidator *validator = edit->validator();
     edit->setValidator(nullptr);
-    edit->setText(text);
+    edit->setText(shown);
     edit->setValidator(validator);
+}
+
+namespace
+{
+constexpr int kEdit_No_Length = 32767;  // a line edit's maximum length when none is set
+}
+
+void Set_Text_Rule(QLineEdit *edit, Utf8ByteLimitValidator *rule)
+{
+    if (edit->maxLength() < kEdit_No_Length) {
+        rule->Set_Unit_Limit(edit->maxLength());
+        edit->setMaxLength(kEdit_No_Length);
+    }
+    edit->setValidator(rule);
+}
+
+int Text_Field_Units(const QLineEdit *edit)
+{
+    const auto *rule = dynamic_cast<const Utf8ByteLimitValidator *>(edit->validator());
+    return rule && rule->Unit_Limit() > 0 ? rule->Unit_Limit() : edit->maxLength();
 }
 
 // ---- CustomItemDelegrate ----
@@ -104,12 +125,33 @@ void Drop_Unwanted_Units(QString &text, int &pos)
     text = clean;
     pos = new_pos < 0 ? int(clean.size()) : new_pos;
 }
+
+// Cuts a text longer than units as an edit's maximum length would have cut the insertion that
+// made it so: the units that went over are the last ones typed or pasted, just before pos. A
+// character split by the cut goes whole.
+void Cut_Inserted_Units(QString &text, int &pos, int units)
+{
+    const int excess = int(text.size()) - units;
+    if (excess <= 0)
+        return;
+    if (pos >= excess) {
+        text.remove(pos - excess, excess);
+        pos -= excess;
+    } else {
+        text.truncate(units);
+        pos = std::min(pos, units);
+    }
+    Drop_Unwanted_Units(text, pos);
+}
 }  // namespace
 
 QValidator::State Utf8ByteLimitValidator::validate(QString &text, int &pos) const
 {
-    // Typed or pasted control characters are dropped, not refused with the rest of the text.
+    // Typed or pasted control characters are dropped, not refused with the rest of the text,
+    // and before the length counts the text.
     Drop_Unwanted_Units(text, pos);
+    if (Units > 0)
+        Cut_Inserted_Units(text, pos, Units);
     if (Case == Letters::Upper_Case) {
         text = text.toUpper();
         pos = std::min(pos, int(text.size()));

@@ -22,9 +22,17 @@ class QRegularExpressionValidator;
 void Truncate_To_Utf8_Bytes(QString &text, int limit);
 
 // Sets a text that a page loads or restores: the edit's validator, which shapes only what the
-// user types and pastes, does not see it, so the edit shows what is stored (cut only by the
-// edit's maximum length).
+// user types and pastes, does not see it, so the edit shows what is stored (cut only at whole
+// characters to the field's length, Text_Field_Units).
 void Set_Text_Past_Validator(QLineEdit *edit, const QString &text);
+
+class Utf8ByteLimitValidator;
+// Puts a text field's rule (one rule for one edit) on its edit. The edit's own maximum length
+// would cut a paste before the rule drops its control characters, so the rule takes that
+// length over: control characters go first, then the length and the bytes count what is left.
+void Set_Text_Rule(QLineEdit *edit, Utf8ByteLimitValidator *rule);
+// The most UTF-16 units the field takes: its rule's length, else the edit's maximum length.
+int Text_Field_Units(const QLineEdit *edit);
 
 class CustomItemDelegrate : public QStyledItemDelegate
 {
@@ -48,8 +56,10 @@ private:
 };
 
 // What a text field of the radio admits as the user types and pastes:
-//  - control characters (image/Name_Text.h) and half characters (a lone UTF-16 surrogate, as
-//    an edit's maximum length may leave of a paste) are dropped;
+//  - control characters (image/Name_Text.h) and half characters (a lone UTF-16 surrogate) are
+//    dropped;
+//  - with a length in UTF-16 units (Set_Text_Rule), what goes beyond it is cut from the end of
+//    what was just typed or pasted, as an edit's maximum length cuts it, at whole characters;
 //  - letters are turned to capitals when the field keeps capitals only;
 //  - text the field's character pattern refuses is refused, a text it may still become is
 //    Intermediate;
@@ -68,8 +78,12 @@ public:
     State validate(QString &text, int &pos) const override;
     void fixup(QString &text) const override;
 
+    void Set_Unit_Limit(int units) { Units = units; }
+    int Unit_Limit() const { return Units; }  // 0: none
+
 private:
     int Limit;
+    int Units = 0;
     Letters Case = Letters::As_Typed;
     QRegularExpressionValidator *Characters = nullptr;  // none: every character
 };

@@ -83,7 +83,7 @@ void Load_Field(QWidget *page, const Block_View &view, const Field &f)
     case Field_Kind::Name:
         if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             // The edit's own cut could split a character that UTF-16 stores as two units.
-            Show_Loaded_Text(edit, Cut_Name_Units(view.Name(f.Offset, f.Width), edit->maxLength()));
+            Show_Loaded_Text(edit, Cut_Name_Units(view.Name(f.Offset, f.Width), Text_Field_Units(edit)));
         }
         break;
     case Field_Kind::Text:

@@ -84,6 +84,10 @@ void Tst_Text_Fields::whatIsShownIsWhatIsStored_data()
         QStringLiteral("KMA\t82R\x01"), "KMA82R", "KMA82R");
     row("message: emoji cut by the length", Page_Id::Display_Setting, "lineEdit", "", paste,
         QStringLiteral("ABCDEFGHIJKLMNO") + kEmoji, "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO");
+    row("message: fits once the line breaks are gone", Page_Id::Display_Setting, "lineEdit", "", paste,
+        QStringLiteral("ABCDEFGH\r\nIJKLMNOP"), "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP");
+    row("message: control characters do not count against what is left", Page_Id::Display_Setting, "lineEdit",
+        "ABCDEFGHIJKLMN", paste, QStringLiteral("\t1\t2\t3"), "ABCDEFGHIJKLMN12", "ABCDEFGHIJKLMN12");
 
     // FM preset name: 8 UTF-16 units in 24 bytes.
     row("FM name: emoji cut by the length", Page_Id::Fm_Radio, "lineEdit_3", "", paste,
@@ -115,6 +119,8 @@ void Tst_Text_Fields::whatIsShownIsWhatIsStored_data()
         "RELAY1", "RELAY1,");
     row("own callsign: lower case typed", Page_Id::Aprs, "APRS_BASIC_PAGE/lineEdit_1", "", type, "n0-cal!l",
         "N0CALL", "N0CALL");
+    row("own callsign: fits once the control characters are gone", Page_Id::Aprs, "APRS_BASIC_PAGE/lineEdit_1", "",
+        paste, QStringLiteral("AP\nRS\t\x01" "1"), "APRS1", "APRS1");
 
     // DTMF codes: ASCII code characters, no control characters.
     row("DTMF code: tab and line break pasted", Page_Id::Dtmf, "lineEdit_40", "", paste, "\t\n", "", "");

@@ -14,6 +14,7 @@
 #include "aprs/core/Aprs_Symbols.h"
 #include "tests/app/Main_Window_Fixture.h"
 #include "ui_MainWindow.h"
+#include "widgets/Cell_Delegates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -319,9 +320,9 @@ void Tst_Aprs_Pages::inputLimits()
 {
     APRS_FORM form;
     QWidget *page = form.Encoder_Page();
-    QCOMPARE(Edit(page, "lineEdit_23")->maxLength(), 80);
-    QCOMPARE(Edit(page, "lineEdit_24")->maxLength(), 64);
-    QCOMPARE(Edit(form.Basic_Page(), "lineEdit_1")->maxLength(), 6);
+    QCOMPARE(Text_Field_Units(Edit(page, "lineEdit_23")), 80);
+    QCOMPARE(Text_Field_Units(Edit(page, "lineEdit_24")), 64);
+    QCOMPARE(Text_Field_Units(Edit(form.Basic_Page(), "lineEdit_1")), 6);
     const auto state = [](QLineEdit *edit, QString text) {
         int pos = 0;
         return edit->validator()->validate(text, pos);

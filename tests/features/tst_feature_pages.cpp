@@ -14,6 +14,7 @@
 #include "tests/app/Main_Window_Fixture.h"
 #include "ui_MainWindow.h"
 #include "widgets/Band_Check_Menu.h"
+#include "widgets/Cell_Delegates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,7 +151,7 @@ void Tst_Feature_Pages::formsCarryTheirObjectNames()
     const auto page = Make(Page_Id::Fm_Radio);
     QCOMPARE(Child<QLabel>(page.get(), "label_33")->text(), QStringLiteral("17"));
     QCOMPARE(Child<QLabel>(page.get(), "label_46")->text(), QStringLiteral("31"));
-    QCOMPARE(Edit(page.get(), "lineEdit")->maxLength(), 8);
+    QCOMPARE(Text_Field_Units(Edit(page.get(), "lineEdit")), 8);
     QCOMPARE(Edit(page.get(), "lineEdit_64")->maxLength(), 5);
 }
 

@@ -20,6 +20,7 @@
 #include "signalling/core/Two_Tone_Block_Codec.h"
 #include "tests/common/Test_Run_Folder.h"
 #include "tests/signalling/Signalling_Test_Image.h"
+#include "widgets/Cell_Delegates.h"
 
 namespace
 {
@@ -480,7 +481,7 @@ void Tst_Signalling_Pages::dtmfEditorsAndFormState()
     QCOMPARE(box_2->itemText(4), QString("*"));
     QCOMPARE(page.findChild<QLineEdit *>("lineEdit_3")->text(), QString("888"));
     QCOMPARE(page.findChild<QLineEdit *>("lineEdit_40")->text(), QString("0123456789ABCD*#01234567"));
-    QCOMPARE(page.findChild<QLineEdit *>("lineEdit_6")->maxLength(), 14);
+    QCOMPARE(Text_Field_Units(page.findChild<QLineEdit *>("lineEdit_6")), 14);
     QCOMPARE(page.findChild<QComboBox *>("comboBox_6")->count(), 51);
     // The own ID takes digits only; a code takes DTMF keys and a-f.
     auto *id = page.findChild<QLineEdit *>("lineEdit_3");
