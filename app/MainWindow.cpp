@@ -11,7 +11,6 @@
 #include "service/Batch_Update_Dialog.h"
 #include "ui_MainWindow.h"
 #include "widgets/Settings_Frame.h"
-#include "widgets/Table_Helpers.h"
 #include "widgets/User_Asker.h"
 
 #include <QApplication>
@@ -52,8 +51,11 @@ MainWindow::MainWindow(QWidget *parent)
     , ui((Init_Icon_Resources(), new Ui::MainWindow))
 {
     ui->setupUi(this);
-    ui->treeWidget->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
-    ui->treeWidget->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
+    // The navigation tree's scroll bars take the thin look from the page sheet by role; the tree
+    // carries the sheet itself, as it is not one of the pages.
+    Settings_Frame::Set_Page_Sheet(ui->treeWidget);
+    Settings_Frame::Take_Role(ui->treeWidget->verticalScrollBar(), "thin");
+    Settings_Frame::Take_Role(ui->treeWidget->horizontalScrollBar(), "thin");
     // The pages' common sheet, once for all of them, before the first page is built.
     Settings_Frame::Set_Page_Sheet(ui->stackedWidget);
     Clear_Busy_Effects();

@@ -11,8 +11,8 @@
 #include "channels/core/Channel_Flags.h"
 #include "channels/core/Channel_Record_Codec.h"
 #include "channels/core/Channel_Validation.h"
+#include "image/Block_View.h"
 #include "image/Data_File_Read_Write.h"
-#include "lists/core/List_Codecs.h"
 #include "ui_CHANNEL_INFO_FORM.h"
 #include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
@@ -664,14 +664,14 @@ QList<int> CHANNEL_INFO_FORM::Count_Zone_Members(DATA_FILE_READ_WRITE *image) co
 {
     if (!image)
         return QList<int>(Channel_List_Count, 0);
-    return List_Codec::Count_List_Members(Read_String_From_Ram_File(image, Zone_CH_List_Table_Addr, CH_List_Table_Len));
+    return Count_List_Table_Members(Read_String_From_Ram_File(image, Zone_CH_List_Table_Addr, CH_List_Table_Len));
 }
 
 QList<int> CHANNEL_INFO_FORM::Count_Scan_List_Members(DATA_FILE_READ_WRITE *image) const
 {
     if (!image)
         return QList<int>(Channel_List_Count, 0);
-    return List_Codec::Count_List_Members(Read_String_From_Ram_File(image, Scan_CH_List_Table_Addr, CH_List_Table_Len));
+    return Count_List_Table_Members(Read_String_From_Ram_File(image, Scan_CH_List_Table_Addr, CH_List_Table_Len));
 }
 
 int CHANNEL_INFO_FORM::Count_Channels_Not_In_List(int list, const QList<int> &channels, bool zone)
@@ -704,7 +704,8 @@ QString CHANNEL_INFO_FORM::Get_List_Name(uint index, bool zone) const
     QString name;
     if (Ram_File) {
         const int table = zone ? Zone_Name_Table_Addr : ScanList_Name_Table_Addr;
-        name = List_Codec::Decode_List_Name(Read_String_From_Ram_File(Ram_File, table + int(index) * List_Name_Bytes, List_Name_Bytes));
+        name = Block_View(Read_String_From_Ram_File(Ram_File, table + int(index) * List_Name_Bytes, List_Name_Bytes))
+                   .Shown_Name(0, List_Name_Bytes);
     }
     // An unnamed list reads as the tree and the list settings pages name it.
     if (name.isEmpty())

@@ -16,14 +16,12 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
-#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 
 #include "channels/core/Channel_Flags.h"
 #include "channels/core/Channel_Record_Codec.h"
 #include "image/Data_File_Read_Write.h"
-#include "widgets/Settings_Frame.h"
 #include "widgets/Table_Helpers.h"
 #include "widgets/Table_Style.h"
 #include "image/Sys_Config.h"
@@ -208,18 +206,7 @@ void Member_Table_Page::Style_Member_Table()
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // The headers and scroll bars take their sheets from the page sheet by their roles: one
     // parsed sheet for every member table instead of four per table.
-    const std::pair<QWidget *, const char *> roles[] = {{table->verticalHeader(), "table-rows"},
-                                                        {table->horizontalHeader(), "table-columns"},
-                                                        {table->verticalScrollBar(), "thin"},
-                                                        {table->horizontalScrollBar(), "thin"}};
-    Settings_Frame::Ensure_Page_Sheet(table);
-    for (const auto &role : roles) {
-        if (role.first->property("frameRole").toString() == QLatin1String(role.second))
-            continue;
-        Settings_Frame::Set_Role(role.first, role.second);
-        if (role.first->testAttribute(Qt::WA_WState_Polished))
-            role.first->style()->polish(role.first);  // rules picked by the new role
-    }
+    Take_Table_Roles(table, "table-rows", "table-columns");
     Combo_Style_Sheet = QString::fromUtf8(Combo_Style);
     Spin_Style_Sheet = QString::fromUtf8(Spin_Style);
     Progress_Style_Sheet = QString::fromUtf8(Progress_Style);

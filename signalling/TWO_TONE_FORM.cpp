@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -16,7 +15,6 @@
 #include "widgets/Cell_Delegates.h"
 #include "widgets/Field_Binder.h"
 #include "widgets/Table_Helpers.h"
-#include "widgets/Table_Style.h"
 
 namespace
 {
@@ -131,14 +129,15 @@ void TWO_TONE_FORM::Retranslate_Settings()
 
 void TWO_TONE_FORM::Setup_Two_Tone_Table_Views()
 {
+    // The headers and scroll bars take their sheets from the page sheet by these roles.
     struct View
     {
         QTableWidget *Table;
-        QString Row_Sheet, Column_Sheet;
+        const char *Row_Role, *Column_Role;
     };
     const View views[] = {
-        {ui->tableWidget, Table_Style::Header_Section_Style(10, 0, 0, 0, 9, 0, 0, 0), Table_Style::Header_Section_Style(4, 4, 0, 0, 8, 8, 4, 4)},
-        {ui->tableWidget_2, Table_Style::Header_Section_Style(6, 6, 0, 0, 6, 6, 0, 0), Table_Style::Header_Section_Style(4, 4, 0, 0, 4, 0, 0, 0)},
+        {ui->tableWidget, "two-tone-rows", "table-columns"},
+        {ui->tableWidget_2, "two-tone-decode-rows", "two-tone-decode-columns"},
     };
     for (const View &v : views) {
         QTableWidget *table = v.Table;
@@ -156,14 +155,11 @@ void TWO_TONE_FORM::Setup_Two_Tone_Table_Views()
                 }
         }
         table->setAlternatingRowColors(false);
-        table->verticalHeader()->setFont(Header_Font());  // before the sheet (see Style_Table_Widget)
-        table->verticalHeader()->setStyleSheet(v.Row_Sheet);
+        table->verticalHeader()->setFont(Header_Font());  // before the role (see Style_Table_Widget)
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table->horizontalHeader()->setFont(Header_Font());
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        table->horizontalHeader()->setStyleSheet(v.Column_Sheet);
-        table->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
-        table->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
+        Take_Table_Roles(table, v.Row_Role, v.Column_Role);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
 }

@@ -42,14 +42,20 @@ void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area);
 // and "framed" (combo boxes without and with the style's frame), "edit", "field" and "preset"
 // (editors, the last two turning grey when off), "list-edit", "code" and "readout" (list
 // entries, list codes, read-only values), "line", "white-line", "black-line", "blank",
-// "table-columns" and "table-rows" (the member tables' headers), "thin" (thin scroll bars), "cell" (combo
-// boxes drawn in table cells).
+// "table-columns" and "table-rows" (the member tables' headers, and the row numbers of the other
+// tables), "name-columns" (the name tables' column titles), "two-tone-rows",
+// "two-tone-decode-rows" and "two-tone-decode-columns" (the headers of the two-tone tables),
+// "thin" (thin scroll bars), "cell" (combo boxes drawn in table cells).
 QString Page_Sheet();
 void Set_Role(QWidget *widget, const char *role);
 // Makes sure the page sheet reaches the widget: nothing when an ancestor carries it already,
 // otherwise it joins the sheet of the widget's top-level ancestor (a page built on its own).
 void Ensure_Page_Sheet(QWidget *widget);
 void Set_Page_Sheet(QWidget *host);
+// Gives the widget its look from the page sheet by the role: makes sure the sheet reaches it and
+// sets the role; a widget already polished is polished again, so that the rules of its new role
+// are the ones it is drawn and measured with.
+void Take_Role(QWidget *widget, const char *role);
 
 QFont Title_Font();                             // "微软雅黑" 14 pt bold
 QFont Group_Header_Font(int point_size = 12);   // the default family

@@ -1,5 +1,5 @@
 #include "widgets/Table_Helpers.h"
-#include "widgets/Table_Style.h"
+#include "widgets/Settings_Frame.h"
 
 #include <QProgressDialog>
 #include <QFont>
@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVariant>
+
+#include <utility>
 
 namespace
 {
@@ -117,11 +119,7 @@ void Style_Name_List_Table(QTableView *table)
     }
 
     columns->setFont(Header_Font());
-    columns->setStyleSheet(Table_Style::Name_List_Header_Style());
-    if (table->verticalScrollBar())
-        table->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
-    if (table->horizontalScrollBar())
-        table->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
+    Take_Table_Roles(table, nullptr, "name-columns");
     Fit_Table_Width(table);
 }
 
@@ -135,11 +133,24 @@ void Style_Table_Widget(QTableWidget *table)
     table->setVerticalHeaderLabels(labels);
     QHeaderView *rows = table->verticalHeader();
     rows->setVisible(true);
-    // The font before the sheet: under a styled parent the header's viewport takes its font
-    // from the header only when the sheet arrives.
+    // The font before the role: under a styled parent the header's viewport takes its font
+    // from the header only when the header's rules arrive.
     rows->setFont(Header_Font());
-    rows->setStyleSheet(Table_Style::Row_Header_Style());
+    Settings_Frame::Take_Role(rows, "table-rows");
     rows->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+void Take_Table_Roles(QTableView *table, const char *rowsRole, const char *columnsRole)
+{
+    if (!table)
+        return;
+    const std::pair<QWidget *, const char *> roles[] = {{table->verticalHeader(), rowsRole},
+                                                        {table->horizontalHeader(), columnsRole},
+                                                        {table->verticalScrollBar(), "thin"},
+                                                        {table->horizontalScrollBar(), "thin"}};
+    for (const auto &role : roles)
+        if (role.first && role.second)
+            Settings_Frame::Take_Role(role.first, role.second);
 }
 
 QProgressDialog *Open_Row_Progress_Window(QWidget *parent, const QString &label, const QString &title,

@@ -18,6 +18,10 @@ void Fit_Table_Width(QTableView *table);
 void Fit_Companion_Widths(QWidget *first, QWidget *second, QTableView *table);
 void Style_Name_List_Table(QTableView *table);
 void Style_Table_Widget(QTableWidget *table);
+// The table's headers and scroll bars take their sheets from the page sheet by role (see
+// Settings_Frame::Page_Sheet): the row and column headers the given roles (a null role leaves
+// that header as it is), both scroll bars "thin".
+void Take_Table_Roles(QTableView *table, const char *rowsRole, const char *columnsRole);
 
 // The window-modal, frameless progress window without a cancel button that the row operations of
 // the channel and list tables run under; shown at once. The texts come translated by the caller.

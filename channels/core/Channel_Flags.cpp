@@ -72,3 +72,26 @@ QString Flag_Bitmap_To_Text(quint32 bitmap)
             text += QString::number(n) + QLatin1Char(',');
     return text;
 }
+
+int List_Slot_Member(const QString &listHex, int slot)
+{
+    const Block_View view(listHex);
+    const int at = 2 * slot;
+    if (!view.Is_Hex_Byte(at) || !view.Is_Hex_Byte(at + 1))
+        return -1;
+    const int value = int(view.Uint(at, 2));
+    return value < Channel_Flag_Channels ? value : -1;
+}
+
+QVector<int> Count_List_Table_Members(const QString &listTableHex)
+{
+    constexpr int list_digits = 4 * Channel_List_Capacity;
+    QVector<int> counts(Channel_List_Count, 0);
+    for (int list = 0; list < Channel_List_Count; ++list) {
+        const QString one = listTableHex.mid(list * list_digits, list_digits);
+        for (int slot = 0; slot < Channel_List_Capacity; ++slot)
+            if (List_Slot_Member(one, slot) >= 0)
+                ++counts[list];
+    }
+    return counts;
+}

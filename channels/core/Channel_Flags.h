@@ -45,3 +45,10 @@ quint32 Hex_To_Flag_Bitmap(const QString &hex);
 QString Flag_Bitmap_To_Hex(quint32 bitmap);
 // "0,2," for lists 0 and 2; empty for 0.
 QString Flag_Bitmap_To_Text(quint32 bitmap);
+
+// The channel a slot of one list (hex text, slot k at digits 4k..4k+3) holds, or -1 when its two
+// bytes are missing, not hexadecimal or no channel (1000 and above).
+int List_Slot_Member(const QString &listHex, int slot);
+// Member counts of the 32 lists of a list table: the slots holding a channel. This is the count
+// that says whether a list is full (128): a channel can join only where a free slot is left.
+QVector<int> Count_List_Table_Members(const QString &listTableHex);

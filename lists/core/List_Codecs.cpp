@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "channels/core/Channel_Flags.h"
 #include "image/Block_View.h"
 #include "image/Hex_Text.h"
 
@@ -31,15 +32,7 @@ QString Limit_Name_Utf8_Bytes(const QString &text, int limit)
 
 QString Decode_List_Name(const QString &fieldHex)
 {
-    const Block_View view(fieldHex);
-    QByteArray bytes;
-    for (int b = 0; view.Holds(b); ++b) {
-        const int value = view.Byte(b);
-        if (value == 0x00 || value == 0xFF)
-            break;
-        bytes.append(char(value));
-    }
-    return QString::fromUtf8(bytes);
+    return Block_View(fieldHex).Shown_Name(0, int(fieldHex.size() / 2));
 }
 
 QString Encode_List_Name(const QString &name, int bytes)
@@ -146,17 +139,7 @@ void Write_Band_Scan_Masks(QString &blockHex, const Ab_Masks &masks)
     blockHex = blockHex.toUpper();
 }
 
-QVector<int> Count_List_Members(const QString &listTableHex)
-{
-    QVector<int> counts(List_Count, 0);
-    for (int list = 0; list < List_Count; ++list) {
-        const QString one = listTableHex.mid(list * List_Digits, List_Digits);
-        for (int slot = 0; slot < Slot_Count; ++slot)
-            if (Slot_Member(one, slot) >= 0)
-                ++counts[list];
-    }
-    return counts;
-}
+QVector<int> Count_List_Members(const QString &listTableHex) { return Count_List_Table_Members(listTableHex); }
 
 QVector<int> Count_Lists_In_Use(const QString &flagsHex, const QString &listTableHex)
 {
@@ -183,15 +166,7 @@ int Slot_Value(const QString &list, int slot)
     return ok ? value : 0;
 }
 
-int Slot_Member(const QString &list, int slot)
-{
-    const Block_View view(list);
-    const int at = 2 * slot;
-    if (!view.Is_Hex_Byte(at) || !view.Is_Hex_Byte(at + 1))
-        return -1;
-    const int value = int(view.Uint(at, 2));
-    return Is_Member_Value(value) ? value : -1;
-}
+int Slot_Member(const QString &list, int slot) { return List_Slot_Member(list, slot); }
 
 QString Slot_Text(int value)
 {

@@ -40,7 +40,8 @@ constexpr int Channel_Present_Bitmap_Bytes = 128;
 // The longest run of whole characters from the start whose UTF-8 form fits `limit` bytes.
 QString Limit_Name_Utf8_Bytes(const QString &text, int limit = Name_Bytes);
 // A name field (hex text of its bytes): the name ends at its first 0x00 or 0xFF byte, which
-// are padding; the bytes before it are UTF-8. An empty result means "no name".
+// are padding; the bytes before it are UTF-8, undecodable ones shown as U+FFFD (the name as
+// Block_View::Shown_Name reads it). An empty result means "no name".
 QString Decode_List_Name(const QString &fieldHex);
 // A name as a field of `bytes` bytes: UTF-8 cut at a character boundary, then 0x00 bytes.
 QString Encode_List_Name(const QString &name, int bytes = Name_Bytes);
@@ -74,7 +75,8 @@ void Write_Band_Scan_Masks(QString &blockHex, const Ab_Masks &masks);
 
 // Member counts of the 32 lists of a list table: the slots holding a channel 0..999 (all four
 // digits present and hexadecimal). This is the count that says whether a list is full (128):
-// a channel can join only where a free slot is left.
+// a channel can join only where a free slot is left. The rule is the channel flags' one
+// (Count_List_Table_Members in channels/core/Channel_Flags.h).
 QVector<int> Count_List_Members(const QString &listTableHex);
 // Which lists hold channels, for the A/B selection: per list the larger of its member count and
 // the number of channels whose (inverted, least significant byte first) flag word names it, so
@@ -86,7 +88,8 @@ QVector<int> Count_Lists_In_Use(const QString &flagsHex, const QString &listTabl
 // Slot value; a group that is missing or not hex reads as 0.
 int Slot_Value(const QString &list, int slot);
 inline bool Is_Member_Value(int value) { return value >= 0 && value <= Max_Channel; }
-// The channel a slot holds, or -1 when its four digits are missing, not hex or no channel.
+// The channel a slot holds, or -1 when its four digits are missing, not hex or no channel
+// (List_Slot_Member of channels/core/Channel_Flags.h).
 int Slot_Member(const QString &list, int slot);
 // Four upper-case hex digits of the low 16 bits.
 QString Slot_Text(int value);
