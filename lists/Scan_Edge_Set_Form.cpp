@@ -362,8 +362,7 @@ void SCAN_EDGE_SET_FORM::Style_Cell_Selector(QComboBox *selector)
     selector->setFrame(false);
     selector->setAttribute(Qt::WA_StyledBackground, true);
     // The look comes from the page sheet by the role: one parsed sheet for all the selectors.
-    Settings_Frame::Set_Role(selector, "cell");
-    Settings_Frame::Ensure_Page_Sheet(selector);
+    Settings_Frame::Take_Role(selector, "cell");
 }
 
 void SCAN_EDGE_SET_FORM::Ensure_Step_Selector(int row)

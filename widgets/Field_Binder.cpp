@@ -1,6 +1,5 @@
 #include "widgets/Field_Binder.h"
 
-#include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
 
 #include <QAbstractButton>
@@ -81,10 +80,8 @@ void Load_Field(QWidget *page, const Block_View &view, const Field &f)
         }
         break;
     case Field_Kind::Name:
-        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            // The edit's own cut could split a character that UTF-16 stores as two units.
-            Show_Loaded_Text(edit, Cut_Name_Units(view.Name(f.Offset, f.Width), Text_Field_Units(edit)));
-        }
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            Show_Loaded_Text(edit, view.Name(f.Offset, f.Width));  // cut to the field at whole characters
         break;
     case Field_Kind::Text:
         if (auto *edit = qobject_cast<QLineEdit *>(w); edit && f.Codec) {

@@ -14,30 +14,27 @@ Loaded_File Load(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return loaded;
-    loaded.Outcome = Loaded_File::Too_Large;
     if (!file.isSequential() && file.size() > Max_File_Bytes) {
+        loaded.Outcome = Loaded_File::Too_Large;
         loaded.File_Bytes = file.size();
         return loaded;
     }
     // Read in blocks, one byte past the limit at most, whatever size the file reported.
-    constexpr qint64 Block = 1 << 20;
+    constexpr qint64 Block_Bytes = 1 << 20;
     QByteArray bytes;
     if (!file.isSequential())
         bytes.reserve(qsizetype(file.size()));
     while (bytes.size() <= Max_File_Bytes) {
-        const qint64 wanted = qMin(Block, Max_File_Bytes + 1 - bytes.size());
-        const qsizetype had = bytes.size();
-        bytes.resize(had + qsizetype(wanted));
-        const qint64 got = file.read(bytes.data() + had, wanted);
-        bytes.resize(had + qsizetype(qMax<qint64>(got, 0)));
-        if (got < 0) {
-            loaded.Outcome = Loaded_File::Not_Opened;  // a read error: no part of a file is taken
-            return loaded;
-        }
-        if (got == 0)
+        const QByteArray block = file.read(qMin(Block_Bytes, Max_File_Bytes + 1 - bytes.size()));
+        if (block.isEmpty()) {
+            if (file.error() != QFileDevice::NoError)
+                return loaded;  // a read error: no part of a file is taken
             break;
+        }
+        bytes += block;
     }
     if (bytes.size() > Max_File_Bytes) {
+        loaded.Outcome = Loaded_File::Too_Large;
         loaded.File_Bytes = -1;  // how much more there was is not read
         return loaded;
     }
