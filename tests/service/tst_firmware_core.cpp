@@ -304,6 +304,7 @@ void TestFirmwareCore::readingStopsAtTheLimitWhateverTheFileSays_data()
     QTest::newRow("firmware at the limit") << true << QByteArray(1, 'x') << firmware_limit << true;
     QTest::newRow("firmware one packet over") << true << QByteArray(1, 'x') << firmware_limit + 512 << false;
     QTest::newRow("firmware of 100 MiB") << true << QByteArray(1, 'x') << (qint64(100) << 20) << false;
+    QTest::newRow("flash data within the limit") << false << QByteArray("\r\n") << (qint64(1) << 20) << true;
     QTest::newRow("flash data of blank lines past the limit")
         << false << QByteArray("\r\n") << flash_limit + (qint64(16) << 20) << false;
 }
@@ -330,7 +331,11 @@ void TestFirmwareCore::readingStopsAtTheLimitWhateverTheFileSays()
         else
             fault = Firmware_File::Too_Large_Text(loaded.File_Bytes);
     } else {
-        fault = Flash_Data_File::Load(path).Fault;
+        const Flash_Data_Plan plan = Flash_Data_File::Load(path);
+        QCOMPARE(plan.Ok(), taken);
+        if (taken)
+            QCOMPARE(plan.Bytes, qint64(1));
+        fault = plan.Fault;
     }
     if (!taken)
         QVERIFY2(fault.contains(QString::number(limit)), qPrintable(fault));

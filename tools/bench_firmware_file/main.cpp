@@ -1,9 +1,11 @@
 // Firmware and flash data files in the batch update dialog, measured headless:
 //
-//   bench_firmware_file check <MB> [fir|dat]
+//   bench_firmware_file check <MB> [fir|dat] [pipe]
 //       a file of <MB> megabytes is chosen in the dialog; prints how long the choice took, the
 //       longest time the window's event loop stood still meanwhile, what the dialog said, and
-//       the process's peak memory.
+//       the process's peak memory. With "pipe" (where named pipes exist) the file is a named
+//       pipe that a thread of its own feeds for as long as the dialog reads: a file that
+//       reports no size; prints how much of it was read.
 //   bench_firmware_file workers <MB>
 //       an authentic firmware file of <MB> megabytes is chosen and automatic update started on
 //       sixteen cable ports whose radios never announce themselves; once every worker has
@@ -32,7 +34,14 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/stat.h>
+#endif
 
 namespace
 {
@@ -105,14 +114,17 @@ void Reset_Peak()
         refs.write("5");
 }
 
-void Write_Random(const QString &path, qint64 bytes, bool data_file)
+// Returns the bytes written: fewer than asked when the reader of a pipe stopped reading.
+qint64 Write_Random(const QString &path, qint64 bytes, bool data_file)
 {
     QFile file(path);
-    file.open(QIODevice::WriteOnly);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 0;
     QRandomGenerator rng(42);
     QByteArray block(1 << 20, Qt::Uninitialized);
     qint64 address = 0x8000;
-    for (qint64 done = 0; done < bytes;) {
+    qint64 done = 0;
+    while (done < bytes) {
         if (data_file) {
             // Valid lines of 32 bytes, in ascending order.
             QByteArray text;
@@ -124,16 +136,19 @@ void Write_Random(const QString &path, qint64 bytes, bool data_file)
                     + line.toHex().toUpper() + '\n';
                 address += 32;
             }
-            file.write(text);
+            if (file.write(text) != text.size())
+                return done;
             done += text.size();
         } else {
             for (char &c : block)
                 c = char(rng.bounded(256));
             const qint64 n = qMin<qint64>(block.size(), bytes - done);
-            file.write(block.constData(), n);
+            if (file.write(block.constData(), n) != n)
+                return done;
             done += n;
         }
     }
+    return done;
 }
 
 void Write_Authentic_Firmware(const QString &path, qint64 body_bytes)
@@ -173,8 +188,23 @@ int main(int argc, char *argv[])
 
     if (args[1] == QLatin1String("check")) {
         const bool data_file = args.size() > 3 && args[3] == QLatin1String("dat");
+        const bool pipe = args.size() > 4 && args[4] == QLatin1String("pipe");
         asker.Path = folder.filePath(data_file ? "big.Dat" : "big.Fir");
-        Write_Random(asker.Path, bytes, data_file);
+        std::thread feeder;
+        std::atomic<qint64> fed{-1};
+        if (pipe) {
+#ifdef Q_OS_UNIX
+            std::signal(SIGPIPE, SIG_IGN);  // a reader that stops makes the writes fail instead
+            if (::mkfifo(QFile::encodeName(asker.Path).constData(), 0600) != 0)
+                return 1;
+            feeder = std::thread([&] { fed = Write_Random(asker.Path, bytes, data_file); });
+#else
+            std::fprintf(stderr, "no named pipes here\n");
+            return 2;
+#endif
+        } else {
+            Write_Random(asker.Path, bytes, data_file);
+        }
         Reset_Peak();
         const long rss_before = Proc_Kb("VmRSS:");
         auto *dialog = new Batch_Update_Dialog;
@@ -203,6 +233,10 @@ int main(int argc, char *argv[])
         std::printf("  accepted: %s   said: %s\n", shown.isEmpty() ? "no" : "yes",
                     qPrintable(asker.Said.join(QStringLiteral(" | "))));
         std::printf("  memory: %ld kB before, peak %ld kB\n", rss_before, Proc_Kb("VmHWM:"));
+        if (feeder.joinable()) {
+            feeder.join();
+            std::printf("  the pipe took about %.1f MB before its reader closed it\n", fed.load() / 1048576.0);
+        }
         delete dialog;
         return 0;
     }
