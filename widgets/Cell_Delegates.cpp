@@ -5,10 +5,19 @@
 
 #include <algorithm>
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
-#include <QLineEdit>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 
 void Truncate_To_Utf8_Bytes(QString &text, int limit)
@@ -30,14 +39,256 @@ void Set_Text_Past_Validator(QLineEdit *edit, const QString &text)
 namespace
 {
 constexpr int kEdit_No_Length = 32767;  // a line edit's maximum length when none is set
-}
+const QLatin1String kRule_Input_Name("text-rule-input");
+
+// Shapes what the user types, pastes, drops or commits through an input method before the edit
+// takes it, so that the edit records it as one ordinary change with its own undo step. An edit
+// forgets its whole undo history when its validator rewrites a text; here the rule's shaping
+// (control characters dropped, capitals, cut to what fits) is done on the way in, and the
+// validator finds nothing left to rewrite. Input of which nothing fits is refused without a
+// change: no undo step, no textEdited.
+class Text_Rule_Input : public QObject
+{
+public:
+    Text_Rule_Input(QLineEdit *edit, Utf8ByteLimitValidator *rule) : QObject(edit), Edit(edit), Rule(rule)
+    {
+        setObjectName(kRule_Input_Name);
+    }
+
+    Utf8ByteLimitValidator *Current_Rule() const { return Rule; }
+    void Set_Rule(Utf8ByteLimitValidator *rule) { Rule = rule; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != Edit || Forwarding || !Rule || Edit->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return Key(static_cast<QKeyEvent *>(event));
+        case QEvent::InputMethod:
+            return Commit(static_cast<QInputMethodEvent *>(event));
+        case QEvent::Drop:
+            return Drop(static_cast<QDropEvent *>(event));
+        case QEvent::ContextMenu:
+            return Menu(static_cast<QContextMenuEvent *>(event));
+        case QEvent::MouseButtonRelease:
+            return Middle_Button_Paste(static_cast<QMouseEvent *>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    // What the edit would insert for a key: its text, unless it is a control key or a shortcut.
+    static bool Inserts_Text(const QKeyEvent *key)
+    {
+        const QString text = key->text();
+        if (text.isEmpty())
+            return false;
+        const QChar c = text.at(0);
+        if (c.category() == QChar::Other_Format)
+            return true;
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier))
+            return false;
+        return c.isPrint() || c.category() == QChar::Other_PrivateUse
+            || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+    }
+
+    // What of text the field takes in place of the selection, or at the cursor.
+    QString Shaped_At_Cursor(const QString &text) const
+    {
+        const QString all = Edit->text();
+        int from = Edit->cursorPosition(), to = from;
+        if (Edit->hasSelectedText()) {
+            from = Edit->selectionStart();
+            to = Edit->selectionEnd();
+        }
+        Rule->Note_Text_Before(all);
+        return Rule->Shape_Insertion(all.left(from), text, all.mid(to));
+    }
+
+    void Forward(QEvent *event)
+    {
+        Forwarding = true;
+        QCoreApplication::sendEvent(Edit, event);
+        Forwarding = false;
+    }
+
+    bool Key(QKeyEvent *key)
+    {
+        if (key->matches(QKeySequence::Paste)) {
+            Paste(QClipboard::Clipboard);
+            key->accept();
+            return true;
+        }
+        if (!Inserts_Text(key))
+            return false;
+        const QString shaped = Shaped_At_Cursor(key->text());
+        if (shaped == key->text())
+            return false;
+        key->accept();
+        if (!shaped.isEmpty()) {
+            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                           key->nativeModifiers(), shaped, key->isAutoRepeat(), ushort(shaped.size()));
+            Forward(&copy);
+        }
+        return true;
+    }
+
+    // The edit removes the selection, then what the event replaces around the cursor, and puts
+    // the commit string there; the preedit and the cursor the event sets go through unchanged.
+    bool Commit(QInputMethodEvent *input)
+    {
+        const QString commit = input->commitString();
+        if (commit.isEmpty())
+            return false;
+        QString all = Edit->text();
+        int at = Edit->cursorPosition();
+        if (Edit->hasSelectedText()) {
+            at = Edit->selectionStart();
+            all.remove(at, Edit->selectionEnd() - at);
+        }
+        at = std::clamp(at + input->replacementStart(), 0, int(all.size()));
+        const int replaced = std::clamp(input->replacementLength(), 0, int(all.size()) - at);
+        Rule->Note_Text_Before(Edit->text());
+        const QString shaped = Rule->Shape_Insertion(all.left(at), commit, all.mid(at + replaced));
+        if (shaped == commit)
+            return false;
+        QInputMethodEvent copy(input->preeditString(), input->attributes());
+        copy.setCommitString(shaped, input->replacementStart(), input->replacementLength());
+        Forward(&copy);
+        input->setAccepted(copy.isAccepted());
+        return true;
+    }
+
+    // A drop goes in at the place under the pointer; the edit drops any selection first.
+    bool Drop(QDropEvent *drop)
+    {
+        const QMimeData *data = drop->mimeData();
+        if (!data || !data->hasText())
+            return false;
+        const QString text = data->text();
+        const QString all = Edit->text();
+        const int at = std::clamp(Edit->cursorPositionAt(drop->position().toPoint()), 0, int(all.size()));
+        Rule->Note_Text_Before(all);
+        const QString shaped = Rule->Shape_Insertion(all.left(at), text, all.mid(at));
+        if (shaped == text)
+            return false;
+        if (shaped.isEmpty()) {
+            drop->ignore();
+            QDragLeaveEvent leave;  // the edit stops showing where the text would have gone
+            Forward(&leave);
+            return true;
+        }
+        QMimeData shaped_data;
+        shaped_data.setText(shaped);
+        QDropEvent copy(drop->position(), drop->possibleActions(), &shaped_data, drop->buttons(), drop->modifiers());
+        copy.setDropAction(drop->dropAction());
+        Forward(&copy);
+        drop->setDropAction(copy.dropAction());
+        drop->setAccepted(copy.isAccepted());
+        return true;
+    }
+
+    // The edit's own menu, its Paste going through the rule.
+    bool Menu(QContextMenuEvent *event)
+    {
+        QMenu *menu = Edit->createStandardContextMenu();
+        if (!menu)
+            return false;
+        QAction *paste = Standard_Paste(menu);
+        if (!paste) {
+            delete menu;
+            return false;
+        }
+        QObject::disconnect(paste, nullptr, Edit, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        event->accept();
+        return true;
+    }
+
+    // The Paste entry of the edit's standard menu, known by its text ("&Paste" translated as
+    // the edit translates it, shortcut after a tab) or by its name where the edit gives one.
+    static QAction *Standard_Paste(const QMenu *menu)
+    {
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator()
+                && (action->objectName() == QLatin1String("edit-paste")
+                    || action->text().section(QLatin1Char('\t'), 0, 0) == paste))
+                return action;
+        return nullptr;
+    }
+
+    // Where the system has a selection clipboard, a middle click pastes it.
+    bool Middle_Button_Paste(QMouseEvent *mouse)
+    {
+        if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()
+            || !Edit->rect().contains(mouse->position().toPoint()))
+            return false;
+        Edit->deselect();
+        Paste(QClipboard::Selection);
+        mouse->accept();
+        return true;
+    }
+
+    void Paste(QClipboard::Mode mode)
+    {
+        if (!Rule || Edit->isReadOnly())
+            return;
+        const QString shaped = Shaped_At_Cursor(QGuiApplication::clipboard()->text(mode));
+        if (shaped.isEmpty())
+            return;  // nothing of it fits: the text stays as it is, and so does its undo history
+        Start_Undo_Step();
+        Edit->insert(shaped);
+        Start_Undo_Step();
+    }
+
+    // A paste is an undo step of its own, apart from typing before and after it, as the edit's
+    // own paste makes it. The edit starts a new step when its cursor moves: the cursor goes
+    // away and back, or the selection is made again.
+    void Start_Undo_Step()
+    {
+        if (Edit->hasSelectedText()) {
+            Edit->setSelection(Edit->selectionStart(), Edit->selectionLength());
+            return;
+        }
+        const int at = Edit->cursorPosition();
+        if (Edit->text().isEmpty())
+            return;
+        Edit->setCursorPosition(at > 0 ? at - 1 : at + 1);
+        Edit->setCursorPosition(at);
+    }
+
+    QLineEdit *Edit;
+    QPointer<Utf8ByteLimitValidator> Rule;
+    bool Forwarding = false;
+};
+}  // namespace
 
 void Set_Text_Rule(QLineEdit *edit, Utf8ByteLimitValidator *rule)
 {
-    if (edit->maxLength() < kEdit_No_Length) {
-        rule->Set_Unit_Limit(edit->maxLength());
-        edit->setMaxLength(kEdit_No_Length);
+    if (!edit || !rule) {
+        qWarning("Set_Text_Rule: an edit and a rule are needed");
+        return;
     }
+    int units = edit->maxLength() < kEdit_No_Length ? edit->maxLength() : 0;
+    auto *input = static_cast<Text_Rule_Input *>(edit->findChild<QObject *>(kRule_Input_Name, Qt::FindDirectChildrenOnly));
+    if (input) {
+        // The edit gave its length to its first rule; a rule that replaces it takes it over.
+        if (units == 0 && input->Current_Rule())
+            units = input->Current_Rule()->Unit_Limit();
+        input->Set_Rule(rule);
+    } else {
+        edit->installEventFilter(new Text_Rule_Input(edit, rule));
+    }
+    if (units > 0)
+        rule->Set_Unit_Limit(units);
+    edit->setMaxLength(kEdit_No_Length);
+    rule->Follow(edit);
     edit->setValidator(rule);
 }
 
@@ -46,7 +297,6 @@ int Text_Field_Units(const QLineEdit *edit)
     const auto *rule = dynamic_cast<const Utf8ByteLimitValidator *>(edit->validator());
     return rule && rule->Unit_Limit() > 0 ? rule->Unit_Limit() : edit->maxLength();
 }
-
 // ---- CustomItemDelegrate ----
 
 CustomItemDelegrate::CustomItemDelegrate(const QRegularExpression &pattern, QObject *parent)
@@ -66,7 +316,7 @@ QWidget *CustomItemDelegrate::createEditor(QWidget *parent, const QStyleOptionVi
 {
     auto *edit = new QLineEdit(parent);
     if (Byte_Limit > 0)
-        edit->setValidator(new Utf8ByteLimitValidator(Byte_Limit, Pattern, Utf8ByteLimitValidator::Letters::As_Typed, edit));
+        Set_Text_Rule(edit, new Utf8ByteLimitValidator(Byte_Limit, Pattern, Utf8ByteLimitValidator::Letters::As_Typed, edit));
     else
         edit->setValidator(new QRegularExpressionValidator(Pattern, edit));
     return edit;
@@ -75,7 +325,7 @@ QWidget *CustomItemDelegrate::createEditor(QWidget *parent, const QStyleOptionVi
 void CustomItemDelegrate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     if (auto *edit = qobject_cast<QLineEdit *>(editor))
-        edit->setText(index.data(Qt::EditRole).toString());
+        Set_Text_Past_Validator(edit, index.data(Qt::EditRole).toString());
 }
 
 void CustomItemDelegrate::setModelData(QWidget *editor, QAbstractItemModel *model,
@@ -126,32 +376,104 @@ void Drop_Unwanted_Units(QString &text, int &pos)
     pos = new_pos < 0 ? int(clean.size()) : new_pos;
 }
 
-// Cuts a text longer than units as an edit's maximum length would have cut the insertion that
-// made it so: the units that went over are the last ones typed or pasted, just before pos. A
-// character split by the cut goes whole.
-void Cut_Inserted_Units(QString &text, int &pos, int units)
+bool Splits_Pair(const QString &text, int at)
 {
-    const int excess = int(text.size()) - units;
-    if (excess <= 0)
-        return;
-    if (pos >= excess) {
-        text.remove(pos - excess, excess);
-        pos -= excess;
+    return at > 0 && at < text.size() && text.at(at - 1).isHighSurrogate() && text.at(at).isLowSurrogate();
+}
+
+// What came into a text: [Start, End) of the new text stands where [Start, End - grown) of the
+// old one stood, the rest of both being the same. Of the runs the two texts allow, the shortest
+// that ends at the cursor is taken, which is where typing and pasting leave it. An input method
+// may move the cursor as it commits; when no run ends at the cursor, the run is what lies
+// between the longest common start and the longest common end. A character of two UTF-16 units
+// is never split.
+struct Changed_Run
+{
+    int Start;
+    int End;
+};
+
+Changed_Run Find_Changed_Run(const QString &before, const QString &now, int pos)
+{
+    const int old_size = int(before.size()), new_size = int(now.size());
+    const int shorter = std::min(old_size, new_size);
+    int same_start = 0;
+    while (same_start < shorter && before.at(same_start) == now.at(same_start))
+        ++same_start;
+    int same_end = 0;
+    while (same_end < shorter && before.at(old_size - 1 - same_end) == now.at(new_size - 1 - same_end))
+        ++same_end;
+    Changed_Run run{};
+    if (pos >= 0 && pos <= new_size && new_size - pos <= same_end) {
+        run.End = pos;
+        run.Start = std::min({same_start, pos, pos - (new_size - old_size)});
     } else {
-        text.truncate(units);
-        pos = std::min(pos, units);
+        run.Start = same_start;
+        run.End = new_size - std::min(same_end, shorter - same_start);
     }
-    Drop_Unwanted_Units(text, pos);
+    if (Splits_Pair(now, run.Start))
+        --run.Start;
+    if (Splits_Pair(now, run.End))
+        ++run.End;
+    return run;
+}
+
+int Utf8_Width(char32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; }
+
+int Utf8_Bytes(const QString &text) { return int(text.toUtf8().size()); }
+
+// How many UTF-16 units from the start of text go on top of what is there already (units and
+// bytes) without passing the limits (a unit limit of 0: none), at whole characters.
+int Units_That_Fit(const QString &text, int units, int bytes, int max_units, int max_bytes)
+{
+    qsizetype taken = 0;
+    while (taken < text.size()) {
+        const QChar c = text.at(taken);
+        const bool pair = c.isHighSurrogate() && taken + 1 < text.size() && text.at(taken + 1).isLowSurrogate();
+        units += pair ? 2 : 1;
+        bytes += Utf8_Width(pair ? QChar::surrogateToUcs4(c, text.at(taken + 1)) : char32_t(c.unicode()));
+        if ((max_units > 0 && units > max_units) || bytes > max_bytes)
+            break;
+        taken += pair ? 2 : 1;
+    }
+    return int(taken);
 }
 }  // namespace
 
+QString Utf8ByteLimitValidator::Shape_Run(const QString &head, QString run, const QString &tail, int &run_pos) const
+{
+    Drop_Unwanted_Units(run, run_pos);
+    if (Case == Letters::Upper_Case)
+        run = run.toUpper();
+    const int fits = Units_That_Fit(run, int(head.size() + tail.size()), Utf8_Bytes(head) + Utf8_Bytes(tail), Units, Limit);
+    run.truncate(fits);
+    run_pos = std::min(run_pos, fits);
+    return run;
+}
+
+QString Utf8ByteLimitValidator::Shape_Insertion(const QString &head, const QString &inserted, const QString &tail) const
+{
+    int end = int(inserted.size());
+    return Shape_Run(head, inserted, tail, end);
+}
+
 QValidator::State Utf8ByteLimitValidator::validate(QString &text, int &pos) const
 {
-    // Typed or pasted control characters are dropped, not refused with the rest of the text,
-    // and before the length counts the text.
+    // What came in is shaped on its own and keeps what fits of its start; the text around it
+    // stays as it was.
+    const Changed_Run run = Find_Changed_Run(Before, text, pos);
+    const int run_size = run.End - run.Start;
+    int run_pos = std::clamp(pos - run.Start, 0, run_size);
+    const QString kept = Shape_Run(text.left(run.Start), text.mid(run.Start, run_size), text.mid(run.End), run_pos);
+    if (pos >= run.End)
+        pos += int(kept.size()) - run_size;
+    else if (pos > run.Start)
+        pos = run.Start + run_pos;
+    text = text.left(run.Start) + kept + text.mid(run.End);
+
+    // A text set past the rule may hold what typing cannot bring: it is cleaned on the first
+    // change, as a whole.
     Drop_Unwanted_Units(text, pos);
-    if (Units > 0)
-        Cut_Inserted_Units(text, pos, Units);
     if (Case == Letters::Upper_Case) {
         text = text.toUpper();
         pos = std::min(pos, int(text.size()));
@@ -163,7 +485,7 @@ QValidator::State Utf8ByteLimitValidator::validate(QString &text, int &pos) cons
         if (state == Invalid)
             return Invalid;
     }
-    return text.toUtf8().size() > Limit ? Invalid : state;
+    return Utf8_Bytes(text) > Limit ? Invalid : state;
 }
 
 void Utf8ByteLimitValidator::fixup(QString &text) const
@@ -172,6 +494,11 @@ void Utf8ByteLimitValidator::fixup(QString &text) const
         Truncate_To_Utf8_Bytes(text, Limit);
 }
 
+void Utf8ByteLimitValidator::Follow(QLineEdit *edit)
+{
+    Before = edit->text();
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { Before = text; });
+}
 // ---- Utf8ByteLimitNameDelegate ----
 
 Utf8ByteLimitNameDelegate::Utf8ByteLimitNameDelegate(int limit, QObject *parent)
@@ -185,14 +512,14 @@ QWidget *Utf8ByteLimitNameDelegate::createEditor(QWidget *parent, const QStyleOp
                                                  const QModelIndex &) const
 {
     auto *edit = new QLineEdit(parent);
-    edit->setValidator(new Utf8ByteLimitValidator(Limit, edit));
+    Set_Text_Rule(edit, new Utf8ByteLimitValidator(Limit, edit));
     return edit;
 }
 
 void Utf8ByteLimitNameDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     if (auto *edit = qobject_cast<QLineEdit *>(editor))
-        edit->setText(index.data(Qt::EditRole).toString());
+        Set_Text_Past_Validator(edit, index.data(Qt::EditRole).toString());
 }
 
 void Utf8ByteLimitNameDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,

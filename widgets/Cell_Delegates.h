@@ -4,7 +4,12 @@
 //  - Utf8ByteLimitNameDelegate with Utf8ByteLimitValidator: a name cell editor that keeps a
 //    name within a number of UTF-8 bytes (the radio's name fields are fixed byte counts);
 //  - Utf8ByteLimitValidator on its own: the rule of every line edit whose text the radio keeps
-//    in a fixed number of bytes (names, messages, comments, callsigns, codes);
+//    in a fixed number of bytes (names, messages, comments, callsigns, codes), put on its edit
+//    with Set_Text_Rule, which also shapes what is typed, pasted, dropped and committed before
+//    the edit takes it, so the edit keeps its undo history;
+//  - Text_Field_Units: the length of such a field; Set_Text_Past_Validator: a loaded text shown
+//    as stored;
+//  - Truncate_To_Utf8_Bytes: a text cut to a number of UTF-8 bytes at whole characters;
 //  - CustomDoubleValidator: a decimal-number validator for line edits;
 //  - MhzTextValidator: a frequency in MHz as typed, digits with at most one point;
 //  - Select_All_On_Click_Focus: a line edit whose value is replaced, not added to, by typing.
@@ -30,6 +35,11 @@ class Utf8ByteLimitValidator;
 // Puts a text field's rule (one rule for one edit) on its edit. The edit's own maximum length
 // would cut a paste before the rule drops its control characters, so the rule takes that
 // length over: control characters go first, then the length and the bytes count what is left.
+// Typed keys, pastes (keys, the context menu, the middle button), drops and input-method
+// commits are shaped by the rule before the edit takes them, so each is one ordinary undo
+// step; a key of which nothing fits changes nothing and emits nothing. The rule stays the
+// edit's validator for text set by code. A rule put on an edit that has one already takes over
+// the first one's length. A null edit or rule is refused.
 void Set_Text_Rule(QLineEdit *edit, Utf8ByteLimitValidator *rule);
 // The most UTF-16 units the field takes: its rule's length, else the edit's maximum length.
 int Text_Field_Units(const QLineEdit *edit);
@@ -56,15 +66,17 @@ private:
 };
 
 // What a text field of the radio admits as the user types and pastes:
+//  - what came in is found by comparing the text with the text before the change (the
+//    edit's, followed by Set_Text_Rule; empty for a rule on no edit);
 //  - control characters (image/Name_Text.h) and half characters (a lone UTF-16 surrogate) are
 //    dropped;
-//  - with a length in UTF-16 units (Set_Text_Rule), what goes beyond it is cut from the end of
-//    what was just typed or pasted, as an edit's maximum length cuts it, at whole characters;
 //  - letters are turned to capitals when the field keeps capitals only;
+//  - of what came in, what fits the length in UTF-16 units (Set_Text_Rule) and the field's
+//    UTF-8 bytes is kept from its start, at whole characters; the text around it stays;
 //  - text the field's character pattern refuses is refused, a text it may still become is
 //    Intermediate;
-//  - a text whose UTF-8 form is longer than the field's bytes is refused, so the edit never
-//    shows more than the radio keeps.
+//  - a text whose UTF-8 form is still longer than the field's bytes (one set past the rule) is
+//    refused, so the edit never takes more than the radio keeps.
 class Utf8ByteLimitValidator : public QValidator
 {
 public:
@@ -78,10 +90,20 @@ public:
     State validate(QString &text, int &pos) const override;
     void fixup(QString &text) const override;
 
+    // What of inserted the field takes between head and tail: the rule's shaping, then as much
+    // of its start as fits.
+    QString Shape_Insertion(const QString &head, const QString &inserted, const QString &tail) const;
+    // The text before the change that validate() is given; Follow keeps it as the edit's text.
+    void Note_Text_Before(const QString &text) { Before = text; }
+    void Follow(QLineEdit *edit);
+
     void Set_Unit_Limit(int units) { Units = units; }
     int Unit_Limit() const { return Units; }  // 0: none
 
 private:
+    QString Shape_Run(const QString &head, QString run, const QString &tail, int &run_pos) const;
+
+    QString Before;
     int Limit;
     int Units = 0;
     Letters Case = Letters::As_Typed;

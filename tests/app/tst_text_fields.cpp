@@ -9,15 +9,21 @@
 #include "image/Data_File_Read_Write.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 
 namespace
 {
-enum class Input { Type, Paste };
+enum class Input { Type, Paste, Menu_Paste, Drop, Commit };
 
 QString Times(const QString &text, int count) { return text.repeated(count); }
 const QString kEmoji = QString::fromUtf16(u"\U0001F600");  // four bytes of UTF-8, two UTF-16 units
@@ -36,13 +42,51 @@ QWidget *Find(QWidget *page, const QString &path)
 }
 
 // Typing sends one key press a character (a character of two UTF-16 units in one press, as an
-// input method gives it); a paste inserts the whole text at once, as the clipboard gives it.
+// input method gives it); a paste puts the whole text on the clipboard and presses Ctrl+V; the
+// context menu's Paste, a drop at the end of the text and an input method's commit bring it
+// whole the other ways a user can.
 void Put(QLineEdit *edit, Input how, const QString &text)
 {
     edit->setFocus();
-    if (how == Input::Paste) {
-        edit->insert(text);
+    switch (how) {
+    case Input::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         return;
+    case Input::Menu_Paste: {
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(edit, &menu_event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QString paste_text = QCoreApplication::translate("QLineEdit", "&Paste");
+        const QList<QAction *> actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(), [&](const QAction *action) {
+            return action->text().section(QLatin1Char('\t'), 0, 0) == paste_text;
+        });
+        QVERIFY(paste != actions.end());
+        (*paste)->trigger();
+        menu->close();
+        return;
+    }
+    case Input::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPointF end(edit->width() - 2, edit->height() / 2);
+        QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &drop);
+        return;
+    }
+    case Input::Commit: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(edit, &commit);
+        return;
+    }
+    case Input::Type:
+        break;
     }
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
@@ -57,9 +101,48 @@ class Tst_Text_Fields : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void whatIsShownIsWhatIsStored_data();
     void whatIsShownIsWhatIsStored();
+    void undoGivesBackTheTextBefore_data();
+    void undoGivesBackTheTextBefore();
+    void aPasteKeepsWhatFits_data();
+    void aPasteKeepsWhatFits();
+    void inputMethodCommitsKeepEveryEarlierCharacter();
+    void aPasteIsAnUndoStepOfItsOwn();
+
+private:
+    // One window for the tests below, which only type into its fields; a name cell's editor is
+    // made anew for each row.
+    QLineEdit *Field(Page_Id page, const QString &field);
+    std::unique_ptr<Main_Window_Fixture> Shared;
+    std::unique_ptr<QWidget> Cell_Editor;
 };
+
+void Tst_Text_Fields::initTestCase()
+{
+    Shared = std::make_unique<Main_Window_Fixture>(QMap<QString, QVariant>{{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    QVERIFY(Ensure_Addr_Index_Ready(Shared->Window->Image()));
+    Shared->Window->show();
+}
+
+QLineEdit *Tst_Text_Fields::Field(Page_Id page, const QString &field)
+{
+    QWidget *widget = Shared->Window->Ensure_Page(page);
+    QWidget *target = widget ? Find(widget, field) : nullptr;
+    auto *table = qobject_cast<QTableWidget *>(target);
+    if (!table)
+        return qobject_cast<QLineEdit *>(target);
+    const QModelIndex index = table->model()->index(0, field.section(QLatin1Char(':'), 1).toInt());
+    QAbstractItemDelegate *delegate = table->itemDelegateForColumn(index.column());
+    Cell_Editor.reset(delegate->createEditor(table->viewport(), QStyleOptionViewItem(), index));
+    auto *edit = qobject_cast<QLineEdit *>(Cell_Editor.get());
+    if (edit) {
+        edit->resize(200, 24);
+        edit->show();
+    }
+    return edit;
+}
 
 void Tst_Text_Fields::whatIsShownIsWhatIsStored_data()
 {
@@ -103,8 +186,8 @@ void Tst_Text_Fields::whatIsShownIsWhatIsStored_data()
         Times(zhong, 22), Times(zhong, 21), Times(zhong, 21));
     row("comment: emoji fill it, one letter more is refused", Page_Id::Aprs, "APRS_ENCODER_PAGE/lineEdit_24",
         Times(kEmoji, 16), type, "a", Times(kEmoji, 16), Times(kEmoji, 16));
-    row("comment: paste beyond 64 bytes refused", Page_Id::Aprs, "APRS_ENCODER_PAGE/lineEdit_24", "ok", paste,
-        Times(zhong, 40), "ok", "ok");
+    row("comment: paste beyond 64 bytes keeps what fits", Page_Id::Aprs, "APRS_ENCODER_PAGE/lineEdit_24", "ok",
+        paste, Times(zhong, 40), "ok" + Times(zhong, 20), "ok" + Times(zhong, 20));
     row("comment: control characters pasted", Page_Id::Aprs, "APRS_ENCODER_PAGE/lineEdit_24", "", paste,
         QStringLiteral("abc\tdef\r\n"), "abcdef", "abcdef");
 
@@ -189,6 +272,178 @@ void Tst_Text_Fields::whatIsShownIsWhatIsStored()
     hosted->Set_Ram_Data_From_Windows(w.Image());
     hosted->Set_Windows_Data_From_SP_Read(w.Image());
     QCOMPARE(edit->text(), reloaded);
+}
+
+// Whatever the rule makes of a key, a paste, a drop or a commit, the edit keeps it as one undo
+// step: Ctrl+Z gives back the text from before it, Ctrl+Shift+Z the shaped text again. A key
+// of which nothing fits changes nothing and is not reported as an edit.
+void Tst_Text_Fields::undoGivesBackTheTextBefore_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("how");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("edits");  // textEdited signals
+    const auto row = [](const char *name, Page_Id page, const char *field, const QString &before, Input how,
+                        const QString &input, const QString &shown, int edits) {
+        QTest::newRow(name) << int(page) << QString::fromLatin1(field) << before << int(how) << input << shown << edits;
+    };
+    const QString sixty(60, QLatin1Char('c'));
+    const QString jia = QString::fromUtf16(u"甲"), three = QString::fromUtf16(u"甲乙丙");
+    row("callsign: lower case typed", Page_Id::Aprs, "APRS_BASIC_PAGE/lineEdit_1", "N0", Input::Type, "ca", "N0CA", 2);
+    row("path: lower case pasted", Page_Id::Aprs, "APRS_ENCODER_PAGE/lineEdit_23", "WIDE1-1", Input::Paste,
+        ",wide2-1", "WIDE1-1,WIDE2-1", 1);
+    row("five-tone code: lower case committed", Page_Id::Five_Tone, "lineEdit_40", "12", Input::Commit, "ab",
+        "12AB", 1);
+    row("message: paste with a tab", Page_Id::Display_Setting, "lineEdit", "HELLO", Input::Paste, "\tWORLD\n",
+        "HELLOWORLD", 1);
+    row("message: menu paste with a line break", Page_Id::Display_Setting, "lineEdit", "HELLO", Input::Menu_Paste,
+        " THE\r\nWORLD", "HELLO THEWORLD", 1);
+    row("message: drop with a tab", Page_Id::Display_Setting, "lineEdit", "ABCDEFGHIJKLMN", Input::Drop, "\t123",
+        "ABCDEFGHIJKLMN12", 1);
+    row("FM name: paste cut at the length", Page_Id::Fm_Radio, "lineEdit_3", "AB", Input::Paste, "CDEFGHIJK",
+        "ABCDEFGH", 1);
+    row("comment: paste cut at the bytes", Page_Id::Aprs, "APRS_ENCODER_PAGE/lineEdit_24", sixty, Input::Paste, three,
+        sixty + jia, 1);
+    row("five-tone name: keys into a full field", Page_Id::Five_Tone, "lineEdit_73", "", Input::Type, "ABCDEFGHIJ",
+        "ABCDEFGH", 8);
+    row("zone name cell: paste cut at the bytes", Page_Id::Zone_Set, "tableWidget:0", "Home ", Input::Paste,
+        Times(jia, 8), "Home " + Times(jia, 6), 1);
+}
+
+void Tst_Text_Fields::undoGivesBackTheTextBefore()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(int, how);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(int, edits);
+    QLineEdit *edit = Field(Page_Id(page), field);
+    QVERIFY2(edit, qPrintable(field));
+    edit->setText(before);
+    QVERIFY(!edit->isUndoAvailable());
+    QSignalSpy edited(edit, &QLineEdit::textEdited);
+    Put(edit, Input(how), input);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(edited.size(), edits);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), before);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(edit->text(), shown);
+}
+
+// A paste longer than a field's bytes keeps what fits from its start, at whole characters,
+// wherever it goes; the text around it stays.
+void Tst_Text_Fields::aPasteKeepsWhatFits_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("from");    // selection start, or the cursor
+    QTest::addColumn<int>("length");  // selected units
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("shown");
+    const QString comment = QStringLiteral("APRS_ENCODER_PAGE/lineEdit_24"), cell = QStringLiteral("tableWidget:0");
+    const QString three = QString::fromUtf16(u"甲乙丙"), four = Times(kEmoji, 3);
+    const QString sixty(60, QLatin1Char('c')), fifty(50, QLatin1Char('c'));
+    const auto row = [](const char *name, Page_Id page, const QString &field, const QString &before, int from,
+                        int length, const QString &clip, const QString &shown) {
+        QTest::newRow(name) << int(page) << field << before << from << length << clip << shown;
+    };
+    row("comment: 3-byte at the end", Page_Id::Aprs, comment, sixty, 60, 0, three, sixty + three.left(1));
+    row("comment: 3-byte in the middle", Page_Id::Aprs, comment, sixty, 30, 0, three,
+        sixty.left(30) + three.left(1) + sixty.mid(30));
+    row("comment: 3-byte over a selection", Page_Id::Aprs, comment, sixty, 10, 5, three,
+        sixty.left(10) + three.left(3) + sixty.mid(15));
+    row("comment: 4-byte at the end", Page_Id::Aprs, comment, sixty, 60, 0, four, sixty + kEmoji);
+    row("comment: 4-byte in the middle", Page_Id::Aprs, comment, fifty + "0123456789", 50, 0, four,
+        fifty + kEmoji + "0123456789");
+    row("comment: 4-byte over a selection", Page_Id::Aprs, comment, sixty, 0, 6, four, Times(kEmoji, 2) + sixty.mid(6));
+    row("comment: 22 Chinese into an empty field", Page_Id::Aprs, comment, "", 0, 0, Times(three.left(1), 22),
+        Times(three.left(1), 21));
+    row("zone name: 3-byte at the end", Page_Id::Zone_Set, cell, "Zone 1 ABCDEFGHIJ", 17, 0, three,
+        "Zone 1 ABCDEFGHIJ" + three.left(2));
+    row("zone name: 4-byte in the middle", Page_Id::Zone_Set, cell, "Zone 1 ABCDEFGHIJ", 4, 0, four,
+        "Zone" + kEmoji + " 1 ABCDEFGHIJ");
+    row("zone name: 3-byte over a selection", Page_Id::Zone_Set, cell, "Zone 1 ABCDEFGHIJ", 7, 10, Times(three, 3),
+        "Zone 1 " + three + three.left(2));
+}
+
+void Tst_Text_Fields::aPasteKeepsWhatFits()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(QString, clip);
+    QFETCH(QString, shown);
+
+    QLineEdit *edit = Field(Page_Id(page), field);
+    QVERIFY2(edit, qPrintable(field));
+    edit->setText(before);
+    if (length > 0)
+        edit->setSelection(from, length);
+    else
+        edit->setCursorPosition(from);
+    Put(edit, Input::Paste, clip);
+    QCOMPARE(edit->text(), shown);
+}
+
+// An input method may move the cursor as it commits, and composes in a preedit before it
+// commits: what it brings is cut, never what was there before.
+void Tst_Text_Fields::inputMethodCommitsKeepEveryEarlierCharacter()
+{
+    QLineEdit *fm_name = Field(Page_Id::Fm_Radio, QStringLiteral("lineEdit_3"));  // 8 units
+    QVERIFY(fm_name);
+    fm_name->setText(QStringLiteral("ABCDEF"));
+    QInputMethodEvent moving(QString(), {{QInputMethodEvent::Selection, 3, 0, QVariant()}});
+    moving.setCommitString(QStringLiteral("XYZ"));
+    QCoreApplication::sendEvent(fm_name, &moving);
+    QCOMPARE(fm_name->text(), QStringLiteral("ABCDEFXY"));
+    QCOMPARE(fm_name->cursorPosition(), 3);
+
+    // The same without the input filter: text set by code is cut the same way.
+    fm_name->setText(QStringLiteral("ABCDEF"));
+    fm_name->setCursorPosition(2);
+    fm_name->insert(QStringLiteral("XYZ"));
+    QCOMPARE(fm_name->text(), QStringLiteral("ABXYCDEF"));
+
+    QLineEdit *comment = Field(Page_Id::Aprs, QStringLiteral("APRS_ENCODER_PAGE/lineEdit_24"));  // 64 bytes
+    QVERIFY(comment);
+    const QString sixty(60, QLatin1Char('c'));
+    comment->setText(sixty);
+    comment->setFocus();
+    QInputMethodEvent preedit(QStringLiteral("jiayi"), {{QInputMethodEvent::Cursor, 5, 1, QVariant()}});
+    QCoreApplication::sendEvent(comment, &preedit);
+    QCOMPARE(comment->text(), sixty);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf16(u"甲乙"));
+    QCoreApplication::sendEvent(comment, &commit);
+    QCOMPARE(comment->text(), sixty + QString::fromUtf16(u"甲"));
+    QTest::keyClick(comment, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(comment->text(), sixty);
+}
+
+// Typing before and after a paste stays apart from it in the undo history, as the edit's own
+// paste keeps it.
+void Tst_Text_Fields::aPasteIsAnUndoStepOfItsOwn()
+{
+    QLineEdit *callsign = Field(Page_Id::Aprs, QStringLiteral("APRS_BASIC_PAGE/lineEdit_1"));
+    QVERIFY(callsign);
+    callsign->setText(QString());
+    Put(callsign, Input::Type, QStringLiteral("ab"));
+    Put(callsign, Input::Paste, QStringLiteral("c\td"));
+    Put(callsign, Input::Type, QStringLiteral("e"));
+    QCOMPARE(callsign->text(), QStringLiteral("ABCDE"));
+    for (const char *undone : {"ABCD", "AB", ""}) {
+        QTest::keyClick(callsign, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(callsign->text(), QLatin1String(undone));
+    }
 }
 
 QTEST_MAIN(Tst_Text_Fields)

@@ -12,23 +12,26 @@ class Tst_Cell_Delegates : public QObject
 {
     Q_OBJECT
 private slots:
+    // A name that comes in longer than its bytes keeps what fits of its start.
     void nameValidator_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("state");
-        QTest::newRow("24 ascii") << QString(24, QChar('A')) << int(QValidator::Acceptable);
-        QTest::newRow("25 ascii") << QString(25, QChar('A')) << int(QValidator::Invalid);
-        QTest::newRow("8 chinese") << QString(8, QChar(0x4E2D)) << int(QValidator::Acceptable);
-        QTest::newRow("9 chinese") << QString(9, QChar(0x4E2D)) << int(QValidator::Invalid);
-        QTest::newRow("empty") << QString() << int(QValidator::Acceptable);
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("24 ascii") << QString(24, QChar('A')) << QString(24, QChar('A'));
+        QTest::newRow("25 ascii") << QString(25, QChar('A')) << QString(24, QChar('A'));
+        QTest::newRow("8 chinese") << QString(8, QChar(0x4E2D)) << QString(8, QChar(0x4E2D));
+        QTest::newRow("9 chinese") << QString(9, QChar(0x4E2D)) << QString(8, QChar(0x4E2D));
+        QTest::newRow("empty") << QString() << QString();
     }
     void nameValidator()
     {
         QFETCH(QString, text);
-        QFETCH(int, state);
+        QFETCH(QString, kept);
         Utf8ByteLimitValidator validator(24);
-        int pos = 0;
-        QCOMPARE(int(validator.validate(text, pos)), state);
+        int pos = int(text.size());
+        QCOMPARE(int(validator.validate(text, pos)), int(QValidator::Acceptable));
+        QCOMPARE(text, kept);
+        QCOMPARE(pos, int(kept.size()));
     }
 
     // Typed, pasted and imported names lose their control characters, and only those; the
@@ -113,16 +116,16 @@ private slots:
         QTest::newRow("half a character inside") << 24 << "" << false << "A" + high + "BC" << 2 << "ABC" << 1 << ok;
         QTest::newRow("whole emoji kept") << 5 << "" << false << "A" + emoji << 3 << "A" + emoji << 3 << ok;
         QTest::newRow("emoji beyond the bytes") << 24 << "" << false << QString(21, QChar('A')) + emoji << 23
-                                                << QString(21, QChar('A')) + emoji << 23 << no;
+                                                << QString(21, QChar('A')) << 21 << ok;
         QTest::newRow("Chinese up to the bytes") << 64 << "" << false << QString(21, QChar(0x4E2D)) + "a" << 22
                                                  << QString(21, QChar(0x4E2D)) + "a" << 22 << ok;
         QTest::newRow("Chinese beyond the bytes") << 64 << "" << false << QString(22, QChar(0x4E2D)) << 22
-                                                  << QString(22, QChar(0x4E2D)) << 22 << no;
+                                                  << QString(21, QChar(0x4E2D)) << 21 << ok;
         QTest::newRow("line break before the cursor") << 24 << "" << false << "ab\ncd" << 3 << "abcd" << 2 << ok;
         QTest::newRow("capitals as typed") << 6 << call << true << "bg7abc" << 6 << "BG7ABC" << 6 << ok;
         QTest::newRow("capitals, other characters refused") << 6 << call << true << "bg-7" << 4 << "BG-7" << 4 << no;
         QTest::newRow("pattern: empty may still become a callsign") << 6 << call << true << "" << 0 << "" << 0 << maybe;
-        QTest::newRow("pattern: beyond the bytes") << 6 << call << true << "n0calls" << 7 << "N0CALLS" << 7 << no;
+        QTest::newRow("pattern: beyond the bytes") << 6 << call << true << "n0calls" << 7 << "N0CALL" << 6 << ok;
         QTest::newRow("code: tab dropped") << 8 << code << false << "1\t2" << 3 << "12" << 2 << ok;
         QTest::newRow("code: blanks and tab") << 24 << code << false << " \t " << 3 << "  " << 2 << ok;
         QTest::newRow("code: letters refused") << 8 << code << false << "1a" << 2 << "1a" << 2 << no;
@@ -147,6 +150,56 @@ private slots:
             QCOMPARE(text, result);
             QCOMPARE(pos, resultPos);
         }
+    }
+
+    // Text inserted by code goes past the input filter to the rule alone, which finds what came
+    // in by comparing the texts: where the texts allow it, the run that ends at the cursor.
+    void ruleCutsWhatCameIn_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("repeated letters, the cursor decides") << 3 << "AB" << 1 << 0 << "BA" << "ABB";
+        QTest::newRow("at the start") << 5 << "CDEF" << 0 << 0 << "XYZ" << "XCDEF";
+        QTest::newRow("over a selection") << 7 << "ABCDEF" << 1 << 2 << "WXYZ" << "AWXYDEF";
+        QTest::newRow("lower case and a tab") << 5 << "AB" << 2 << 0 << "c\td" << "ABCD";
+    }
+    void ruleCutsWhatCameIn()
+    {
+        QFETCH(int, units);
+        QFETCH(QString, before);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, inserted);
+        QFETCH(QString, shown);
+        QLineEdit edit;
+        edit.setMaxLength(units);
+        Set_Text_Rule(&edit, new Utf8ByteLimitValidator(24, QRegularExpression(QStringLiteral("[A-Z]*")),
+                                                        Utf8ByteLimitValidator::Letters::Upper_Case, &edit));
+        edit.setText(before);
+        if (length > 0)
+            edit.setSelection(from, length);
+        else
+            edit.setCursorPosition(from);
+        edit.insert(inserted);
+        QCOMPARE(edit.text(), shown);
+    }
+
+    // A second rule on an edit keeps the length the edit gave the first one.
+    void aSecondRuleKeepsTheLength()
+    {
+        QLineEdit edit;
+        edit.setMaxLength(4);
+        Set_Text_Rule(&edit, new Utf8ByteLimitValidator(24, &edit));
+        Set_Text_Rule(&edit, new Utf8ByteLimitValidator(24, &edit));
+        QCOMPARE(Text_Field_Units(&edit), 4);
+        edit.insert(QStringLiteral("ABCDEF"));
+        QCOMPARE(edit.text(), QStringLiteral("ABCD"));
+        QTest::ignoreMessage(QtWarningMsg, "Set_Text_Rule: an edit and a rule are needed");
+        Set_Text_Rule(nullptr, new Utf8ByteLimitValidator(24, &edit));  // refused, not a crash
     }
 
     // A text a page loads is shown as stored; only what the user types and pastes is shaped.
