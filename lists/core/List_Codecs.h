@@ -3,6 +3,7 @@
 // 128-slot member lists. Everything here works on hex text as the image holds it (two
 // upper-case digits a byte) and needs no window.
 
+#include "channels/core/Channel_Flags.h"
 #include "image/Memory_Map.h"
 #include <QList>
 #include <QString>
@@ -10,13 +11,14 @@
 
 namespace List_Codec
 {
-constexpr int List_Count = 32;
-constexpr int Name_Bytes = 24;
-constexpr int Slot_Count = 128;
+// The counts are the ones the channel side keeps its flags and list tables by.
+constexpr int List_Count = Channel_List_Count;
+constexpr int Name_Bytes = List_Name_Bytes;
+constexpr int Slot_Count = Channel_List_Capacity;
 constexpr int Slot_Digits = 4;
 constexpr int List_Digits = Slot_Count * Slot_Digits;  // 512 digits = 256 bytes
 constexpr int Slot_Empty = 0xFFFF;
-constexpr int Max_Channel = 999;
+constexpr int Max_Channel = Channel_Flag_Channels - 1;
 
 // Image addresses of the blocks of zones and scan lists.
 constexpr int Zone_CH_List_Table_Addr = Memory_Map::Zone_CH_List_Table.Addr;

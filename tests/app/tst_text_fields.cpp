@@ -95,6 +95,16 @@ void Put(QLineEdit *edit, Input how, const QString &text)
         i += units - 1;
     }
 }
+// A field, its text before, how the input comes and what it is, and what the field shows.
+void Add_Input_Columns()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("how");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+}
 }  // namespace
 
 class Tst_Text_Fields : public QObject
@@ -146,12 +156,7 @@ QLineEdit *Tst_Text_Fields::Field(Page_Id page, const QString &field)
 
 void Tst_Text_Fields::whatIsShownIsWhatIsStored_data()
 {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("how");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("shown");
+    Add_Input_Columns();
     QTest::addColumn<QString>("reloaded");
     const int type = int(Input::Type), paste = int(Input::Paste);
     const auto row = [](const char *name, Page_Id page, const char *field, const QString &before, int how,
@@ -279,12 +284,7 @@ void Tst_Text_Fields::whatIsShownIsWhatIsStored()
 // of which nothing fits changes nothing and is not reported as an edit.
 void Tst_Text_Fields::undoGivesBackTheTextBefore_data()
 {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("how");
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("shown");
+    Add_Input_Columns();
     QTest::addColumn<int>("edits");  // textEdited signals
     const auto row = [](const char *name, Page_Id page, const char *field, const QString &before, Input how,
                         const QString &input, const QString &shown, int edits) {
