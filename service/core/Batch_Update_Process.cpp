@@ -140,6 +140,8 @@ bool Batch_Update_Process::Firmware_Stage()
         error_event_reports(tr("打开固件失败，请选择正确的固件文件！"));
         return false;
     }
+    if (loaded.Outcome == Firmware_File::Loaded_File::Not_Regular)
+        return Fail(Firmware_File::Not_Regular_Text(), 2);
     if (loaded.Outcome == Firmware_File::Loaded_File::Too_Large)
         return Fail(Firmware_File::Too_Large_Text(loaded.File_Bytes), 2);
     Firmware = loaded.Bytes;

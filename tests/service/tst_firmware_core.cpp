@@ -9,7 +9,7 @@
 #include "service/core/Boot_Protocol.h"
 #include "service/core/Firmware_File.h"
 #include "service/core/Flash_Data_File.h"
-#include "tests/common/Pipe_Writer.h"
+#include "tests/common/Growing_File.h"
 #include "tests/service/Firmware_Test_Rig.h"
 
 using namespace Firmware_Test;
@@ -32,8 +32,8 @@ private slots:
     void flashDataRefusals_data();
     void flashDataRefusals();
     void flashDataUpToWhatTheRadioHolds();
-    void readingStopsAtTheLimitWhateverTheFileSays_data();
-    void readingStopsAtTheLimitWhateverTheFileSays();
+    void readingStopsAtTheLimitWhileTheFileGrows_data();
+    void readingStopsAtTheLimitWhileTheFileGrows();
     void replyChecks_data();
     void replyChecks();
     void serialNumbersNeverRepeat();
@@ -291,36 +291,42 @@ void TestFirmwareCore::flashDataUpToWhatTheRadioHolds()
     QCOMPARE(shared->Packets.size(), plan.Packets.size());
 }
 
-// A file that reports no size (a named pipe here) is read no further than one byte past the
-// limit, and refused with the limit; what fits is taken whole. The writer tells how much was
-// read: a reader that held the whole file would have taken it all.
-void TestFirmwareCore::readingStopsAtTheLimitWhateverTheFileSays_data()
+// A file that grows while it is read, past the size it reported when opened, is read no further
+// than one byte past the limit and refused with the limit; what fits is taken whole. The file
+// grows only as far ahead of its reader as Growing_File::Lead: a reader that held the whole file
+// would have made it grow to its total.
+void TestFirmwareCore::readingStopsAtTheLimitWhileTheFileGrows_data()
 {
     QTest::addColumn<bool>("firmware");
     QTest::addColumn<QByteArray>("fill");
+    QTest::addColumn<qint64>("start");
     QTest::addColumn<qint64>("total");
     QTest::addColumn<bool>("taken");
     const qint64 firmware_limit = Firmware_File::Max_File_Bytes, flash_limit = Flash_Data_File::Max_File_Bytes;
-    QTest::newRow("firmware at the limit") << true << QByteArray(1, 'x') << firmware_limit << true;
-    QTest::newRow("firmware one packet over") << true << QByteArray(1, 'x') << firmware_limit + 512 << false;
-    QTest::newRow("firmware of 100 MiB") << true << QByteArray(1, 'x') << (qint64(100) << 20) << false;
-    QTest::newRow("flash data within the limit") << false << QByteArray("\r\n") << (qint64(1) << 20) << true;
-    QTest::newRow("flash data of blank lines past the limit")
-        << false << QByteArray("\r\n") << flash_limit + (qint64(16) << 20) << false;
+    QTest::newRow("firmware at the limit") << true << QByteArray(1, 'x') << firmware_limit << firmware_limit << true;
+    QTest::newRow("firmware growing one packet over")
+        << true << QByteArray(1, 'x') << firmware_limit << firmware_limit + 512 << false;
+    QTest::newRow("firmware growing to 100 MiB")
+        << true << QByteArray(1, 'x') << firmware_limit << (qint64(100) << 20) << false;
+    QTest::newRow("flash data growing within the limit")
+        << false << QByteArray("\r\n") << (qint64(1) << 19) << (qint64(1) << 20) << true;
+    QTest::newRow("flash data of blank lines growing past the limit")
+        << false << QByteArray("\r\n") << flash_limit << flash_limit + (qint64(16) << 20) << false;
 }
 
-void TestFirmwareCore::readingStopsAtTheLimitWhateverTheFileSays()
+void TestFirmwareCore::readingStopsAtTheLimitWhileTheFileGrows()
 {
     QFETCH(bool, firmware);
     QFETCH(QByteArray, fill);
+    QFETCH(qint64, start);
     QFETCH(qint64, total);
     QFETCH(bool, taken);
     Test_Run_Folder folder;
-    const QString path = folder.File(firmware ? QStringLiteral("pipe.Fir") : QStringLiteral("pipe.Dat"));
+    const QString path = folder.File(firmware ? QStringLiteral("growing.Fir") : QStringLiteral("growing.Dat"));
     const QByteArray head = firmware ? QByteArray() : QByteArray("00008000000155\n");
-    Pipe_Writer pipe(path, head, fill, total);
-    if (!pipe.Made)
-        QSKIP("no named pipes here");
+    Growing_File grower(path, head, fill, start, total);
+    if (!grower.Made)
+        QSKIP("no file positions to follow here");
     const qint64 limit = firmware ? Firmware_File::Max_File_Bytes : Flash_Data_File::Max_File_Bytes;
     QString fault;
     if (firmware) {
@@ -339,8 +345,8 @@ void TestFirmwareCore::readingStopsAtTheLimitWhateverTheFileSays()
     }
     if (!taken)
         QVERIFY2(fault.contains(QString::number(limit)), qPrintable(fault));
-    const qint64 written = pipe.Written();
-    QVERIFY2(written <= limit + (qint64(2) << 20), qPrintable(QString::number(written)));
+    const qint64 written = grower.Written();
+    QVERIFY2(written <= limit + 1 + Growing_File::Lead + Growing_File::Block, qPrintable(QString::number(written)));
 }
 
 void TestFirmwareCore::replyChecks_data()
