@@ -282,6 +282,10 @@ bool Batch_Update_Dialog::Firmware_File_Check(const QString &path)
         Error_Box(this, Firmware_File::Not_Regular_Text());
         return false;
     }
+    if (loaded.Outcome == Firmware_File::Loaded_File::Not_Read) {
+        Error_Box(this, Firmware_File::Not_Read_Text());
+        return false;
+    }
     if (loaded.Outcome == Firmware_File::Loaded_File::Too_Large) {
         Error_Box(this, Firmware_File::Too_Large_Text(loaded.File_Bytes));
         return false;

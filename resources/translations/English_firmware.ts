@@ -425,6 +425,10 @@ Click 'Yes' to flash it again, 'No' to cancel!</translation>
         <source>数据文件不是常规文件！</source>
         <translation>The data file is not a regular file!</translation>
     </message>
+    <message>
+        <source>数据文件无法读取！</source>
+        <translation>The data file could not be read!</translation>
+    </message>
 </context>
 <context>
     <name>Firmware_File</name>
@@ -439,6 +443,10 @@ Click 'Yes' to flash it again, 'No' to cancel!</translation>
     <message>
         <source>固件文件不是常规文件！</source>
         <translation>The firmware file is not a regular file!</translation>
+    </message>
+    <message>
+        <source>固件文件无法读取！</source>
+        <translation>The firmware file could not be read!</translation>
     </message>
 </context>
 </TS>

@@ -142,6 +142,8 @@ bool Batch_Update_Process::Firmware_Stage()
     }
     if (loaded.Outcome == Firmware_File::Loaded_File::Not_Regular)
         return Fail(Firmware_File::Not_Regular_Text(), 2);
+    if (loaded.Outcome == Firmware_File::Loaded_File::Not_Read)
+        return Fail(Firmware_File::Not_Read_Text(), 2);
     if (loaded.Outcome == Firmware_File::Loaded_File::Too_Large)
         return Fail(Firmware_File::Too_Large_Text(loaded.File_Bytes), 2);
     Firmware = loaded.Bytes;

@@ -34,8 +34,10 @@ Loaded_File Load(const QString &path)
     while (bytes.size() <= Max_File_Bytes) {
         const QByteArray block = file.read(qMin(Block_Bytes, Max_File_Bytes + 1 - bytes.size()));
         if (block.isEmpty()) {
-            if (file.error() != QFileDevice::NoError)
-                return loaded;  // a read error: no part of a file is taken
+            if (file.error() != QFileDevice::NoError) {
+                loaded.Outcome = Loaded_File::Not_Read;  // no part of a file is taken
+                return loaded;
+            }
             break;
         }
         bytes += block;
@@ -55,6 +57,11 @@ Loaded_File Load(const QString &path)
 QString Not_Regular_Text()
 {
     return QCoreApplication::translate("Firmware_File", "固件文件不是常规文件！");
+}
+
+QString Not_Read_Text()
+{
+    return QCoreApplication::translate("Firmware_File", "固件文件无法读取！");
 }
 
 QString Too_Large_Text(qint64 file_bytes)

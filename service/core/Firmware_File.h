@@ -39,19 +39,25 @@ using Shared_Bytes = std::shared_ptr<const QByteArray>;
 
 struct Loaded_File
 {
-    enum Result { Loaded, Not_Opened, Not_Regular, Too_Large };
+    enum Result { Loaded, Not_Opened, Not_Regular, Not_Read, Too_Large };
     Result Outcome = Not_Opened;
-    qint64 File_Bytes = 0;  // the size read, or the size the file says it has when that is too large
-    Shared_Bytes Bytes;     // the whole file; set only when Loaded
+    // Loaded: the bytes read. Too_Large: the size the file says it has when that alone is over
+    // the limit (nothing is read then), or -1 when the file said it fits and more than the limit
+    // came while it was read (it grew): how much more there was is not known. Otherwise 0.
+    qint64 File_Bytes = 0;
+    Shared_Bytes Bytes;  // the whole file; set only when Loaded
 };
 
-// Reads the whole file unless it cannot be opened, is not a regular file or holds more than
-// Max_File_Bytes.
+// Reads the whole file unless it cannot be opened, is not a regular file, fails while it is
+// read or holds more than Max_File_Bytes.
 Loaded_File Load(const QString &path);
-// The refusal of a file that is not a regular file (translated).
+// The refusals of a file that is not a regular file and of one that failed while it was read
+// (translated).
 QString Not_Regular_Text();
+QString Not_Read_Text();
 // The refusal of a file of file_bytes bytes (translated): "the file holds N bytes, the radio
-// takes at most M" when N is known, else "the file is longer than the M bytes the radio takes".
+// takes at most M" when N is over M, else (File_Bytes -1 among them) "the file is longer than the
+// M bytes the radio takes".
 QString Too_Large_Text(qint64 file_bytes);
 
 // The tag text (32 upper-case digits) of a body text under the key.

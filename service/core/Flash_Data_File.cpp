@@ -117,7 +117,7 @@ Flash_Data_Plan Load(const QString &path)
                            .arg(file.size())
                            .arg(Max_File_Bytes));
     // Read in blocks and counted, whatever size the file reported (it may grow while it is
-    // read): one byte past the limit ends the reading.
+    // read): the last read reaches one byte past the limit at most, and that byte ends it.
     constexpr qint64 Block_Bytes = 64 * 1024;
     // No valid line is longer than this; a longer one is taken in pieces and refused at the first.
     constexpr qsizetype Longest_Line = 12 + 2 * Packet_Bytes + 2;
@@ -125,10 +125,10 @@ Flash_Data_Plan Load(const QString &path)
     QByteArray pending;  // the start of a line whose end has not been read yet
     qint64 total = 0;
     for (;;) {
-        const QByteArray block = file.read(Block_Bytes);
+        const QByteArray block = file.read(qMin(Block_Bytes, Max_File_Bytes + 1 - total));
         if (block.isEmpty()) {
             if (file.error() != QFileDevice::NoError)
-                return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件无法打开！")));
+                return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件无法读取！")));
             break;
         }
         total += block.size();

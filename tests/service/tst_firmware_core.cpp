@@ -34,6 +34,7 @@ private slots:
     void flashDataUpToWhatTheRadioHolds();
     void readingStopsAtTheLimitWhileTheFileGrows_data();
     void readingStopsAtTheLimitWhileTheFileGrows();
+    void aReadErrorIsNoFailureToOpen();
     void replyChecks_data();
     void replyChecks();
     void serialNumbersNeverRepeat();
@@ -347,6 +348,21 @@ void TestFirmwareCore::readingStopsAtTheLimitWhileTheFileGrows()
         QVERIFY2(fault.contains(QString::number(limit)), qPrintable(fault));
     const qint64 written = grower.Written();
     QVERIFY2(written <= limit + 1 + Growing_File::Lead + Growing_File::Block, qPrintable(QString::number(written)));
+}
+
+// A file that cannot be opened and one that fails while it is read are told apart. Reading
+// /proc/self/mem from its start fails (nothing is mapped at address 0), a regular file though.
+void TestFirmwareCore::aReadErrorIsNoFailureToOpen()
+{
+    Test_Run_Folder folder;
+    const QString missing = folder.File(QStringLiteral("none.Fir"));
+    QCOMPARE(int(Firmware_File::Load(missing).Outcome), int(Firmware_File::Loaded_File::Not_Opened));
+    QCOMPARE(Flash_Data_File::Load(missing).Fault, QStringLiteral("数据文件无法打开！"));
+    const QString unreadable = QStringLiteral("/proc/self/mem");
+    if (!QFileInfo(unreadable).isFile())
+        QSKIP("no file here that fails while it is read");
+    QCOMPARE(int(Firmware_File::Load(unreadable).Outcome), int(Firmware_File::Loaded_File::Not_Read));
+    QCOMPARE(Flash_Data_File::Load(unreadable).Fault, QStringLiteral("数据文件无法读取！"));
 }
 
 void TestFirmwareCore::replyChecks_data()

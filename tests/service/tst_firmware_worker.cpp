@@ -15,7 +15,7 @@ enum Scenario {
     Firmware_Only, Firmware_And_Flash, Flash_Only, Any_Model_Firmware, Version_Question_Yes, Radio_Without_Firmware,
     Tampered_File, Empty_File, Missing_File, Last_Chunk_Too_Short, Missing_Secret, Model_Mismatch,
     Same_Version_No, Older_Version_No, Bad_Verify, Port_Not_Open, E8_Refused, C4_Refused, Radio_Silent,
-    Bad_Flash_File, Firmware_Pipe, Flash_Pipe,
+    Bad_Flash_File, Firmware_Pipe, Flash_Pipe, Unreadable_Firmware,
 };
 }
 
@@ -72,6 +72,9 @@ void TestFirmwareWorker::runs_data()
     // A named pipe that nothing writes to is refused at once, not waited on.
     QTest::newRow("firmware is a pipe") << int(Firmware_Pipe) << QList<int>{1, 2} << "固件文件不是常规文件！";
     QTest::newRow("flash data is a pipe") << int(Flash_Pipe) << QList<int>{1, 0, 9} << "数据文件不是常规文件！";
+    // Reading /proc/self/mem from its start fails: a read error, not a file that did not open.
+    QTest::newRow("firmware that fails while read") << int(Unreadable_Firmware) << QList<int>{1, 2}
+                                                    << "固件文件无法读取！";
 }
 
 void TestFirmwareWorker::runs()
@@ -166,6 +169,11 @@ void TestFirmwareWorker::runs()
         break;
     case Flash_Pipe:
         fifo = std::make_unique<Idle_Fifo>(flash = Folder->File("pipe.Dat"), 1000);
+        break;
+    case Unreadable_Firmware:
+        firmware = QStringLiteral("/proc/self/mem");
+        if (!QFileInfo(firmware).isFile())
+            QSKIP("no file here that fails while it is read");
         break;
     case Firmware_Only:
         break;
