@@ -244,6 +244,8 @@ bool Batch_Update_Process::Program_Firmware()
     if (!Wait_While([this] { return MCU_Program_State == MCU_Programming; }))
         return false;
     Stop_Listening();
+    if (MCU_Program_State == MCU_Packet_Refused)
+        return Fail(Firmware_File::Too_Large_Text(Firmware->size()), 9);
     if (MCU_Program_State != MCU_Verified)
         return Fail(tr("通信出错，更新失败！"), 9);
     return true;
@@ -566,8 +568,7 @@ void Batch_Update_Process::Send_Firmware_Packet()
     const QString payload = Boot_Protocol::Firmware_Packet_Payload(
         Chunk_Count, Chunk_Index, Firmware_File::Chunk_Hex(*Firmware, Chunk_Index), Secrets.Cipher, Firmware_Packet_Key);
     if (payload.isEmpty()) {  // a packet the frame cannot carry is not sent at all
-        error_event_reports(Firmware_File::Too_Large_Text(Firmware->size()));
-        MCU_Program_State = MCU_Failed;
+        MCU_Program_State = MCU_Packet_Refused;
         return;
     }
     MCU_Program_Send_Frame(QStringLiteral("C2"), payload);

@@ -30,6 +30,7 @@ private slots:
     void stopDuringAQuestion();
     void stopBeforeTheStart();
     void answersAndStartsForOtherPortsOrQuestions();
+    void aPacketCountTheFrameCannotCarryIsOneError();
 
 private:
     QString Firmware_Path(const QByteArray &body) { return Write_File(Folder->File("fw.Fir"), Tagged_File(body)); }
@@ -315,6 +316,25 @@ void TestFirmwareWorker::answersAndStartsForOtherPortsOrQuestions()
     });
     worker.Batch_Update_Start(Port, Firmware_Path(Firmware_Body(600)), QString(), false, true, true, QString());
     QCOMPARE(record.Numbers(Batch_Update_Process::Type_State).last(), 9);
+    QCOMPARE(factory.Peer.Packets_Received, 0);
+}
+
+// A checked copy one packet longer than the frame's count can carry (Firmware_File::Load refuses
+// such a file; a copy handed to the worker is not measured again): no packet goes out, and the
+// run ends with that one error, not with a communication error besides.
+void TestFirmwareWorker::aPacketCountTheFrameCannotCarryIsOneError()
+{
+    Peer_Factory factory;
+    Batch_Update_Process worker(nullptr, Port);
+    Report_Recorder record;
+    record.Listen(&worker);
+    const auto copy = std::make_shared<const QByteArray>(
+        Tagged_File(Firmware_Body(int(Firmware_File::Max_Body_Bytes) + Firmware_File::Chunk_Bytes)));
+    const QString name = Folder->File("checked.Fir");
+    worker.Use_Checked_Files(name, copy, QString(), nullptr);
+    worker.Batch_Update_Start(Port, name, QString(), false, true, false, QString());
+    QCOMPARE(record.Numbers(Batch_Update_Process::Type_State), (QList<int>{1, 0, 4, 5, 9}));
+    QCOMPARE(record.Of(Batch_Update_Process::Type_Error), QStringList{Firmware_File::Too_Large_Text(copy->size())});
     QCOMPARE(factory.Peer.Packets_Received, 0);
 }
 
