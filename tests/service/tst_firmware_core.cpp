@@ -222,27 +222,43 @@ void TestFirmwareCore::flashDataPlans_data()
         << quint32(0x104);
 }
 
+// Each row's text planned as it is and read from a file by the file reader.
+namespace
+{
+QList<QPair<QString, Flash_Data_Plan>> Plans_Of(const QByteArray &text)
+{
+    QTemporaryDir folder;
+    const QString path = Write_File(folder.filePath(QStringLiteral("rows.Dat")), text);
+    return {{QStringLiteral("text"), Flash_Data_File::Plan(text)}, {QStringLiteral("file"), Flash_Data_File::Load(path)}};
+}
+}
+
 void TestFirmwareCore::flashDataPlans()
 {
     QFETCH(QByteArray, text);
     QFETCH(QList<quint32>, addresses);
     QFETCH(QList<int>, sizes);
     QFETCH(quint32, end);
-    const Flash_Data_Plan plan = Flash_Data_File::Plan(text);
-    QVERIFY2(plan.Ok(), qPrintable(plan.Fault));
-    QList<quint32> got_addresses;
-    QList<int> got_sizes;
-    QByteArray all;
-    for (const Flash_Data_Packet &packet : plan.Packets) {
-        got_addresses.append(packet.Address);
-        got_sizes.append(int(packet.Data.size()));
-        all += packet.Data;
+    for (const auto &[from, plan] : Plans_Of(text)) {
+        const auto tell = qScopeGuard([&from = from] {
+            if (QTest::currentTestFailed())
+                qWarning("planned from the %s", qPrintable(from));
+        });
+        QVERIFY2(plan.Ok(), qPrintable(plan.Fault));
+        QList<quint32> got_addresses;
+        QList<int> got_sizes;
+        QByteArray all;
+        for (const Flash_Data_Packet &packet : plan.Packets) {
+            got_addresses.append(packet.Address);
+            got_sizes.append(int(packet.Data.size()));
+            all += packet.Data;
+        }
+        QCOMPARE(got_addresses, addresses);
+        QCOMPARE(got_sizes, sizes);
+        QCOMPARE(plan.Start, addresses.first());
+        QCOMPARE(plan.End, end);
+        QCOMPARE(plan.Bytes, qint64(all.size()));
     }
-    QCOMPARE(got_addresses, addresses);
-    QCOMPARE(got_sizes, sizes);
-    QCOMPARE(plan.Start, addresses.first());
-    QCOMPARE(plan.End, end);
-    QCOMPARE(plan.Bytes, qint64(all.size()));
 }
 
 void TestFirmwareCore::flashDataRefusals_data()
@@ -263,10 +279,11 @@ void TestFirmwareCore::flashDataRefusals()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, fault);
-    const Flash_Data_Plan plan = Flash_Data_File::Plan(text);
-    QVERIFY(!plan.Ok());
-    QVERIFY2(plan.Fault.contains(fault), qPrintable(plan.Fault));
-    QVERIFY(plan.Packets.isEmpty());
+    for (const auto &[from, plan] : Plans_Of(text)) {
+        QVERIFY(!plan.Ok());
+        QVERIFY2(plan.Fault.contains(fault), qPrintable(from + QStringLiteral(": ") + plan.Fault));
+        QVERIFY(plan.Packets.isEmpty());
+    }
     QCOMPARE(Flash_Data_File::Percent(0x10000, 0x8000, 0x18000, 33, 99), 66);
 }
 
