@@ -264,8 +264,9 @@ bool Batch_Update_Dialog::Firmware_File_Check(const QString &path)
     }
     QString missing;
     const auto secrets = Load_Firmware_Secrets(true, false, &missing);
-    // What cannot reach the radio is refused by its size before it is read, or as soon as more
-    // than the radio takes has come (Firmware_File::Load).
+    // What is not a regular file is refused before it is opened; what cannot reach the radio by
+    // its size before it is read, or as soon as more than the radio takes has come
+    // (Firmware_File::Load).
     Firmware_File::Loaded_File loaded;
     bool authentic = false;
     Check_Beside_Window([&] {
@@ -275,6 +276,14 @@ bool Batch_Update_Dialog::Firmware_File_Check(const QString &path)
     });
     if (loaded.Outcome == Firmware_File::Loaded_File::Not_Opened) {
         Error_Box(this, tr("打开固件失败，请选择正确的固件文件！"));
+        return false;
+    }
+    if (loaded.Outcome == Firmware_File::Loaded_File::Not_Regular) {
+        Error_Box(this, Firmware_File::Not_Regular_Text());
+        return false;
+    }
+    if (loaded.Outcome == Firmware_File::Loaded_File::Not_Read) {
+        Error_Box(this, Firmware_File::Not_Read_Text());
         return false;
     }
     if (loaded.Outcome == Firmware_File::Loaded_File::Too_Large) {

@@ -421,6 +421,14 @@ Click 'Yes' to flash it again, 'No' to cancel!</translation>
         <source>数据文件超过上限 %1 字节！</source>
         <translation>The data file is longer than the limit of %1 bytes!</translation>
     </message>
+    <message>
+        <source>数据文件不是常规文件！</source>
+        <translation>The data file is not a regular file!</translation>
+    </message>
+    <message>
+        <source>数据文件无法读取！</source>
+        <translation>The data file could not be read!</translation>
+    </message>
 </context>
 <context>
     <name>Firmware_File</name>
@@ -431,6 +439,14 @@ Click 'Yes' to flash it again, 'No' to cancel!</translation>
     <message>
         <source>固件文件超过设备可接收的上限 %1 字节！</source>
         <translation>The firmware file is longer than the device can take (at most %1 bytes)!</translation>
+    </message>
+    <message>
+        <source>固件文件不是常规文件！</source>
+        <translation>The firmware file is not a regular file!</translation>
+    </message>
+    <message>
+        <source>固件文件无法读取！</source>
+        <translation>The firmware file could not be read!</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,10 @@ bool Batch_Update_Process::Firmware_Stage()
         error_event_reports(tr("打开固件失败，请选择正确的固件文件！"));
         return false;
     }
+    if (loaded.Outcome == Firmware_File::Loaded_File::Not_Regular)
+        return Fail(Firmware_File::Not_Regular_Text(), 2);
+    if (loaded.Outcome == Firmware_File::Loaded_File::Not_Read)
+        return Fail(Firmware_File::Not_Read_Text(), 2);
     if (loaded.Outcome == Firmware_File::Loaded_File::Too_Large)
         return Fail(Firmware_File::Too_Large_Text(loaded.File_Bytes), 2);
     Firmware = loaded.Bytes;
@@ -240,6 +244,8 @@ bool Batch_Update_Process::Program_Firmware()
     if (!Wait_While([this] { return MCU_Program_State == MCU_Programming; }))
         return false;
     Stop_Listening();
+    if (MCU_Program_State == MCU_Packet_Refused)
+        return Fail(Firmware_File::Too_Large_Text(Firmware->size()), 9);
     if (MCU_Program_State != MCU_Verified)
         return Fail(tr("通信出错，更新失败！"), 9);
     return true;
@@ -562,8 +568,7 @@ void Batch_Update_Process::Send_Firmware_Packet()
     const QString payload = Boot_Protocol::Firmware_Packet_Payload(
         Chunk_Count, Chunk_Index, Firmware_File::Chunk_Hex(*Firmware, Chunk_Index), Secrets.Cipher, Firmware_Packet_Key);
     if (payload.isEmpty()) {  // a packet the frame cannot carry is not sent at all
-        error_event_reports(Firmware_File::Too_Large_Text(Firmware->size()));
-        MCU_Program_State = MCU_Failed;
+        MCU_Program_State = MCU_Packet_Refused;
         return;
     }
     MCU_Program_Send_Frame(QStringLiteral("C2"), payload);

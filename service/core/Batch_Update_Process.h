@@ -106,6 +106,7 @@ private:
         MCU_E8_Accepted = 12,
         MCU_Waiting_Reboot = 13,
         MCU_Reboot_Accepted = 14,
+        MCU_Packet_Refused = 15,  // a firmware packet the frame cannot carry: nothing was sent
     };
     enum Flash_State { Flash_Failed = 1, Flash_Running = 4, Flash_Done = 5 };
 

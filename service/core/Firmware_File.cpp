@@ -5,16 +5,24 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 namespace Firmware_File
 {
 Loaded_File Load(const QString &path)
 {
     Loaded_File loaded;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
         return loaded;
-    if (!file.isSequential() && file.size() > Max_File_Bytes) {
+    if (!info.isFile()) {
+        loaded.Outcome = Loaded_File::Not_Regular;
+        return loaded;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return loaded;
+    if (file.size() > Max_File_Bytes) {
         loaded.Outcome = Loaded_File::Too_Large;
         loaded.File_Bytes = file.size();
         return loaded;
@@ -22,13 +30,14 @@ Loaded_File Load(const QString &path)
     // Read in blocks, one byte past the limit at most, whatever size the file reported.
     constexpr qint64 Block_Bytes = 1 << 20;
     QByteArray bytes;
-    if (!file.isSequential())
-        bytes.reserve(qsizetype(file.size()));
+    bytes.reserve(qsizetype(file.size()));
     while (bytes.size() <= Max_File_Bytes) {
         const QByteArray block = file.read(qMin(Block_Bytes, Max_File_Bytes + 1 - bytes.size()));
         if (block.isEmpty()) {
-            if (file.error() != QFileDevice::NoError)
-                return loaded;  // a read error: no part of a file is taken
+            if (file.error() != QFileDevice::NoError) {
+                loaded.Outcome = Loaded_File::Not_Read;  // no part of a file is taken
+                return loaded;
+            }
             break;
         }
         bytes += block;
@@ -43,6 +52,16 @@ Loaded_File Load(const QString &path)
     loaded.Bytes = std::make_shared<const QByteArray>(std::move(bytes));
     loaded.Outcome = Loaded_File::Loaded;
     return loaded;
+}
+
+QString Not_Regular_Text()
+{
+    return QCoreApplication::translate("Firmware_File", "固件文件不是常规文件！");
+}
+
+QString Not_Read_Text()
+{
+    return QCoreApplication::translate("Firmware_File", "固件文件无法读取！");
 }
 
 QString Too_Large_Text(qint64 file_bytes)

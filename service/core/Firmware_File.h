@@ -8,11 +8,15 @@
 // The cipher needs two whole words to be undone, so a body whose last chunk holds 1 to 7 bytes
 // cannot be sent; such a file, and one too short to hold its version and model, is refused.
 //
+// Only a regular file is read: a named pipe, a device or a directory is refused by what the path
+// names before it is opened, since opening or reading one can wait for ever on a writer or a
+// device that never delivers.
+//
 // The packet count travels in two bytes, so a body of more than 65535 packets cannot reach the
 // radio. A file that says it is larger is refused by its size before a byte of it is read; what
-// is read is bounded whatever the file says (a pipe, a device or a file that grows reports a
-// size that means nothing): at most one byte over the limit is read before the file is refused.
-// A file that fits is read once into one read-only copy that every worker of an update shares.
+// is read is bounded whatever the size said (a file that grows while it is read holds more than
+// it said): at most one byte over the limit is read before the file is refused. A file that fits
+// is read once into one read-only copy that every worker of an update shares.
 
 #include "service/core/Block_Cipher.h"
 
@@ -35,16 +39,25 @@ using Shared_Bytes = std::shared_ptr<const QByteArray>;
 
 struct Loaded_File
 {
-    enum Result { Loaded, Not_Opened, Too_Large };
+    enum Result { Loaded, Not_Opened, Not_Regular, Not_Read, Too_Large };
     Result Outcome = Not_Opened;
-    qint64 File_Bytes = 0;  // the size read, or the size the file says it has when that is too large
-    Shared_Bytes Bytes;     // the whole file; set only when Loaded
+    // Loaded: the bytes read. Too_Large: the size the file says it has when that alone is over
+    // the limit (nothing is read then), or -1 when the file said it fits and more than the limit
+    // came while it was read (it grew): how much more there was is not known. Otherwise 0.
+    qint64 File_Bytes = 0;
+    Shared_Bytes Bytes;  // the whole file; set only when Loaded
 };
 
-// Reads the whole file unless it cannot be opened or holds more than Max_File_Bytes.
+// Reads the whole file unless it cannot be opened, is not a regular file, fails while it is
+// read or holds more than Max_File_Bytes.
 Loaded_File Load(const QString &path);
+// The refusals of a file that is not a regular file and of one that failed while it was read
+// (translated).
+QString Not_Regular_Text();
+QString Not_Read_Text();
 // The refusal of a file of file_bytes bytes (translated): "the file holds N bytes, the radio
-// takes at most M" when N is known, else "the file is longer than the M bytes the radio takes".
+// takes at most M" when N is over M, else (File_Bytes -1 among them) "the file is longer than the
+// M bytes the radio takes".
 QString Too_Large_Text(qint64 file_bytes);
 
 // The tag text (32 upper-case digits) of a body text under the key.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 namespace
 {
@@ -105,15 +106,18 @@ Flash_Data_Plan Plan(const QByteArray &text)
 
 Flash_Data_Plan Load(const QString &path)
 {
+    const QFileInfo info(path);
+    if (!path.isEmpty() && info.exists() && !info.isFile())
+        return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件不是常规文件！")));
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件无法打开！")));
-    if (!file.isSequential() && file.size() > Max_File_Bytes)
+    if (file.size() > Max_File_Bytes)
         return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件大小为 %1 字节，超出上限 %2 字节！"))
                            .arg(file.size())
                            .arg(Max_File_Bytes));
-    // Read in blocks and counted, whatever size the file reported (a pipe or a device reports
-    // none that means anything): one byte past the limit ends the reading.
+    // Read in blocks and counted, whatever size the file reported (it may grow while it is
+    // read): the last read reaches one byte past the limit at most, and that byte ends it.
     constexpr qint64 Block_Bytes = 64 * 1024;
     // No valid line is longer than this; a longer one is taken in pieces and refused at the first.
     constexpr qsizetype Longest_Line = 12 + 2 * Packet_Bytes + 2;
@@ -121,10 +125,10 @@ Flash_Data_Plan Load(const QString &path)
     QByteArray pending;  // the start of a line whose end has not been read yet
     qint64 total = 0;
     for (;;) {
-        const QByteArray block = file.read(Block_Bytes);
+        const QByteArray block = file.read(qMin(Block_Bytes, Max_File_Bytes + 1 - total));
         if (block.isEmpty()) {
             if (file.error() != QFileDevice::NoError)
-                return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件无法打开！")));
+                return Refused(Tr(QT_TRANSLATE_NOOP("Flash_Data_File", "数据文件无法读取！")));
             break;
         }
         total += block.size();

@@ -9,8 +9,12 @@
 // refused by its size before it is read when even the most wasteful line layout (one byte a
 // line) could not make it fit, and otherwise as soon as its data pass the limit, so that no more
 // than the radio could hold is ever kept. The text read is bounded the same way whatever size
-// the file reports (a pipe or a device reports none that means anything): reading stops one
-// byte past that most wasteful size.
+// the file reported (a file that grows while it is read holds more than it said): reading stops
+// one byte past that most wasteful size.
+//
+// Only a regular file is read: a named pipe, a device or a directory is refused by what the path
+// names before it is opened, since opening or reading one can wait for ever on a writer or a
+// device that never delivers.
 
 #include <QByteArray>
 #include <QList>

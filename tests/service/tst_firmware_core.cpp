@@ -9,7 +9,7 @@
 #include "service/core/Boot_Protocol.h"
 #include "service/core/Firmware_File.h"
 #include "service/core/Flash_Data_File.h"
-#include "tests/common/Pipe_Writer.h"
+#include "tests/common/Growing_File.h"
 #include "tests/service/Firmware_Test_Rig.h"
 
 using namespace Firmware_Test;
@@ -32,8 +32,9 @@ private slots:
     void flashDataRefusals_data();
     void flashDataRefusals();
     void flashDataUpToWhatTheRadioHolds();
-    void readingStopsAtTheLimitWhateverTheFileSays_data();
-    void readingStopsAtTheLimitWhateverTheFileSays();
+    void readingStopsAtTheLimitWhileTheFileGrows_data();
+    void readingStopsAtTheLimitWhileTheFileGrows();
+    void aReadErrorIsNoFailureToOpen();
     void replyChecks_data();
     void replyChecks();
     void serialNumbersNeverRepeat();
@@ -221,27 +222,43 @@ void TestFirmwareCore::flashDataPlans_data()
         << quint32(0x104);
 }
 
+// Each row's text planned as it is and read from a file by the file reader.
+namespace
+{
+QList<QPair<QString, Flash_Data_Plan>> Plans_Of(const QByteArray &text)
+{
+    QTemporaryDir folder;
+    const QString path = Write_File(folder.filePath(QStringLiteral("rows.Dat")), text);
+    return {{QStringLiteral("text"), Flash_Data_File::Plan(text)}, {QStringLiteral("file"), Flash_Data_File::Load(path)}};
+}
+}
+
 void TestFirmwareCore::flashDataPlans()
 {
     QFETCH(QByteArray, text);
     QFETCH(QList<quint32>, addresses);
     QFETCH(QList<int>, sizes);
     QFETCH(quint32, end);
-    const Flash_Data_Plan plan = Flash_Data_File::Plan(text);
-    QVERIFY2(plan.Ok(), qPrintable(plan.Fault));
-    QList<quint32> got_addresses;
-    QList<int> got_sizes;
-    QByteArray all;
-    for (const Flash_Data_Packet &packet : plan.Packets) {
-        got_addresses.append(packet.Address);
-        got_sizes.append(int(packet.Data.size()));
-        all += packet.Data;
+    for (const auto &[from, plan] : Plans_Of(text)) {
+        const auto tell = qScopeGuard([&from = from] {
+            if (QTest::currentTestFailed())
+                qWarning("planned from the %s", qPrintable(from));
+        });
+        QVERIFY2(plan.Ok(), qPrintable(plan.Fault));
+        QList<quint32> got_addresses;
+        QList<int> got_sizes;
+        QByteArray all;
+        for (const Flash_Data_Packet &packet : plan.Packets) {
+            got_addresses.append(packet.Address);
+            got_sizes.append(int(packet.Data.size()));
+            all += packet.Data;
+        }
+        QCOMPARE(got_addresses, addresses);
+        QCOMPARE(got_sizes, sizes);
+        QCOMPARE(plan.Start, addresses.first());
+        QCOMPARE(plan.End, end);
+        QCOMPARE(plan.Bytes, qint64(all.size()));
     }
-    QCOMPARE(got_addresses, addresses);
-    QCOMPARE(got_sizes, sizes);
-    QCOMPARE(plan.Start, addresses.first());
-    QCOMPARE(plan.End, end);
-    QCOMPARE(plan.Bytes, qint64(all.size()));
 }
 
 void TestFirmwareCore::flashDataRefusals_data()
@@ -262,10 +279,11 @@ void TestFirmwareCore::flashDataRefusals()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, fault);
-    const Flash_Data_Plan plan = Flash_Data_File::Plan(text);
-    QVERIFY(!plan.Ok());
-    QVERIFY2(plan.Fault.contains(fault), qPrintable(plan.Fault));
-    QVERIFY(plan.Packets.isEmpty());
+    for (const auto &[from, plan] : Plans_Of(text)) {
+        QVERIFY(!plan.Ok());
+        QVERIFY2(plan.Fault.contains(fault), qPrintable(from + QStringLiteral(": ") + plan.Fault));
+        QVERIFY(plan.Packets.isEmpty());
+    }
     QCOMPARE(Flash_Data_File::Percent(0x10000, 0x8000, 0x18000, 33, 99), 66);
 }
 
@@ -291,36 +309,42 @@ void TestFirmwareCore::flashDataUpToWhatTheRadioHolds()
     QCOMPARE(shared->Packets.size(), plan.Packets.size());
 }
 
-// A file that reports no size (a named pipe here) is read no further than one byte past the
-// limit, and refused with the limit; what fits is taken whole. The writer tells how much was
-// read: a reader that held the whole file would have taken it all.
-void TestFirmwareCore::readingStopsAtTheLimitWhateverTheFileSays_data()
+// A file that grows while it is read, past the size it reported when opened, is read no further
+// than one byte past the limit and refused with the limit; what fits is taken whole. The file
+// grows only as far ahead of its reader as Growing_File::Lead: a reader that held the whole file
+// would have made it grow to its total.
+void TestFirmwareCore::readingStopsAtTheLimitWhileTheFileGrows_data()
 {
     QTest::addColumn<bool>("firmware");
     QTest::addColumn<QByteArray>("fill");
+    QTest::addColumn<qint64>("start");
     QTest::addColumn<qint64>("total");
     QTest::addColumn<bool>("taken");
     const qint64 firmware_limit = Firmware_File::Max_File_Bytes, flash_limit = Flash_Data_File::Max_File_Bytes;
-    QTest::newRow("firmware at the limit") << true << QByteArray(1, 'x') << firmware_limit << true;
-    QTest::newRow("firmware one packet over") << true << QByteArray(1, 'x') << firmware_limit + 512 << false;
-    QTest::newRow("firmware of 100 MiB") << true << QByteArray(1, 'x') << (qint64(100) << 20) << false;
-    QTest::newRow("flash data within the limit") << false << QByteArray("\r\n") << (qint64(1) << 20) << true;
-    QTest::newRow("flash data of blank lines past the limit")
-        << false << QByteArray("\r\n") << flash_limit + (qint64(16) << 20) << false;
+    QTest::newRow("firmware at the limit") << true << QByteArray(1, 'x') << firmware_limit << firmware_limit << true;
+    QTest::newRow("firmware growing one packet over")
+        << true << QByteArray(1, 'x') << firmware_limit << firmware_limit + 512 << false;
+    QTest::newRow("firmware growing to 100 MiB")
+        << true << QByteArray(1, 'x') << firmware_limit << (qint64(100) << 20) << false;
+    QTest::newRow("flash data growing within the limit")
+        << false << QByteArray("\r\n") << (qint64(1) << 19) << (qint64(1) << 20) << true;
+    QTest::newRow("flash data of blank lines growing past the limit")
+        << false << QByteArray("\r\n") << flash_limit << flash_limit + (qint64(16) << 20) << false;
 }
 
-void TestFirmwareCore::readingStopsAtTheLimitWhateverTheFileSays()
+void TestFirmwareCore::readingStopsAtTheLimitWhileTheFileGrows()
 {
     QFETCH(bool, firmware);
     QFETCH(QByteArray, fill);
+    QFETCH(qint64, start);
     QFETCH(qint64, total);
     QFETCH(bool, taken);
     Test_Run_Folder folder;
-    const QString path = folder.File(firmware ? QStringLiteral("pipe.Fir") : QStringLiteral("pipe.Dat"));
+    const QString path = folder.File(firmware ? QStringLiteral("growing.Fir") : QStringLiteral("growing.Dat"));
     const QByteArray head = firmware ? QByteArray() : QByteArray("00008000000155\n");
-    Pipe_Writer pipe(path, head, fill, total);
-    if (!pipe.Made)
-        QSKIP("no named pipes here");
+    Growing_File grower(path, head, fill, start, total);
+    if (!grower.Made)
+        QSKIP("no file positions to follow here");
     const qint64 limit = firmware ? Firmware_File::Max_File_Bytes : Flash_Data_File::Max_File_Bytes;
     QString fault;
     if (firmware) {
@@ -339,8 +363,23 @@ void TestFirmwareCore::readingStopsAtTheLimitWhateverTheFileSays()
     }
     if (!taken)
         QVERIFY2(fault.contains(QString::number(limit)), qPrintable(fault));
-    const qint64 written = pipe.Written();
-    QVERIFY2(written <= limit + (qint64(2) << 20), qPrintable(QString::number(written)));
+    const qint64 written = grower.Written();
+    QVERIFY2(written <= limit + 1 + Growing_File::Lead + Growing_File::Block, qPrintable(QString::number(written)));
+}
+
+// A file that cannot be opened and one that fails while it is read are told apart. Reading
+// /proc/self/mem from its start fails (nothing is mapped at address 0), a regular file though.
+void TestFirmwareCore::aReadErrorIsNoFailureToOpen()
+{
+    Test_Run_Folder folder;
+    const QString missing = folder.File(QStringLiteral("none.Fir"));
+    QCOMPARE(int(Firmware_File::Load(missing).Outcome), int(Firmware_File::Loaded_File::Not_Opened));
+    QCOMPARE(Flash_Data_File::Load(missing).Fault, QStringLiteral("数据文件无法打开！"));
+    const QString unreadable = QStringLiteral("/proc/self/mem");
+    if (!QFileInfo(unreadable).isFile())
+        QSKIP("no file here that fails while it is read");
+    QCOMPARE(int(Firmware_File::Load(unreadable).Outcome), int(Firmware_File::Loaded_File::Not_Read));
+    QCOMPARE(Flash_Data_File::Load(unreadable).Fault, QStringLiteral("数据文件无法读取！"));
 }
 
 void TestFirmwareCore::replyChecks_data()

@@ -12,7 +12,8 @@
 #include <QTranslator>
 
 #include "service/Batch_Update_Dialog.h"
-#include "tests/common/Pipe_Writer.h"
+#include "tests/common/Growing_File.h"
+#include "tests/common/Idle_Fifo.h"
 #include "tests/service/Firmware_Test_Rig.h"
 #include "tools/sim_radio/Sim_Port_Source.h"
 
@@ -105,7 +106,8 @@ private slots:
     void stopWhileWaitingAndClosingJoinsThreads();
     void filesAreCheckedWhenChosen();
     void filesThatCannotFitAreRefusedUnread();
-    void aFileThatReportsNoSizeIsReadToTheLimitOnly();
+    void onlyRegularFilesAreTaken();
+    void aFileThatGrowsIsReadToTheLimitOnly();
     void workersSendTheCopyThatWasChecked();
     void waitingWithoutACableSaysSo();
     void statusLinesAndReports();
@@ -366,28 +368,65 @@ void TestFirmwareDialog::filesThatCannotFitAreRefusedUnread()
     QVERIFY(rig.Child<QPushButton>("pushButton_5")->isEnabled());
 }
 
-// A named pipe reports no size: an authentic firmware one packet longer than the radio takes,
-// delivered through one, is refused with the limit once one byte too many has come, and the
-// file chosen before stays.
-void TestFirmwareDialog::aFileThatReportsNoSizeIsReadToTheLimitOnly()
+// A named pipe that nothing writes to, chosen as firmware or as flash data, is refused at once
+// without being opened (opening it would wait for a writer for ever); the file chosen before
+// stays, and the window closes.
+void TestFirmwareDialog::onlyRegularFilesAreTaken()
+{
+    Dialog_Rig rig(0);
+    rig.Choose_Files();
+    const struct
+    {
+        const char *name;
+        const char *button;
+        const char *field;
+        QString told;
+    } cases[] = {
+        {"pipe.Fir", "pushButton_5", "lineEdit_1", QStringLiteral("固件文件不是常规文件！")},
+        {"pipe.Dat", "pushButton_7", "lineEdit_2", QStringLiteral("数据文件不是常规文件！")},
+    };
+    for (const auto &c : cases) {
+        Idle_Fifo fifo(rig.Folder.File(QString::fromLatin1(c.name)), 1000);
+        if (!fifo.Made)
+            QSKIP("no named pipes here");
+        const QString before = rig.Child<QLineEdit>(c.field)->text();
+        rig.Asker.File_Names = {rig.Folder.File(QString::fromLatin1(c.name))};
+        rig.Child<QPushButton>(c.button)->click();
+        QVERIFY2(!fifo.Released(), c.name);
+        QCOMPARE(rig.Asker.Messages.last().Icon, QMessageBox::Critical);
+        QCOMPARE(rig.Asker.Messages.last().Text, c.told);
+        QCOMPARE(rig.Child<QLineEdit>(c.field)->text(), before);
+        QVERIFY(rig.Child<QPushButton>(c.button)->isEnabled());
+    }
+    QVERIFY(rig.Dialog->close());
+}
+
+// An authentic firmware that grows while it is read, from the limit to far past it, is refused
+// with the limit once one byte too many has come, and the file chosen before stays. The file
+// grows only as its reader goes on: a reader that went on to its end would have made it grow to
+// its total.
+void TestFirmwareDialog::aFileThatGrowsIsReadToTheLimitOnly()
 {
     Dialog_Rig rig(0);
     rig.Choose_Files();
     auto *firmware = rig.Child<QLineEdit>("lineEdit_1");
     const QString before = firmware->text();
+    const qint64 limit = Firmware_File::Max_File_Bytes;
     const QByteArray over = Tagged_File(Firmware_Body(int(Firmware_File::Max_Body_Bytes) + Firmware_File::Chunk_Bytes));
+    const qint64 total = limit + (qint64(64) << 20);
     const int told_before = int(rig.Asker.Messages.size());
-    Pipe_Writer pipe(rig.Folder.File("pipe.Fir"), over, QByteArray(1, 'x'), over.size());
-    if (!pipe.Made)
-        QSKIP("no named pipes here");
-    rig.Asker.File_Names = {rig.Folder.File("pipe.Fir")};
+    Growing_File grower(rig.Folder.File("growing.Fir"), over, QByteArray(1, 'x'), limit, total);
+    if (!grower.Made)
+        QSKIP("no file positions to follow here");
+    rig.Asker.File_Names = {rig.Folder.File("growing.Fir")};
     rig.Child<QPushButton>("pushButton_5")->click();
     QCOMPARE(int(rig.Asker.Messages.size()), told_before + 1);
     const auto &told = rig.Asker.Messages.last();
     QCOMPARE(told.Icon, QMessageBox::Critical);
-    QVERIFY2(told.Text.contains(QString::number(Firmware_File::Max_File_Bytes)), qPrintable(told.Text));
+    QVERIFY2(told.Text.contains(QString::number(limit)), qPrintable(told.Text));
     QCOMPARE(firmware->text(), before);
-    QVERIFY(pipe.Written() <= over.size());
+    const qint64 written = grower.Written();
+    QVERIFY2(written <= limit + 1 + Growing_File::Lead + Growing_File::Block, qPrintable(QString::number(written)));
 }
 
 // The files are read once, when chosen: the workers send that copy, also when the files are

@@ -2,6 +2,7 @@
 // reports and questions on the way, stops, and what the radio holds afterwards.
 #include <QtTest>
 
+#include "tests/common/Idle_Fifo.h"
 #include "tests/service/Firmware_Test_Rig.h"
 
 using namespace Firmware_Test;
@@ -14,7 +15,7 @@ enum Scenario {
     Firmware_Only, Firmware_And_Flash, Flash_Only, Any_Model_Firmware, Version_Question_Yes, Radio_Without_Firmware,
     Tampered_File, Empty_File, Missing_File, Last_Chunk_Too_Short, Missing_Secret, Model_Mismatch,
     Same_Version_No, Older_Version_No, Bad_Verify, Port_Not_Open, E8_Refused, C4_Refused, Radio_Silent,
-    Bad_Flash_File,
+    Bad_Flash_File, Firmware_Pipe, Flash_Pipe, Unreadable_Firmware,
 };
 }
 
@@ -29,6 +30,7 @@ private slots:
     void stopDuringAQuestion();
     void stopBeforeTheStart();
     void answersAndStartsForOtherPortsOrQuestions();
+    void aPacketCountTheFrameCannotCarryIsOneError();
 
 private:
     QString Firmware_Path(const QByteArray &body) { return Write_File(Folder->File("fw.Fir"), Tagged_File(body)); }
@@ -68,6 +70,12 @@ void TestFirmwareWorker::runs_data()
     QTest::newRow("C4 refused") << int(C4_Refused) << QList<int>{1, 0, 4, 5, 9} << "设备重启失败！";
     QTest::newRow("radio falls silent") << int(Radio_Silent) << QList<int>{1, 0, 4, 9} << "设备通信失败！";
     QTest::newRow("bad flash data file") << int(Bad_Flash_File) << QList<int>{1, 0, 9} << "第 2 行";
+    // A named pipe that nothing writes to is refused at once, not waited on.
+    QTest::newRow("firmware is a pipe") << int(Firmware_Pipe) << QList<int>{1, 2} << "固件文件不是常规文件！";
+    QTest::newRow("flash data is a pipe") << int(Flash_Pipe) << QList<int>{1, 0, 9} << "数据文件不是常规文件！";
+    // Reading /proc/self/mem from its start fails: a read error, not a file that did not open.
+    QTest::newRow("firmware that fails while read") << int(Unreadable_Firmware) << QList<int>{1, 2}
+                                                    << "固件文件无法读取！";
 }
 
 void TestFirmwareWorker::runs()
@@ -85,6 +93,7 @@ void TestFirmwareWorker::runs()
     bool write_option = false;
     bool version_check = false;
     int answer = Batch_Update_Process::Answer_Yes;
+    std::unique_ptr<Idle_Fifo> fifo;
     switch (Scenario(scenario)) {
     case Firmware_And_Flash:
         flash = Write_File(Folder->File("data.Dat"), Data_File_Text(flash_bytes, 0x8000));
@@ -156,6 +165,17 @@ void TestFirmwareWorker::runs()
     case Bad_Flash_File:
         flash = Write_File(Folder->File("data.Dat"), "00008000000201FF\n0000800200020102GG\n");
         break;
+    case Firmware_Pipe:
+        fifo = std::make_unique<Idle_Fifo>(firmware = Folder->File("pipe.Fir"), 1000);
+        break;
+    case Flash_Pipe:
+        fifo = std::make_unique<Idle_Fifo>(flash = Folder->File("pipe.Dat"), 1000);
+        break;
+    case Unreadable_Firmware:
+        firmware = QStringLiteral("/proc/self/mem");
+        if (!QFileInfo(firmware).isFile())
+            QSKIP("no file here that fails while it is read");
+        break;
     case Firmware_Only:
         break;
     }
@@ -175,7 +195,11 @@ void TestFirmwareWorker::runs()
                 });
             });
     QCOMPARE(worker.Phase(), Batch_Update_Process::Not_Started);
+    if (fifo && !fifo->Made)
+        QSKIP("no named pipes here");
     worker.Batch_Update_Start(Port, firmware, flash, write_option, true, version_check, QStringLiteral("020300"));
+    if (fifo)
+        QVERIFY(!fifo->Released());
 
     QCOMPARE(record.Finished, QStringList{Port});
     QCOMPARE(worker.Phase(), Batch_Update_Process::Finished);
@@ -192,7 +216,7 @@ void TestFirmwareWorker::runs()
 
     const QList<int> percents = record.Numbers(Batch_Update_Process::Type_Percent);
     const bool refused_before_sending = states.last() == 2 || scenario == Missing_Secret || scenario == Port_Not_Open
-        || scenario == Bad_Flash_File;
+        || scenario == Bad_Flash_File || scenario == Flash_Pipe;
     if (refused_before_sending)
         QCOMPARE(factory.Frames_Sent, 0);
     for (const QString &text : record.Of(Batch_Update_Process::Type_Normal) + errors) {
@@ -292,6 +316,25 @@ void TestFirmwareWorker::answersAndStartsForOtherPortsOrQuestions()
     });
     worker.Batch_Update_Start(Port, Firmware_Path(Firmware_Body(600)), QString(), false, true, true, QString());
     QCOMPARE(record.Numbers(Batch_Update_Process::Type_State).last(), 9);
+    QCOMPARE(factory.Peer.Packets_Received, 0);
+}
+
+// A checked copy one packet longer than the frame's count can carry (Firmware_File::Load refuses
+// such a file; a copy handed to the worker is not measured again): no packet goes out, and the
+// run ends with that one error, not with a communication error besides.
+void TestFirmwareWorker::aPacketCountTheFrameCannotCarryIsOneError()
+{
+    Peer_Factory factory;
+    Batch_Update_Process worker(nullptr, Port);
+    Report_Recorder record;
+    record.Listen(&worker);
+    const auto copy = std::make_shared<const QByteArray>(
+        Tagged_File(Firmware_Body(int(Firmware_File::Max_Body_Bytes) + Firmware_File::Chunk_Bytes)));
+    const QString name = Folder->File("checked.Fir");
+    worker.Use_Checked_Files(name, copy, QString(), nullptr);
+    worker.Batch_Update_Start(Port, name, QString(), false, true, false, QString());
+    QCOMPARE(record.Numbers(Batch_Update_Process::Type_State), (QList<int>{1, 0, 4, 5, 9}));
+    QCOMPARE(record.Of(Batch_Update_Process::Type_Error), QStringList{Firmware_File::Too_Large_Text(copy->size())});
     QCOMPARE(factory.Peer.Packets_Received, 0);
 }
 

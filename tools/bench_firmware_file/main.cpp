@@ -1,11 +1,11 @@
 // Firmware and flash data files in the batch update dialog, measured headless:
 //
-//   bench_firmware_file check <MB> [fir|dat] [pipe]
+//   bench_firmware_file check <MB> [fir|dat] [grow]
 //       a file of <MB> megabytes is chosen in the dialog; prints how long the choice took, the
 //       longest time the window's event loop stood still meanwhile, what the dialog said, and
-//       the process's peak memory. With "pipe" (where named pipes exist) the file is a named
-//       pipe that a thread of its own feeds for as long as the dialog reads: a file that
-//       reports no size; prints how much of it was read.
+//       the process's peak memory. With "grow" the file holds half of that when it is chosen
+//       and a thread of its own appends the rest meanwhile, as fast as it can, stopping once the
+//       choice has ended: a file that grows while it is read; prints how much it held by then.
 //   bench_firmware_file workers <MB>
 //       an authentic firmware file of <MB> megabytes is chosen and automatic update started on
 //       sixteen cable ports whose radios never announce themselves; once every worker has
@@ -36,12 +36,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <thread>
-
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/stat.h>
-#endif
 
 namespace
 {
@@ -114,42 +110,51 @@ void Reset_Peak()
         refs.write("5");
 }
 
-// Returns the bytes written: fewer than asked when the reader of a pipe stopped reading.
-qint64 Write_Random(const QString &path, qint64 bytes, bool data_file)
+// Random bytes, or valid data-file lines of 32 bytes in ascending order, written a block at a
+// time; each call goes on where the previous one stopped.
+class Random_Writer
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return 0;
-    QRandomGenerator rng(42);
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    qint64 address = 0x8000;
-    qint64 done = 0;
-    while (done < bytes) {
-        if (data_file) {
-            // Valid lines of 32 bytes, in ascending order.
+public:
+    Random_Writer(const QString &path, bool data_file)
+        : File(path), Data_File(data_file)
+    {
+        File.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    // Writes until the file holds `bytes` (a data file up to a block more) or `stop` is set.
+    void Write_Up_To(qint64 bytes, const std::atomic<bool> &stop)
+    {
+        while (Done < bytes && !stop.load() && File.isOpen()) {
             QByteArray text;
-            while (text.size() < block.size()) {
-                QByteArray line(32, Qt::Uninitialized);
-                for (char &c : line)
-                    c = char(rng.bounded(256));
-                text += QByteArray::number(address, 16).rightJustified(8, '0').toUpper() + "0020"
-                    + line.toHex().toUpper() + '\n';
-                address += 32;
+            if (Data_File) {
+                while (text.size() < Block) {
+                    QByteArray line(32, Qt::Uninitialized);
+                    for (char &c : line)
+                        c = char(Rng.bounded(256));
+                    text += QByteArray::number(Address, 16).rightJustified(8, '0').toUpper() + "0020"
+                        + line.toHex().toUpper() + '\n';
+                    Address += 32;
+                }
+            } else {
+                text.resize(qsizetype(qMin<qint64>(Block, bytes - Done)));
+                QList<quint32> words(text.size() / 4 + 1);
+                Rng.fillRange(words.data(), words.size());
+                std::memcpy(text.data(), words.constData(), size_t(text.size()));
             }
-            if (file.write(text) != text.size())
-                return done;
-            done += text.size();
-        } else {
-            for (char &c : block)
-                c = char(rng.bounded(256));
-            const qint64 n = qMin<qint64>(block.size(), bytes - done);
-            if (file.write(block.constData(), n) != n)
-                return done;
-            done += n;
+            if (File.write(text) != text.size())
+                return;
+            Done += text.size();
         }
     }
-    return done;
-}
+    qint64 Written() const { return Done.load(); }
+
+private:
+    static constexpr qsizetype Block = 1 << 20;
+    QFile File;
+    bool Data_File;
+    QRandomGenerator Rng{42};
+    qint64 Address = 0x8000;
+    std::atomic<qint64> Done{0};
+};
 
 void Write_Authentic_Firmware(const QString &path, qint64 body_bytes)
 {
@@ -172,7 +177,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3 || (args[1] != QLatin1String("check") && args[1] != QLatin1String("workers"))) {
-        std::fprintf(stderr, "usage: bench_firmware_file check <MB> [fir|dat] | workers <MB>\n");
+        std::fprintf(stderr, "usage: bench_firmware_file check <MB> [fir|dat] [grow] | workers <MB>\n");
         return 2;
     }
     const qint64 bytes = qint64(args[2].toDouble() * 1024 * 1024);
@@ -188,23 +193,15 @@ int main(int argc, char *argv[])
 
     if (args[1] == QLatin1String("check")) {
         const bool data_file = args.size() > 3 && args[3] == QLatin1String("dat");
-        const bool pipe = args.size() > 4 && args[4] == QLatin1String("pipe");
+        const bool grow = args.size() > 4 && args[4] == QLatin1String("grow");
         asker.Path = folder.filePath(data_file ? "big.Dat" : "big.Fir");
-        std::thread feeder;
-        std::atomic<qint64> fed{-1};
-        if (pipe) {
-#ifdef Q_OS_UNIX
-            std::signal(SIGPIPE, SIG_IGN);  // a reader that stops makes the writes fail instead
-            if (::mkfifo(QFile::encodeName(asker.Path).constData(), 0600) != 0)
-                return 1;
-            feeder = std::thread([&] { fed = Write_Random(asker.Path, bytes, data_file); });
-#else
-            std::fprintf(stderr, "no named pipes here\n");
-            return 2;
-#endif
-        } else {
-            Write_Random(asker.Path, bytes, data_file);
-        }
+        Random_Writer writer(asker.Path, data_file);
+        std::atomic<bool> chosen{false};
+        writer.Write_Up_To(grow ? bytes / 2 : bytes, chosen);
+        const qint64 held_at_start = writer.Written();
+        std::thread grower;
+        if (grow)
+            grower = std::thread([&] { writer.Write_Up_To(bytes, chosen); });
         Reset_Peak();
         const long rss_before = Proc_Kb("VmRSS:");
         auto *dialog = new Batch_Update_Dialog;
@@ -222,6 +219,7 @@ int main(int argc, char *argv[])
             since_tick.start();
             clock.start();
             QMetaObject::invokeMethod(dialog, data_file ? "on_pushButton_7_clicked" : "on_pushButton_5_clicked");
+            chosen = true;
             longest_gap = qMax(longest_gap, since_tick.elapsed());
             app.quit();
         });
@@ -233,9 +231,10 @@ int main(int argc, char *argv[])
         std::printf("  accepted: %s   said: %s\n", shown.isEmpty() ? "no" : "yes",
                     qPrintable(asker.Said.join(QStringLiteral(" | "))));
         std::printf("  memory: %ld kB before, peak %ld kB\n", rss_before, Proc_Kb("VmHWM:"));
-        if (feeder.joinable()) {
-            feeder.join();
-            std::printf("  the pipe took about %.1f MB before its reader closed it\n", fed.load() / 1048576.0);
+        if (grower.joinable()) {
+            grower.join();
+            std::printf("  the file grew from %.1f MB to %.1f MB while it was chosen\n", held_at_start / 1048576.0,
+                        writer.Written() / 1048576.0);
         }
         delete dialog;
         return 0;

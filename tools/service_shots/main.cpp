@@ -3,6 +3,8 @@
 //   cps_service_shots RUN_DIR SHOT_DIR
 // firmware_wait: the batch update dialog started with a flash data file and waiting;
 // firmware_error: the box of a firmware file that fails its check;
+// firmware_not_regular, data_not_regular: the boxes of a named pipe chosen as firmware and as
+// flash data (where named pipes exist);
 // picture_idle: the picture editor with a picture and no cable port;
 // picture_failed: the box of a picture write whose cable went away.
 // The system's port list is replaced by two ports of other devices.
@@ -26,6 +28,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace
 {
@@ -118,6 +124,11 @@ int main(int argc, char **argv)
     bad.open(QIODevice::WriteOnly);
     bad.write(QByteArray(4096, 'x'));
     bad.close();
+    bool pipes = false;
+#ifdef Q_OS_UNIX
+    pipes = ::mkfifo(QFile::encodeName(work.filePath("pipe.Fir")).constData(), 0600) == 0
+        && ::mkfifo(QFile::encodeName(work.filePath("pipe.Dat")).constData(), 0600) == 0;
+#endif
 
     for (const char *language : {"CHINESE", "ENGLISH"}) {
         Language = QString::fromLatin1(language);
@@ -139,6 +150,13 @@ int main(int argc, char **argv)
             Settle(300);
             asker.Box_Name = QStringLiteral("firmware_error");
             QMetaObject::invokeMethod(&dialog, "on_pushButton_5_clicked");
+            if (pipes) {
+                asker.Files = {work.filePath("pipe.Fir"), work.filePath("pipe.Dat")};
+                asker.Box_Name = QStringLiteral("firmware_not_regular");
+                QMetaObject::invokeMethod(&dialog, "on_pushButton_5_clicked");
+                asker.Box_Name = QStringLiteral("data_not_regular");
+                QMetaObject::invokeMethod(&dialog, "on_pushButton_7_clicked");
+            }
         }
         {
             Boot_Picture_Set_Dialog dialog(&window);
