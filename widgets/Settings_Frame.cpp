@@ -162,15 +162,14 @@ QString Page_Sheet()
         s += QStringLiteral("QFrame[frameRole=\"black-line\"] { color: rgb(0, 0, 0); }");
         s += QStringLiteral("[frameRole=\"blank\"], [frameRole=\"blank\"] * { background: transparent; }");
         s += QStringLiteral("QLabel[frameRole=\"note\"] { color: rgb(200, 30, 30); background: transparent; }");
-        // Table headers (member, name and two-tone tables), and the thin scroll bars.
+        // Table headers, and the thin scroll bars.
         const QString header = QStringLiteral("QHeaderView");
         s += Role_Part_Rule(Table_Style::Header_Section_Style(4, 4, 0, 0, 8, 8, 4, 4), header, "table-columns");
         s += Role_Part_Rule(Table_Style::Row_Header_Style(), header, "table-rows");
-        s += Role_Part_Rule(Table_Style::Name_List_Header_Style(), header, "name-columns");
-        s += Role_Part_Rule(Table_Style::Header_Section_Style(10, 0, 0, 0, 9, 0, 0, 0), header, "two-tone-rows");
-        s += Role_Part_Rule(Table_Style::Header_Section_Style(6, 6, 0, 0, 6, 6, 0, 0), header, "two-tone-decode-rows");
-        s += Role_Part_Rule(Table_Style::Header_Section_Style(4, 4, 0, 0, 4, 0, 0, 0), header,
-                            "two-tone-decode-columns");
+        s += Role_Part_Rule(Table_Style::Name_List_Header_Style(), header, "wide-columns");
+        s += Role_Part_Rule(Table_Style::Header_Section_Style(10, 0, 0, 0, 9, 0, 0, 0), header, "indented-rows");
+        s += Role_Part_Rule(Table_Style::Header_Section_Style(6, 6, 0, 0, 6, 6, 0, 0), header, "snug-rows");
+        s += Role_Part_Rule(Table_Style::Header_Section_Style(4, 4, 0, 0, 4, 0, 0, 0), header, "snug-columns");
         s += Role_Part_Rule(Thin_Scroll_Bar_Style_Vertical(0, 0) + Thin_Scroll_Bar_Style_Horizontal(),
                             QStringLiteral("QScrollBar"), "thin");
         // Cell selectors: frameless combo boxes without a drop-down button, drawn in table cells.

@@ -42,10 +42,11 @@ void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area);
 // and "framed" (combo boxes without and with the style's frame), "edit", "field" and "preset"
 // (editors, the last two turning grey when off), "list-edit", "code" and "readout" (list
 // entries, list codes, read-only values), "line", "white-line", "black-line", "blank",
-// "table-columns" and "table-rows" (the member tables' headers, and the row numbers of the other
-// tables), "name-columns" (the name tables' column titles), "two-tone-rows",
-// "two-tone-decode-rows" and "two-tone-decode-columns" (the headers of the two-tone tables),
-// "thin" (thin scroll bars), "cell" (combo boxes drawn in table cells).
+// table headers of dark rounded sections with cyan text, told apart by their padding:
+// "table-columns" (4 px each side, 8 px and 4 px above and below when checked), "table-rows"
+// (8 px left), "wide-columns" (10 px each side), "indented-rows" (10 px left, 9 px when
+// checked), "snug-rows" (6 px each side), "snug-columns" (4 px each side, 4 px left only when
+// checked); "thin" (thin scroll bars), "cell" (combo boxes drawn in table cells).
 QString Page_Sheet();
 void Set_Role(QWidget *widget, const char *role);
 // Makes sure the page sheet reaches the widget: nothing when an ancestor carries it already,

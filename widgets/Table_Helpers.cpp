@@ -119,7 +119,7 @@ void Style_Name_List_Table(QTableView *table)
     }
 
     columns->setFont(Header_Font());
-    Take_Table_Roles(table, nullptr, "name-columns");
+    Take_Table_Roles(table, nullptr, "wide-columns");
     Fit_Table_Width(table);
 }
 
