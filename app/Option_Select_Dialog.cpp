@@ -3,7 +3,7 @@
 #include "widgets/Rounded_Mask.h"
 #include "image/Sys_Config.h"
 #include "ui_Option_Select_Dialog.h"
-#include "widgets/Table_Helpers.h"
+#include "widgets/Settings_Frame.h"
 
 #include <QScrollBar>
 
@@ -12,8 +12,12 @@ Option_Select_Dialog::Option_Select_Dialog(QWidget *parent)
     , ui(new Ui::Option_Select_Dialog)
 {
     ui->setupUi(this);
-    ui->scrollArea->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
-    ui->scrollArea->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
+    // The scroll bars take the thin look from the page sheet by role. The dialog is not one of
+    // the pages, and its check boxes must keep their own look, so each bar carries the sheet.
+    for (QScrollBar *bar : {ui->scrollArea->verticalScrollBar(), ui->scrollArea->horizontalScrollBar()}) {
+        Settings_Frame::Set_Page_Sheet(bar);
+        Settings_Frame::Take_Role(bar, "thin");
+    }
     Set_Rounded_Mask(this);
     // Escape, a close request and the cancel button all end in reject(): one signal per showing.
     connect(this, &QDialog::rejected, this, [this] { emit Option_Select_Complete(false); });

@@ -1,13 +1,12 @@
 #include "aprs/APRS_ENCODER_PAGE.h"
 
 #include "aprs/Aprs_Page_Frame.h"
-#include "widgets/Settings_Frame.h"
 #include "aprs/core/Aprs_Block_Codec.h"
 #include "aprs/core/Aprs_Data.h"
 #include "image/Standard_Tones.h"
 #include "ui_APRS_ENCODER_PAGE.h"
 #include "widgets/Cell_Delegates.h"
-#include "widgets/Table_Style.h"
+#include "widgets/Table_Helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -391,13 +390,11 @@ void APRS_ENCODER_PAGE::Init_Beacon_Channel_Table()
     Item_Changed_Link(true);
     Table->setAlternatingRowColors(false);
     QFont header_font(QStringLiteral("Segoe UI"), 12, QFont::Bold);
-    Table->verticalHeader()->setFont(header_font);  // before the sheet (see Style_Table_Widget)
-    Table->verticalHeader()->setStyleSheet(Table_Style::Header_Section_Style(10, 10, 0, 0, 8, 8, 0, 0));
+    Table->verticalHeader()->setFont(header_font);  // before the role (see Style_Table_Widget)
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->horizontalHeader()->setFont(header_font);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Table->horizontalHeader()->setStyleSheet(Table_Style::Name_List_Header_Style());
-    Settings_Frame::Apply_Scroll_Bar_Styles(Table);
+    Take_Table_Roles(Table, "wide-rows", "wide-columns", "slim");
 }
 
 void APRS_ENCODER_PAGE::Set_Beacon_Table_Headers()

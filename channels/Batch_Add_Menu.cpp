@@ -10,15 +10,15 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
-#include "widgets/Table_Helpers.h"
+#include "widgets/Settings_Frame.h"
 #include "widgets/Table_Style.h"
 
 int Batch_Add_Menu_Show_Count = 0;
 
 void Apply_Thin_Scroll_Bar_Sheets(QAbstractScrollArea *area)
 {
-    area->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
-    area->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
+    Settings_Frame::Take_Role(area->verticalScrollBar(), "thin");
+    Settings_Frame::Take_Role(area->horizontalScrollBar(), "thin");
 }
 
 bool Fit_Batch_Add_List(QListWidget *list, int maxHeight)
@@ -143,7 +143,6 @@ QMenu *Create_Batch_Add_Sub_Menu(QMenu *parent, QListWidget **listOut)
     list->setFocusPolicy(Qt::NoFocus);
     list->setMouseTracking(true);
     list->setStyleSheet(Table_Style::Context_Menu_List_Style());
-    Apply_Thin_Scroll_Bar_Sheets(list);
 
     QObject::connect(list, &QListWidget::itemEntered, list, [list](QListWidgetItem *item) {
         if (item && (item->flags() & Qt::ItemIsEnabled))
@@ -162,6 +161,8 @@ QMenu *Create_Batch_Add_Sub_Menu(QMenu *parent, QListWidget **listOut)
     auto *action = new QWidgetAction(submenu);
     action->setDefaultWidget(embed);
     submenu->addAction(action);
+    // Once the list hangs under the menu, so that the page sheet reaching the menu reaches it.
+    Apply_Thin_Scroll_Bar_Sheets(list);
     if (listOut)
         *listOut = list;
     return submenu;

@@ -31,5 +31,5 @@ QMenu *Create_Batch_Add_Sub_Menu(QMenu *parent, QListWidget **list);
 void Connect_Batch_Add_List_Click(QListWidget *list, QMenu *contextMenu, std::function<void(int)> add);
 // The text, HTML-escaped, bold in the palette's link colour.
 QString Html_Highlight_Span(const QString &text);
-// Both thin scroll-bar sheets on the area's scroll bars.
+// The area's scroll bars take the thin look from the page sheet by role.
 void Apply_Thin_Scroll_Bar_Sheets(QAbstractScrollArea *area);

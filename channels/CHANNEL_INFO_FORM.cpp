@@ -16,6 +16,7 @@
 #include "ui_CHANNEL_INFO_FORM.h"
 #include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
+#include "widgets/Table_Helpers.h"
 #include "channels/Scratch_Row.h"
 
 namespace C = Channel_Column;
@@ -54,23 +55,6 @@ const char *const Header_Sources[C::Count] = {
     QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "                     区域                     "),
     QT_TRANSLATE_NOOP("CHANNEL_INFO_FORM", "                 扫描列表                 "),
 };
-
-const char *const Header_Section_Style =
-    "QHeaderView::section { background-color: rgba(0, 0, 0, 70%); color: rgba(56, 245, 250, 255);"
-    " border: 1px solid white; border-radius: 4px; %1 }"
-    "QHeaderView::section:checked { background-color: rgba(0, 0, 0, 100%); color: rgba(255, 255, 255, 100%);"
-    " border: 2px solid white; border-radius: 6px; }";
-
-const char *const Scroll_Bar_Style =
-    "QScrollBar:vertical { border: none; width: 12px; background-color: transparent; margin: 0px; padding-top: 0px; }"
-    "QScrollBar::handle:vertical { border: none; border-radius: 4px; background-color: rgba(200, 200, 200, 255);"
-    " width: 8px; min-height: 60px; margin: 2px; }"
-    "QScrollBar:horizontal { border: none; height: 12px; background-color: transparent; margin: 0px; }"
-    "QScrollBar::handle:horizontal { border: none; border-radius: 4px; background-color: rgba(200, 200, 200, 255);"
-    " height: 8px; min-width: 60px; margin: 2px; }"
-    "QScrollBar::handle:hover, QScrollBar::handle:pressed { background-color: rgba(0, 0, 0, 255); }"
-    "QScrollBar::add-line, QScrollBar::sub-line { border: none; width: 0px; height: 0px; }"
-    "QScrollBar::add-page, QScrollBar::sub-page { background-color: transparent; }";
 
 const char *const Combo_Style =
     "QComboBox { border: none; background-color: rgb(223, 223, 223); color: black; }"
@@ -180,18 +164,14 @@ void CHANNEL_INFO_FORM::Init_Channel_Table(bool sizeToContents)
     QFont headerFont(QStringLiteral("Segoe UI"), 12);
     headerFont.setBold(true);
     QHeaderView *vertical = table->verticalHeader();
-    // The font before the sheet: under a styled parent the header's viewport takes its font
-    // from the header only when the sheet arrives.
+    // The fonts before the roles: under a styled parent the header's viewport takes its font
+    // from the header only when the header's rules arrive.
     vertical->setFont(headerFont);
-    vertical->setStyleSheet(QString::fromLatin1(Header_Section_Style).arg(QStringLiteral("padding-left: 8px;")));
     vertical->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView *horizontal = table->horizontalHeader();
     horizontal->setFont(headerFont);
     horizontal->setSectionResizeMode(sizeToContents ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
-    horizontal->setStyleSheet(
-        QString::fromLatin1(Header_Section_Style).arg(QStringLiteral("padding-left: 4px; padding-right: 4px;")));
-    table->verticalScrollBar()->setStyleSheet(QString::fromLatin1(Scroll_Bar_Style));
-    table->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(Scroll_Bar_Style));
+    Take_Table_Roles(table, "steady-rows", "steady-columns", "flat");
 
     Combo_Editor_Style = QString::fromLatin1(Combo_Style);
     Progress_Dialog_Style = QString::fromLatin1(Progress_Style);

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -20,7 +19,6 @@
 #include "widgets/Band_Check_Menu.h"
 #include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
-#include "widgets/Table_Style.h"
 
 using namespace Scan_Edge_Codec;
 
@@ -310,9 +308,7 @@ void SCAN_EDGE_SET_FORM::Style_Scan_Edge_Table(QTableWidget *table)
     QFont font(QStringLiteral("Segoe UI"), 12);
     font.setWeight(QFont::Bold);
     table->horizontalHeader()->setFont(font);
-    table->horizontalHeader()->setStyleSheet(Table_Style::Name_List_Header_Style());
-    table->verticalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Vertical(0, 0));
-    table->horizontalScrollBar()->setStyleSheet(Thin_Scroll_Bar_Style_Horizontal());
+    Take_Table_Roles(table, nullptr, "wide-columns");
     Style_Table_Widget(table);
     Fit_Table_Width(table);
 }

@@ -7,6 +7,8 @@
 #include "service/core/Firmware_Secrets.h"
 #include "service/core/Flash_Data_File.h"
 #include "widgets/Drop_Action.h"
+#include "widgets/Settings_Frame.h"
+#include "widgets/Table_Helpers.h"
 #include "widgets/User_Asker.h"
 
 #include "ui_Batch_Update_Dialog.h"
@@ -18,7 +20,6 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -40,31 +41,10 @@ QString Bar_Style(const char *text_colour, const QString &chunk)
         + chunk;
 }
 
-const QString Row_Header_Style = QStringLiteral(
-    "QHeaderView::section { background-color: rgb(0, 0, 0); color: rgb(56, 245, 250); padding-left: 6px; "
-    "border: none; border-right: 2px solid rgb(56, 245, 250); border-bottom: 2px solid qlineargradient(x1:0, y1:0, "
-    "x2:1, y2:0, stop:0 rgba(56, 245, 250, 0), stop:1 rgba(56, 245, 250, 255)); }");
-const QString Column_Header_Style = QStringLiteral(
-    "QHeaderView::section { background-color: rgb(0, 0, 0); color: rgb(56, 245, 250); padding-left: 4px; "
-    "padding-right: 4px; border: none; border-bottom: 2px solid rgb(56, 245, 250); border-right: 2px solid "
-    "qlineargradient(x1:0, y1:1, x2:0, y2:0, stop:0 rgba(56, 245, 250, 255), stop:1 rgba(56, 245, 250, 0)); }");
 const QString Table_Style = QStringLiteral(
     "QTableWidget { background-color: rgb(255, 255, 255); color: rgb(0, 0, 0); gridline-color: rgb(0, 0, 0); "
     "border: none; } QTableWidget::item:selected { background-color: rgba(56, 245, 250, 77); color: rgb(255, 255, "
     "255); } QTableCornerButton::section { background-color: rgb(0, 0, 0); border: none; }");
-QString Scroll_Bar_Style(bool vertical)
-{
-    const QString bar = vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal");
-    const QString size = vertical ? QStringLiteral("width: 12px; ") : QStringLiteral("height: 12px; ");
-    const QString handle = vertical ? QStringLiteral("min-height: 60px; width: 8px; ")
-                                    : QStringLiteral("min-width: 60px; height: 8px; ");
-    return QStringLiteral("QScrollBar:%1 { %2background: transparent; margin: 0px; } QScrollBar::handle:%1 { %3"
-                          "background: rgb(200, 200, 200); border-radius: 4px; margin: 2px; } "
-                          "QScrollBar::handle:%1:hover, QScrollBar::handle:%1:pressed { background: rgb(0, 0, 0); } "
-                          "QScrollBar::add-line:%1, QScrollBar::sub-line:%1 { width: 0px; height: 0px; } "
-                          "QScrollBar::add-page:%1, QScrollBar::sub-page:%1 { background: transparent; }")
-        .arg(bar, size, handle);
-}
 
 QFont Row_Font(bool bold) { return QFont(QStringLiteral("Segoe UI"), bold ? 12 : 10, bold ? QFont::Bold : QFont::Normal); }
 
@@ -745,14 +725,14 @@ void Batch_Update_Dialog::Batch_Update_MsgBox_Request_Slot(QString ComName, ucha
 void Batch_Update_Dialog::Init_Device_Table()
 {
     QTableWidget *table = ui->tableWidget;
-    table->verticalHeader()->setStyleSheet(Row_Header_Style);
+    // The headers and scroll bars take their sheets from the page sheet by role; the dialog is
+    // not one of the pages, so the table carries the page sheet itself.
+    table->setStyleSheet(Table_Style);
+    Settings_Frame::Set_Page_Sheet(table);
+    Take_Table_Roles(table, "edged-rows", "edged-columns", "plain");
     table->verticalHeader()->setFont(QFont(QStringLiteral("Segoe UI"), 12, QFont::Bold));
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStyleSheet(Column_Header_Style);
     table->horizontalHeader()->setFont(QFont(QStringLiteral("Segoe UI"), 12, QFont::Bold));
-    table->setStyleSheet(Table_Style);
-    table->verticalScrollBar()->setStyleSheet(Scroll_Bar_Style(true));
-    table->horizontalScrollBar()->setStyleSheet(Scroll_Bar_Style(false));
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->setColumnCount(6);

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QMenu>
-#include <QScrollBar>
 
 bool OPTION_MENU_FORM::Handling_Change = false;
 
@@ -36,8 +35,7 @@ OPTION_MENU_FORM::OPTION_MENU_FORM(QWidget *parent)
     ui->setupUi(this);
     ui->treeWidget->setStyleSheet(
         QStringLiteral("QTreeWidget { background-color: white; alternate-background-color: #F0F0FF; }"));
-    ui->treeWidget->verticalScrollBar()->setStyleSheet(Settings_Frame::Vertical_Scroll_Bar_Style(0, 0));
-    ui->treeWidget->horizontalScrollBar()->setStyleSheet(Settings_Frame::Horizontal_Scroll_Bar_Style());
+    Settings_Frame::Apply_Scroll_Bar_Styles(ui->treeWidget);
 
     Entries.resize(Radio_Menu::kEntry_Count);
     for (const Radio_Menu_Entry &entry : Radio_Menu::Entries()) {

@@ -136,8 +136,8 @@ void TWO_TONE_FORM::Setup_Two_Tone_Table_Views()
         const char *Row_Role, *Column_Role;
     };
     const View views[] = {
-        {ui->tableWidget, "two-tone-rows", "table-columns"},
-        {ui->tableWidget_2, "two-tone-decode-rows", "two-tone-decode-columns"},
+        {ui->tableWidget, "indented-rows", "table-columns"},
+        {ui->tableWidget_2, "snug-rows", "snug-columns"},
     };
     for (const View &v : views) {
         QTableWidget *table = v.Table;

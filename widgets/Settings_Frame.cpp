@@ -105,8 +105,8 @@ void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area)
 {
     if (!area)
         return;
-    area->verticalScrollBar()->setStyleSheet(Vertical_Scroll_Bar_Style(0, 0));
-    area->horizontalScrollBar()->setStyleSheet(Horizontal_Scroll_Bar_Style());
+    Take_Role(area->verticalScrollBar(), "slim");
+    Take_Role(area->horizontalScrollBar(), "slim");
 }
 
 namespace
@@ -162,17 +162,26 @@ QString Page_Sheet()
         s += QStringLiteral("QFrame[frameRole=\"black-line\"] { color: rgb(0, 0, 0); }");
         s += QStringLiteral("[frameRole=\"blank\"], [frameRole=\"blank\"] * { background: transparent; }");
         s += QStringLiteral("QLabel[frameRole=\"note\"] { color: rgb(200, 30, 30); background: transparent; }");
-        // Table headers (member, name and two-tone tables), and the thin scroll bars.
+        // Table headers, and the scroll bars.
         const QString header = QStringLiteral("QHeaderView");
         s += Role_Part_Rule(Table_Style::Header_Section_Style(4, 4, 0, 0, 8, 8, 4, 4), header, "table-columns");
         s += Role_Part_Rule(Table_Style::Row_Header_Style(), header, "table-rows");
-        s += Role_Part_Rule(Table_Style::Name_List_Header_Style(), header, "name-columns");
-        s += Role_Part_Rule(Table_Style::Header_Section_Style(10, 0, 0, 0, 9, 0, 0, 0), header, "two-tone-rows");
-        s += Role_Part_Rule(Table_Style::Header_Section_Style(6, 6, 0, 0, 6, 6, 0, 0), header, "two-tone-decode-rows");
-        s += Role_Part_Rule(Table_Style::Header_Section_Style(4, 4, 0, 0, 4, 0, 0, 0), header,
-                            "two-tone-decode-columns");
-        s += Role_Part_Rule(Thin_Scroll_Bar_Style_Vertical(0, 0) + Thin_Scroll_Bar_Style_Horizontal(),
-                            QStringLiteral("QScrollBar"), "thin");
+        s += Role_Part_Rule(Table_Style::Name_List_Header_Style(), header, "wide-columns");
+        s += Role_Part_Rule(Table_Style::Header_Section_Style(10, 10, 0, 0, 8, 8, 0, 0), header, "wide-rows");
+        s += Role_Part_Rule(Table_Style::Header_Section_Style(10, 0, 0, 0, 9, 0, 0, 0), header, "indented-rows");
+        s += Role_Part_Rule(Table_Style::Header_Section_Style(6, 6, 0, 0, 6, 6, 0, 0), header, "snug-rows");
+        s += Role_Part_Rule(Table_Style::Header_Section_Style(4, 4, 0, 0, 4, 0, 0, 0), header, "snug-columns");
+        s += Role_Part_Rule(Table_Style::Steady_Header_Style(QStringLiteral("padding-left: 8px;")), header,
+                            "steady-rows");
+        s += Role_Part_Rule(Table_Style::Steady_Header_Style(QStringLiteral("padding-left: 4px; padding-right: 4px;")),
+                            header, "steady-columns");
+        s += Role_Part_Rule(Table_Style::Edged_Row_Header_Style(), header, "edged-rows");
+        s += Role_Part_Rule(Table_Style::Edged_Column_Header_Style(), header, "edged-columns");
+        const QString bar = QStringLiteral("QScrollBar");
+        s += Role_Part_Rule(Thin_Scroll_Bar_Style_Vertical(0, 0) + Thin_Scroll_Bar_Style_Horizontal(), bar, "thin");
+        s += Role_Part_Rule(Vertical_Scroll_Bar_Style(0, 0) + Horizontal_Scroll_Bar_Style(), bar, "slim");
+        s += Role_Part_Rule(Flat_Scroll_Bar_Style(), bar, "flat");
+        s += Role_Part_Rule(Plain_Scroll_Bar_Style(true) + Plain_Scroll_Bar_Style(false), bar, "plain");
         // Cell selectors: frameless combo boxes without a drop-down button, drawn in table cells.
         s += QStringLiteral(
                  "QComboBox{border:none;outline:none;margin:0;padding:2px 4px;background-color:#ffffff;color:#000000;}"

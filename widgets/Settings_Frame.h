@@ -32,7 +32,8 @@ QString Disabled_Editor_Style();
 QString Vertical_Scroll_Bar_Style(int top_padding = 0, int top_margin = 0);
 QString Horizontal_Scroll_Bar_Style();
 
-// Gives both scroll bars of the area the frame's sheets (vertical with top padding/margin 0).
+// Both scroll bars of the area take the frame's sheets (vertical with top padding/margin 0)
+// from the page sheet by the role "slim".
 void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area);
 
 // The sheets above as one sheet whose rules pick widgets by their "frameRole" property, set
@@ -42,10 +43,16 @@ void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area);
 // and "framed" (combo boxes without and with the style's frame), "edit", "field" and "preset"
 // (editors, the last two turning grey when off), "list-edit", "code" and "readout" (list
 // entries, list codes, read-only values), "line", "white-line", "black-line", "blank",
-// "table-columns" and "table-rows" (the member tables' headers, and the row numbers of the other
-// tables), "name-columns" (the name tables' column titles), "two-tone-rows",
-// "two-tone-decode-rows" and "two-tone-decode-columns" (the headers of the two-tone tables),
-// "thin" (thin scroll bars), "cell" (combo boxes drawn in table cells).
+// table headers of dark rounded sections with cyan text, told apart by their padding:
+// "table-columns" (4 px each side, 8 px and 4 px above and below when checked), "table-rows"
+// (8 px left), "wide-columns" (10 px each side), "wide-rows" (10 px each side, 8 px when
+// checked), "indented-rows" (10 px left, 9 px when checked), "snug-rows" (6 px each side),
+// "snug-columns" (4 px each side, 4 px left only when checked), "steady-rows" and
+// "steady-columns" (8 px left, and 4 px each side, kept when checked); "edged-rows" and
+// "edged-columns" (black sections with cyan edges, one of them fading in); scroll bars 12 px
+// across with a grey 8 px handle, black under the mouse, each role the sheet of its own set of
+// bars: "thin" (Table_Helpers), "slim" (this frame's), "flat" and "plain" (Table_Helpers);
+// "cell" (combo boxes drawn in table cells).
 QString Page_Sheet();
 void Set_Role(QWidget *widget, const char *role);
 // Makes sure the page sheet reaches the widget: nothing when an ancestor carries it already,

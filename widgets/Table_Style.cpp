@@ -25,6 +25,31 @@ QString Row_Header_Style() { return Header_Section_Style(8, 0, 0, 0, 8, 0, 0, 0)
 
 QString Name_List_Header_Style() { return Header_Section_Style(10, 10, 0, 0, 10, 10, 0, 0); }
 
+QString Steady_Header_Style(const QString &padding)
+{
+    return QStringLiteral("QHeaderView::section { background-color: rgba(0, 0, 0, 70%); color: rgba(56, 245, 250, 255);"
+                          " border: 1px solid white; border-radius: 4px; %1 }"
+                          "QHeaderView::section:checked { background-color: rgba(0, 0, 0, 100%);"
+                          " color: rgba(255, 255, 255, 100%); border: 2px solid white; border-radius: 6px; }")
+        .arg(padding);
+}
+
+QString Edged_Row_Header_Style()
+{
+    return QStringLiteral(
+        "QHeaderView::section { background-color: rgb(0, 0, 0); color: rgb(56, 245, 250); padding-left: 6px; "
+        "border: none; border-right: 2px solid rgb(56, 245, 250); border-bottom: 2px solid qlineargradient(x1:0, y1:0, "
+        "x2:1, y2:0, stop:0 rgba(56, 245, 250, 0), stop:1 rgba(56, 245, 250, 255)); }");
+}
+
+QString Edged_Column_Header_Style()
+{
+    return QStringLiteral(
+        "QHeaderView::section { background-color: rgb(0, 0, 0); color: rgb(56, 245, 250); padding-left: 4px; "
+        "padding-right: 4px; border: none; border-bottom: 2px solid rgb(56, 245, 250); border-right: 2px solid "
+        "qlineargradient(x1:0, y1:1, x2:0, y2:0, stop:0 rgba(56, 245, 250, 255), stop:1 rgba(56, 245, 250, 0)); }");
+}
+
 namespace
 {
 const char Item_Padding[] = "padding: 8px 16px;";

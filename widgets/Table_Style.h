@@ -13,6 +13,13 @@ QString Header_Section_Style(int left, int right, int top, int bottom, int check
                              int checked_top, int checked_bottom);
 QString Row_Header_Style();        // row numbers: 8 px left padding
 QString Name_List_Header_Style();  // column titles of the name, edge and encoder tables: 10 px each side
+// The same dark sections whose checked state keeps the plain padding, given as sheet text
+// ("padding-left: 8px;"): the channel tables' headers.
+QString Steady_Header_Style(const QString &padding);
+// Black sections with cyan text and cyan edges, the rows' bottom edges and the columns' right
+// edges fading in: the batch updater's device table.
+QString Edged_Row_Header_Style();
+QString Edged_Column_Header_Style();
 
 // The right-button menu of the channel and member tables.
 QString Context_Menu_Style();

@@ -1,5 +1,6 @@
 // Shell pieces that need no main window: message filter, list names, port order, file names,
-// the page stack, the table helpers and the option-selection dialog.
+// the page stack, the table helpers, the header and scroll-bar roles and the option-selection
+// dialog.
 
 #include "app/ABOUT_SOFTWARE_DIALOG.h"
 #include "app/CurrentOnlyStackedWidget.h"
@@ -8,10 +9,13 @@
 #include "app/core/Shell_Text.h"
 #include "image/Sys_Config.h"
 #include "tests/common/Test_Run_Folder.h"
+#include "widgets/Settings_Frame.h"
 #include "widgets/Table_Helpers.h"
+#include "widgets/Table_Style.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -64,6 +68,8 @@ private slots:
     void fit_table_width();
     void name_list_column_widths();
     void row_labels();
+    void roles_draw_as_own_sheets_data();
+    void roles_draw_as_own_sheets();
     void option_dialog_reports_change();
     void option_dialog_cancel_and_escape();
     void about_dialog();
@@ -187,6 +193,88 @@ void Tst_Shell_Parts::row_labels()
     QCOMPARE(table.verticalHeaderItem(0)->text(), QString("0"));
     QCOMPARE(table.verticalHeaderItem(31)->text(), QString("31"));
     QVERIFY(!table.verticalHeader()->isHidden());
+}
+
+void Tst_Shell_Parts::roles_draw_as_own_sheets_data()
+{
+    QTest::addColumn<QByteArray>("role");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("header");
+    using namespace Table_Style;
+    const struct
+    {
+        const char *Role;
+        QString Sheet;
+        bool Header;
+    } cases[] = {
+        {"table-columns", Header_Section_Style(4, 4, 0, 0, 8, 8, 4, 4), true},
+        {"table-rows", Row_Header_Style(), true},
+        {"wide-columns", Name_List_Header_Style(), true},
+        {"wide-rows", Header_Section_Style(10, 10, 0, 0, 8, 8, 0, 0), true},
+        {"indented-rows", Header_Section_Style(10, 0, 0, 0, 9, 0, 0, 0), true},
+        {"snug-rows", Header_Section_Style(6, 6, 0, 0, 6, 6, 0, 0), true},
+        {"snug-columns", Header_Section_Style(4, 4, 0, 0, 4, 0, 0, 0), true},
+        {"steady-rows", Steady_Header_Style("padding-left: 8px;"), true},
+        {"steady-columns", Steady_Header_Style("padding-left: 4px; padding-right: 4px;"), true},
+        {"edged-rows", Edged_Row_Header_Style(), true},
+        {"edged-columns", Edged_Column_Header_Style(), true},
+        {"thin", Thin_Scroll_Bar_Style_Vertical(0, 0) + Thin_Scroll_Bar_Style_Horizontal(), false},
+        {"slim", Settings_Frame::Vertical_Scroll_Bar_Style(0, 0) + Settings_Frame::Horizontal_Scroll_Bar_Style(), false},
+        {"flat", Flat_Scroll_Bar_Style(), false},
+        {"plain", Plain_Scroll_Bar_Style(true) + Plain_Scroll_Bar_Style(false), false},
+    };
+    for (const auto &c : cases)
+        QTest::newRow(c.Role) << QByteArray(c.Role) << c.Sheet << c.Header;
+}
+
+// A header or scroll bar taking its role from the page sheet is drawn, and measured, exactly as
+// it was when it carried its sheet itself (both under the page sheet, as in the main window).
+void Tst_Shell_Parts::roles_draw_as_own_sheets()
+{
+    QFETCH(QByteArray, role);
+    QFETCH(QString, sheet);
+    QFETCH(bool, header);
+    QList<QImage> drawn[2];
+    for (int by_role = 0; by_role < 2; ++by_role) {
+        QWidget host;
+        Settings_Frame::Set_Page_Sheet(&host);
+        QList<QWidget *> parts;
+        if (header) {
+            auto *table = new QTableWidget(3, 3, &host);
+            table->setHorizontalHeaderLabels({"A", "BB", "CCC"});
+            table->resize(300, 200);
+            table->selectRow(1);  // a checked row section, and every column section checked
+            for (QHeaderView *h : {table->horizontalHeader(), table->verticalHeader()}) {
+                h->setFont(QFont(QStringLiteral("Segoe UI"), 12, QFont::Bold));
+                h->setSectionResizeMode(QHeaderView::ResizeToContents);
+                parts << h;
+            }
+        } else {
+            for (Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+                auto *bar = new QScrollBar(orientation, &host);
+                bar->setRange(0, 100);
+                bar->setPageStep(20);
+                bar->setValue(30);
+                parts << bar;
+            }
+        }
+        for (QWidget *part : parts) {
+            if (by_role)
+                Settings_Frame::Take_Role(part, role.constData());
+            else
+                part->setStyleSheet(sheet);
+        }
+        for (QWidget *part : parts) {
+            auto *bar = qobject_cast<QScrollBar *>(part);
+            if (bar)
+                bar->resize(bar->orientation() == Qt::Vertical ? QSize(bar->sizeHint().width(), 150)
+                                                               : QSize(150, bar->sizeHint().height()));
+            drawn[by_role] << part->grab().toImage();
+        }
+    }
+    QCOMPARE(drawn[1].size(), drawn[0].size());
+    for (int i = 0; i < drawn[0].size(); ++i)
+        QCOMPARE(drawn[1].at(i), drawn[0].at(i));
 }
 
 void Tst_Shell_Parts::option_dialog_reports_change()

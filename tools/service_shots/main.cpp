@@ -6,25 +6,32 @@
 // firmware_not_regular, data_not_regular: the boxes of a named pipe chosen as firmware and as
 // flash data (where named pipes exist);
 // picture_idle: the picture editor with a picture and no cable port;
-// picture_failed: the box of a picture write whose cable went away.
+// picture_failed: the box of a picture write whose cable went away;
+// option_dialog: the option dialog;
+// batch_add: the memory-channel table's right-button menu with its "add to zone" list open.
 // The system's port list is replaced by two ports of other devices.
 
 #include "app/MainWindow.h"
+#include "app/Page_Host.h"
 #include "app/Program_Setup.h"
 #include "image/Sys_Config.h"
 #include "link/core/Serial_Port_Source.h"
 #include "service/Batch_Update_Dialog.h"
 #include "service/Boot_Picture_Set_Dialog.h"
 #include "tools/common/Tool_Run_Folder.h"
+#include "ui_MainWindow.h"
 #include "widgets/User_Asker.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -173,6 +180,31 @@ int main(int argc, char **argv)
             ports.Cable = false;
             asker.Box_Name = QStringLiteral("picture_failed");
             QMetaObject::invokeMethod(&dialog, "on_pushButton_clicked");
+        }
+        if (QWidget *dialog = window.Ensure_Page(Page_Id::Option_Select)) {
+            dialog->show();
+            Shoot(QStringLiteral("option_dialog"));
+            dialog->hide();
+        }
+        window.Ensure_Memory_Channel_Page();
+        if (QWidget *page = window.Page(Page_Id::Memory_Channel)) {
+            window.Form()->stackedWidget->setCurrentWidget(page);
+            auto *table = page->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+            table->item(0, 0)->setText(QStringLiteral("145.000000"));  // a channel to add
+            table->selectRow(0);
+            QCursor::setPos(table->viewport()->mapToGlobal(QPoint(60, 40)));
+            QMetaObject::invokeMethod(page, "on_tableWidget_customContextMenuRequested", Q_ARG(QPoint, QPoint()));
+            Settle(300);
+            if (QMenu *menu = table->findChild<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+                for (QAction *entry : menu->actions())
+                    if (entry->menu() && entry->isVisible()) {
+                        menu->setActiveAction(entry);
+                        entry->menu()->popup(menu->mapToGlobal(menu->actionGeometry(entry).topRight()));
+                        break;
+                    }
+                Shoot(QStringLiteral("batch_add"));
+                menu->close();
+            }
         }
     }
     Serial_Port_Source::Install(nullptr);
