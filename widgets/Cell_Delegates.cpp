@@ -418,26 +418,7 @@ Changed_Run Find_Changed_Run(const QString &before, const QString &now, int pos)
     return run;
 }
 
-int Utf8_Width(char32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; }
-
 int Utf8_Bytes(const QString &text) { return int(text.toUtf8().size()); }
-
-// How many UTF-16 units from the start of text go on top of what is there already (units and
-// bytes) without passing the limits (a unit limit of 0: none), at whole characters.
-int Units_That_Fit(const QString &text, int units, int bytes, int max_units, int max_bytes)
-{
-    qsizetype taken = 0;
-    while (taken < text.size()) {
-        const QChar c = text.at(taken);
-        const bool pair = c.isHighSurrogate() && taken + 1 < text.size() && text.at(taken + 1).isLowSurrogate();
-        units += pair ? 2 : 1;
-        bytes += Utf8_Width(pair ? QChar::surrogateToUcs4(c, text.at(taken + 1)) : char32_t(c.unicode()));
-        if ((max_units > 0 && units > max_units) || bytes > max_bytes)
-            break;
-        taken += pair ? 2 : 1;
-    }
-    return int(taken);
-}
 }  // namespace
 
 QString Utf8ByteLimitValidator::Shape_Run(const QString &head, QString run, const QString &tail, int &run_pos) const
@@ -445,9 +426,11 @@ QString Utf8ByteLimitValidator::Shape_Run(const QString &head, QString run, cons
     Drop_Unwanted_Units(run, run_pos);
     if (Case == Letters::Upper_Case)
         run = run.toUpper();
-    const int fits = Units_That_Fit(run, int(head.size() + tail.size()), Utf8_Bytes(head) + Utf8_Bytes(tail), Units, Limit);
-    run.truncate(fits);
-    run_pos = std::min(run_pos, fits);
+    // What fits of its start: the bytes left, then the units left, at whole characters.
+    run = Block_View::Utf8_Cut_Text(run, std::max(0, Limit - Utf8_Bytes(head) - Utf8_Bytes(tail)));
+    if (Units > 0)
+        run = Cut_Name_Units(run, std::max(0, Units - int(head.size() + tail.size())));
+    run_pos = std::min(run_pos, int(run.size()));
     return run;
 }
 
