@@ -45,8 +45,10 @@ const QLatin1String kRule_Input_Name("text-rule-input");
 // takes it, so that the edit records it as one ordinary change with its own undo step. An edit
 // forgets its whole undo history when its validator rewrites a text; here the rule's shaping
 // (control characters dropped, capitals, cut to what fits) is done on the way in, and the
-// validator finds nothing left to rewrite. Input of which nothing fits is refused without a
-// change: no undo step, no textEdited.
+// validator finds nothing left to rewrite. Input the rule takes as it is goes to the edit
+// untouched, so the edit handles it exactly as it would without a rule. Input of which nothing
+// fits is refused without a change: no character the edit holds is removed, its selection
+// stays, and there is no undo step and no textEdited.
 class Text_Rule_Input : public QObject
 {
 public:
@@ -67,6 +69,9 @@ public:
             return Key(static_cast<QKeyEvent *>(event));
         case QEvent::InputMethod:
             return Commit(static_cast<QInputMethodEvent *>(event));
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            return Drag_Over(static_cast<QDragMoveEvent *>(event));
         case QEvent::Drop:
             return Drop(static_cast<QDropEvent *>(event));
         case QEvent::ContextMenu:
@@ -95,12 +100,13 @@ private:
             || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
     }
 
-    // What of text the field takes in place of the selection, or at the cursor.
-    QString Shaped_At_Cursor(const QString &text) const
+    // What of text the field takes at the cursor, in place of the selection unless the input
+    // drops the selection first.
+    QString Shaped_At_Cursor(const QString &text, bool over_selection = true) const
     {
         const QString all = Edit->text();
         int from = Edit->cursorPosition(), to = from;
-        if (Edit->hasSelectedText()) {
+        if (over_selection && Edit->hasSelectedText()) {
             from = Edit->selectionStart();
             to = Edit->selectionEnd();
         }
@@ -117,8 +123,12 @@ private:
 
     bool Key(QKeyEvent *key)
     {
-        if (key->matches(QKeySequence::Paste)) {
-            Paste(QClipboard::Clipboard);
+        // Ctrl+Shift+Insert pastes the selection clipboard or the clipboard, as the desktop's
+        // keyboard scheme has it; the edit pastes it itself, and the rule checks the result.
+        if (key->matches(QKeySequence::Paste)
+            && !(key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
+            if (!Paste(QClipboard::Clipboard, true))
+                return false;
             key->accept();
             return true;
         }
@@ -138,6 +148,8 @@ private:
 
     // The edit removes the selection, then what the event replaces around the cursor, and puts
     // the commit string there; the preedit and the cursor the event sets go through unchanged.
+    // When nothing of the commit fits, the edit gets the preedit alone: no commit, nothing
+    // replaced, and no cursor or selection set for a text that did not come.
     bool Commit(QInputMethodEvent *input)
     {
         const QString commit = input->commitString();
@@ -155,24 +167,45 @@ private:
         const QString shaped = Rule->Shape_Insertion(all.left(at), commit, all.mid(at + replaced));
         if (shaped == commit)
             return false;
-        QInputMethodEvent copy(input->preeditString(), input->attributes());
-        copy.setCommitString(shaped, input->replacementStart(), input->replacementLength());
+        QList<QInputMethodEvent::Attribute> attributes = input->attributes();
+        if (shaped.isEmpty())
+            attributes.removeIf([](const QInputMethodEvent::Attribute &a) { return a.type == QInputMethodEvent::Selection; });
+        QInputMethodEvent copy(input->preeditString(), attributes);
+        if (!shaped.isEmpty())
+            copy.setCommitString(shaped, input->replacementStart(), input->replacementLength());
         Forward(&copy);
         input->setAccepted(copy.isAccepted());
         return true;
     }
 
-    // A drop goes in at the place under the pointer; the edit drops any selection first.
+    // What of a dragged text the field takes at the place under the pointer: a drop goes in
+    // there, the edit dropping any selection first.
+    QString Shaped_At_Pointer(const QDropEvent *drop, const QString &text) const
+    {
+        const QString all = Edit->text();
+        const int at = std::clamp(Edit->cursorPositionAt(drop->position().toPoint()), 0, int(all.size()));
+        Rule->Note_Text_Before(all);
+        return Rule->Shape_Insertion(all.left(at), text, all.mid(at));
+    }
+
+    // A drag of which nothing fits is refused as it comes over the edit, which then neither
+    // moves its cursor nor drops its selection to show where the text would go.
+    bool Drag_Over(QDragMoveEvent *drag)
+    {
+        const QMimeData *data = drag->mimeData();
+        if (!data || !data->hasText() || data->text().isEmpty() || !Shaped_At_Pointer(drag, data->text()).isEmpty())
+            return false;
+        drag->ignore();
+        return true;
+    }
+
     bool Drop(QDropEvent *drop)
     {
         const QMimeData *data = drop->mimeData();
         if (!data || !data->hasText())
             return false;
         const QString text = data->text();
-        const QString all = Edit->text();
-        const int at = std::clamp(Edit->cursorPositionAt(drop->position().toPoint()), 0, int(all.size()));
-        Rule->Note_Text_Before(all);
-        const QString shaped = Rule->Shape_Insertion(all.left(at), text, all.mid(at));
+        const QString shaped = Shaped_At_Pointer(drop, text);
         if (shaped == text)
             return false;
         if (shaped.isEmpty()) {
@@ -203,7 +236,10 @@ private:
             return false;
         }
         QObject::disconnect(paste, nullptr, Edit, nullptr);
-        connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        connect(paste, &QAction::triggered, this, [this] {
+            if (!Paste(QClipboard::Clipboard, true))
+                Edit->paste();
+        });
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
         event->accept();
@@ -223,42 +259,51 @@ private:
         return nullptr;
     }
 
-    // Where the system has a selection clipboard, a middle click pastes it.
+    // Where the system has a selection clipboard, a middle-button release pastes it at the
+    // cursor, wherever the button is released; the edit drops its selection first.
     bool Middle_Button_Paste(QMouseEvent *mouse)
     {
         if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()
-            || !Edit->rect().contains(mouse->position().toPoint()))
+            || !Paste(QClipboard::Selection, false))
             return false;
-        Edit->deselect();
-        Paste(QClipboard::Selection);
         mouse->accept();
         return true;
     }
 
-    void Paste(QClipboard::Mode mode)
+    // Pastes the clipboard's text as the rule shapes it, over the selection or at the cursor
+    // with the selection dropped. False when the rule takes the text as it is: the edit then
+    // pastes it itself, as it would without a rule.
+    bool Paste(QClipboard::Mode mode, bool over_selection)
     {
         if (!Rule || Edit->isReadOnly())
-            return;
-        const QString shaped = Shaped_At_Cursor(QGuiApplication::clipboard()->text(mode));
+            return false;
+        const QString text = QGuiApplication::clipboard()->text(mode);
+        const QString shaped = Shaped_At_Cursor(text, over_selection);
+        if (shaped == text)
+            return false;
         if (shaped.isEmpty())
-            return;  // nothing of it fits: the text stays as it is, and so does its undo history
+            return true;  // nothing of it fits: the text, its selection and its undo history stay
+        if (!over_selection)
+            Edit->deselect();
         Start_Undo_Step();
         Edit->insert(shaped);
         Start_Undo_Step();
+        return true;
     }
 
     // A paste is an undo step of its own, apart from typing before and after it, as the edit's
-    // own paste makes it. The edit starts a new step when its cursor moves: the cursor goes
-    // away and back, or the selection is made again.
+    // own paste makes it. The edit starts a new step when it removes a selection (which the
+    // insert does first), when its cursor moves (away and back here), and when it is cleared
+    // (an empty text here, so nothing is removed).
     void Start_Undo_Step()
     {
-        if (Edit->hasSelectedText()) {
-            Edit->setSelection(Edit->selectionStart(), Edit->selectionLength());
+        if (Edit->hasSelectedText())
+            return;
+        if (Edit->text().isEmpty()) {
+            Edit->clear();
             return;
         }
         const int at = Edit->cursorPosition();
-        if (Edit->text().isEmpty())
-            return;
         Edit->setCursorPosition(at > 0 ? at - 1 : at + 1);
         Edit->setCursorPosition(at);
     }
@@ -426,8 +471,10 @@ QString Utf8ByteLimitValidator::Shape_Run(const QString &head, QString run, cons
     Drop_Unwanted_Units(run, run_pos);
     if (Case == Letters::Upper_Case)
         run = run.toUpper();
-    // What fits of its start: the bytes left, then the units left, at whole characters.
-    run = Block_View::Utf8_Cut_Text(run, std::max(0, Limit - Utf8_Bytes(head) - Utf8_Bytes(tail)));
+    // What fits of its start: the bytes left, then the units left, at whole characters. What
+    // comes in never holds more than the field's bytes on its own.
+    const int bytes_left = std::min(Limit, Byte_Room() - Utf8_Bytes(head) - Utf8_Bytes(tail));
+    run = Block_View::Utf8_Cut_Text(run, std::max(0, bytes_left));
     if (Units > 0)
         run = Cut_Name_Units(run, std::max(0, Units - int(head.size() + tail.size())));
     run_pos = std::min(run_pos, int(run.size()));
@@ -468,7 +515,12 @@ QValidator::State Utf8ByteLimitValidator::validate(QString &text, int &pos) cons
         if (state == Invalid)
             return Invalid;
     }
-    return Utf8_Bytes(text) > Limit ? Invalid : state;
+    return Utf8_Bytes(text) > Byte_Room() ? Invalid : state;
+}
+
+int Utf8ByteLimitValidator::Byte_Room() const
+{
+    return std::max(Limit, Utf8_Bytes(Before));
 }
 
 void Utf8ByteLimitValidator::fixup(QString &text) const
@@ -512,6 +564,8 @@ void Utf8ByteLimitNameDelegate::setModelData(QWidget *editor, QAbstractItemModel
     if (!edit)
         return;
     QString text = edit->text();
+    if (text == index.data(Qt::EditRole).toString())
+        return;  // not edited: the cell, and the bytes stored for it, stay as they are
     if (Limit > 0)
         Truncate_To_Utf8_Bytes(text, Limit);
     model->setData(index, text, Qt::EditRole);

@@ -37,8 +37,9 @@ class Utf8ByteLimitValidator;
 // length over: control characters go first, then the length and the bytes count what is left.
 // Typed keys, pastes (keys, the context menu, the middle button), drops and input-method
 // commits are shaped by the rule before the edit takes them, so each is one ordinary undo
-// step; a key of which nothing fits changes nothing and emits nothing. The rule stays the
-// edit's validator for text set by code. A rule put on an edit that has one already takes over
+// step; input the rule takes as it is reaches the edit untouched, and the edit behaves as
+// without a rule. Input of which nothing fits changes nothing (text, selection, undo history)
+// and emits nothing. The rule stays the edit's validator for text set by code. A rule put on an edit that has one already takes over
 // the first one's length. A null edit or rule is refused.
 void Set_Text_Rule(QLineEdit *edit, Utf8ByteLimitValidator *rule);
 // The most UTF-16 units the field takes: its rule's length, else the edit's maximum length.
@@ -75,8 +76,9 @@ private:
 //    UTF-8 bytes is kept from its start, at whole characters; the text around it stays;
 //  - text the field's character pattern refuses is refused, a text it may still become is
 //    Intermediate;
-//  - a text whose UTF-8 form is still longer than the field's bytes (one set past the rule) is
-//    refused, so the edit never takes more than the radio keeps.
+//  - a text is refused when its UTF-8 form is longer than the field's bytes, so the edit never
+//    takes more than the radio keeps; but a text set past the rule longer than that may still
+//    shrink (Backspace, Delete, cut, a shorter replacement of a selection), and may not grow.
 class Utf8ByteLimitValidator : public QValidator
 {
 public:
@@ -102,6 +104,9 @@ public:
 
 private:
     QString Shape_Run(const QString &head, QString run, const QString &tail, int &run_pos) const;
+    // The most UTF-8 bytes the text may have: the field's, or the text's before the change
+    // where that is more.
+    int Byte_Room() const;
 
     QString Before;
     int Limit;
@@ -110,6 +115,8 @@ private:
     QRegularExpressionValidator *Characters = nullptr;  // none: every character
 };
 
+// The name cell: shows the name as it is, and stores an edited name cut to the bytes at whole
+// characters; a name the editor gives back unchanged leaves the cell alone.
 class Utf8ByteLimitNameDelegate : public QStyledItemDelegate
 {
 public:

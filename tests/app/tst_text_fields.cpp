@@ -23,7 +23,7 @@
 
 namespace
 {
-enum class Input { Type, Paste, Menu_Paste, Drop, Commit };
+enum class Input { Type, Paste, Menu_Paste, Drop, Commit, Replacing_Commit };
 
 QString Times(const QString &text, int count) { return text.repeated(count); }
 const QString kEmoji = QString::fromUtf16(u"\U0001F600");  // four bytes of UTF-8, two UTF-16 units
@@ -44,7 +44,8 @@ QWidget *Find(QWidget *page, const QString &path)
 // Typing sends one key press a character (a character of two UTF-16 units in one press, as an
 // input method gives it); a paste puts the whole text on the clipboard and presses Ctrl+V; the
 // context menu's Paste, a drop at the end of the text and an input method's commit bring it
-// whole the other ways a user can.
+// whole the other ways a user can; a replacing commit puts it in place of the character before
+// the cursor, as accent keys and reconversion do.
 void Put(QLineEdit *edit, Input how, const QString &text)
 {
     edit->setFocus();
@@ -79,9 +80,13 @@ void Put(QLineEdit *edit, Input how, const QString &text)
         QCoreApplication::sendEvent(edit, &drop);
         return;
     }
-    case Input::Commit: {
+    case Input::Commit:
+    case Input::Replacing_Commit: {
         QInputMethodEvent commit;
-        commit.setCommitString(text);
+        if (how == Input::Commit)
+            commit.setCommitString(text);
+        else
+            commit.setCommitString(text, -1, 1);
         QCoreApplication::sendEvent(edit, &commit);
         return;
     }
@@ -120,6 +125,11 @@ private slots:
     void aPasteKeepsWhatFits();
     void inputMethodCommitsKeepEveryEarlierCharacter();
     void aPasteIsAnUndoStepOfItsOwn();
+    void inputOfWhichNothingFitsChangesNothing_data();
+    void inputOfWhichNothingFitsChangesNothing();
+    void inputThatFitsIsTakenAsByAPlainEdit_data();
+    void inputThatFitsIsTakenAsByAPlainEdit();
+    void aMiddleClickPastesThroughTheRule();
 
 private:
     // One window for the tests below, which only type into its fields; a name cell's editor is
@@ -444,6 +454,161 @@ void Tst_Text_Fields::aPasteIsAnUndoStepOfItsOwn()
         QTest::keyClick(callsign, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(callsign->text(), QLatin1String(undone));
     }
+
+    // Into a field just emptied, too: the paste goes first, then the removal.
+    callsign->setText(QStringLiteral("N0CALL"));
+    QTest::keyClick(callsign, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(callsign, Qt::Key_Delete);
+    Put(callsign, Input::Paste, QStringLiteral("a\tb"));
+    QCOMPARE(callsign->text(), QStringLiteral("AB"));
+    for (const char *undone : {"", "N0CALL"}) {
+        QTest::keyClick(callsign, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(callsign->text(), QLatin1String(undone));
+    }
+}
+
+// The APRS comment (64 bytes) full, its last character selected or under the cursor: input of
+// which nothing fits leaves the text, its selection and its undo history as they were, and is
+// not reported as an edit, whichever way it comes; input of which something fits replaces what
+// it should, as one undo step.
+void Tst_Text_Fields::inputOfWhichNothingFitsChangesNothing_data()
+{
+    QTest::addColumn<bool>("selected");  // the last character selected, else the cursor at the end
+    QTest::addColumn<int>("how");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("tail");  // what stands in place of the final "e"
+    const QString e_acute = QString::fromUtf16(u"\u00E9");
+    const auto row = [](const char *name, bool selected, Input how, const QString &input, const QString &tail) {
+        QTest::newRow(name) << selected << int(how) << input << tail;
+    };
+    row("commit replacing the e with an e acute", false, Input::Replacing_Commit, e_acute, "e");
+    row("commit replacing the e with an E", false, Input::Replacing_Commit, "E", "E");
+    row("commit replacing the e, only part fits", false, Input::Replacing_Commit, "E" + e_acute, "E");
+    row("commit over the selected e", true, Input::Commit, e_acute, "e");
+    row("key over the selected e", true, Input::Type, e_acute, "e");
+    row("paste over the selected e", true, Input::Paste, e_acute + e_acute, "e");
+    row("menu paste over the selected e", true, Input::Menu_Paste, e_acute, "e");
+    row("drop at the end", true, Input::Drop, e_acute, "e");
+    row("paste over the selected e, part fits", true, Input::Paste, "F" + e_acute, "F");
+}
+
+void Tst_Text_Fields::inputOfWhichNothingFitsChangesNothing()
+{
+    QFETCH(bool, selected);
+    QFETCH(int, how);
+    QFETCH(QString, input);
+    QFETCH(QString, tail);
+    QLineEdit *comment = Field(Page_Id::Aprs, QStringLiteral("APRS_ENCODER_PAGE/lineEdit_24"));
+    QVERIFY(comment);
+    const QString full = QString(63, QLatin1Char('c')) + QLatin1Char('e');
+    comment->setText(full);
+    if (selected)
+        comment->setSelection(63, 1);
+    QSignalSpy edited(comment, &QLineEdit::textEdited);
+    Put(comment, Input(how), input);
+    const QString shown = full.left(63) + tail;
+    QCOMPARE(comment->text(), shown);
+    if (shown == full) {
+        QCOMPARE(edited.size(), 0);
+        QVERIFY(!comment->isUndoAvailable());
+        QCOMPARE(comment->selectedText(), selected ? QStringLiteral("e") : QString());
+        return;
+    }
+    QCOMPARE(edited.size(), 1);
+    QTest::keyClick(comment, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(comment->text(), full);
+}
+
+// With input the rule takes as it is, a field with a rule and a plain QLineEdit go through the
+// same steps alike: text, cursor, selection and what undo and redo give, after every step.
+// "t:" types, "k:" presses a key sequence, "p:" pastes with Ctrl+V, "m:" with the menu's Paste,
+// "d:" drops at the end, "c:" commits through an input method, "r:" commits in place of the
+// character before the cursor.
+void Tst_Text_Fields::inputThatFitsIsTakenAsByAPlainEdit_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("steps");
+    const auto row = [](const char *name, Page_Id page, const char *field, const QString &steps) {
+        QTest::newRow(name) << int(page) << QString::fromLatin1(field) << steps.split(QLatin1Char(' '));
+    };
+    const Page_Id message = Page_Id::Display_Setting;
+    row("message: select all, Delete, paste", message, "lineEdit",
+        "t:XXYY k:Ctrl+A k:Del p:MM k:Ctrl+Z k:Ctrl+Z k:Ctrl+Z k:Ctrl+Shift+Z k:Ctrl+Shift+Z k:Ctrl+Shift+Z");
+    row("message: typing, Backspace, Home and End", message, "lineEdit",
+        "t:ABC k:Backspace t:D k:Home t:E k:End t:F k:Ctrl+Z k:Ctrl+Z k:Ctrl+Z k:Ctrl+Shift+Z k:Ctrl+Shift+Z");
+    row("message: pastes between typing", message, "lineEdit",
+        "t:AB p:CD t:E m:FG t:H k:Ctrl+Z k:Ctrl+Z k:Ctrl+Z k:Ctrl+Z k:Ctrl+Shift+Z k:Ctrl+Shift+Z k:Ctrl+Z");
+    row("message: menu paste and drop into an emptied field", message, "lineEdit",
+        "t:AB k:Ctrl+A k:Backspace m:CD k:Ctrl+A k:Del d:EF k:Ctrl+Z k:Ctrl+Z k:Ctrl+Z k:Ctrl+Z k:Ctrl+Shift+Z");
+    row("message: paste over a selection", message, "lineEdit",
+        "t:ABCD k:Shift+Left k:Shift+Left p:XYZ k:Home k:Shift+End p:Q k:Ctrl+Z k:Ctrl+Z k:Ctrl+Shift+Z");
+    row("message: commits with and without a replacement", message, "lineEdit",
+        "t:AB c:CD r:E k:Left r:F c:G k:Ctrl+Z k:Ctrl+Z k:Ctrl+Shift+Z k:Ctrl+A c:H k:Ctrl+Z");
+    row("zone name cell: select all, Delete, paste", Page_Id::Zone_Set, "tableWidget:0",
+        "t:Home k:Ctrl+A k:Del p:Work k:Ctrl+Z k:Ctrl+Z k:Ctrl+Shift+Z t:s k:Ctrl+Z");
+}
+
+void Tst_Text_Fields::inputThatFitsIsTakenAsByAPlainEdit()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QStringList, steps);
+    QLineEdit *ruled = Field(Page_Id(page), field);
+    QVERIFY2(ruled, qPrintable(field));
+    ruled->setText(QString());
+    QLineEdit plain;
+    plain.setFont(ruled->font());
+    plain.resize(ruled->size());
+    plain.show();
+    const auto state = [](const QLineEdit *edit) {
+        return QStringList{edit->text(), QString::number(edit->cursorPosition()), edit->selectedText(),
+                           QString::number(edit->isUndoAvailable()), QString::number(edit->isRedoAvailable())};
+    };
+    for (const QString &step : steps) {
+        const QString what = step.mid(2);
+        for (QLineEdit *edit : {ruled, &plain}) {
+            switch (step.at(0).toLatin1()) {
+            case 't': Put(edit, Input::Type, what); break;
+            case 'p': Put(edit, Input::Paste, what); break;
+            case 'm': Put(edit, Input::Menu_Paste, what); break;
+            case 'd': Put(edit, Input::Drop, what); break;
+            case 'c': Put(edit, Input::Commit, what); break;
+            case 'r': Put(edit, Input::Replacing_Commit, what); break;
+            case 'k': {
+                const QKeyCombination key = QKeySequence(what)[0];
+                QVERIFY2(key.key() != Qt::Key_unknown, qPrintable(step));
+                QTest::keyClick(edit, key.key(), key.keyboardModifiers());
+                break;
+            }
+            default: QFAIL(qPrintable(step));
+            }
+        }
+        QCOMPARE(state(ruled), state(&plain));
+    }
+}
+
+// Where the system has a selection clipboard (X11, not the headless platform), a middle click
+// pastes it through the rule wherever the button is released, as the edit pastes it; as one undo
+// step.
+void Tst_Text_Fields::aMiddleClickPastesThroughTheRule()
+{
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("no selection clipboard on this platform");
+    QLineEdit *callsign = Field(Page_Id::Aprs, QStringLiteral("APRS_BASIC_PAGE/lineEdit_1"));
+    QVERIFY(callsign);
+    callsign->setText(QStringLiteral("N0"));
+    callsign->setFocus();
+    for (const QString &pasted : {QStringLiteral("c\ta"), QStringLiteral("LL")}) {
+        QGuiApplication::clipboard()->setText(pasted, QClipboard::Selection);
+        QTest::mousePress(callsign, Qt::MiddleButton, {}, QPoint(callsign->width() - 2, callsign->height() / 2));
+        QTest::mouseRelease(callsign, Qt::MiddleButton, {}, QPoint(callsign->width() + 40, -10));
+    }
+    QCOMPARE(callsign->text(), QStringLiteral("N0CALL"));
+    QTest::keyClick(callsign, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(callsign->text(), QStringLiteral("N0CA"));
+    QTest::keyClick(callsign, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(callsign->text(), QStringLiteral("N0"));
 }
 
 QTEST_MAIN(Tst_Text_Fields)

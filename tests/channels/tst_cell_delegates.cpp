@@ -62,7 +62,7 @@ private slots:
     void nameDelegateCutsOnlyWhenStoring()
     {
         QStandardItemModel model(1, 1);
-        const QString longName(9, QChar(0x4E2D));
+        const QString longName(10, QChar(0x4E2D));
         model.setData(model.index(0, 0), longName);
         Utf8ByteLimitNameDelegate delegate(24);
         QWidget parent;
@@ -71,6 +71,9 @@ private slots:
         QVERIFY(edit);
         delegate.setEditorData(edit, model.index(0, 0));
         QCOMPARE(edit->text(), longName);  // shown whole
+        delegate.setModelData(edit, &model, model.index(0, 0));
+        QCOMPARE(model.data(model.index(0, 0)).toString(), longName);  // not edited: left as it is
+        QTest::keyClick(edit, Qt::Key_Backspace);
         delegate.setModelData(edit, &model, model.index(0, 0));
         QCOMPARE(model.data(model.index(0, 0)).toString(), QString(8, QChar(0x4E2D)));
         edit->setText(QStringLiteral("ABC"));

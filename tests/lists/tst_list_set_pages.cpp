@@ -2,6 +2,10 @@
 // selection blocks, and popups that offer only lists holding channels.
 #include <QtTest>
 
+#include <QAbstractItemDelegate>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -156,6 +160,55 @@ private slots:
         QCOMPARE(page.Name_Table()->item(2, 0)->text(), QStringLiteral("MountainTop"));
         QCOMPARE(image.Get(Memory_Map::Zone_Name_Table.Addr + 2 * 24, 24), Name_Field("MountainTop", '\0'));
         QCOMPARE(image.Get(Memory_Map::Zone_Name_Table.Addr, 24), foreign);
+    }
+
+    // A name stored in another encoding shows a replacement character for each byte: 72 bytes
+    // of UTF-8 for 24 stored. Its cell editor lets the user shorten it, never lengthen it, and
+    // stores what fits; opened and closed without an edit, it keeps its stored bytes.
+    void anOverLongNameCanBeShortened()
+    {
+        Test_Run_Folder folder;
+        List_Test_Image image;
+        QByteArray names(768, '\0');
+        const QByteArray foreign(24, char(0xB0));
+        names.replace(0, 24, foreign);
+        names.replace(24, 24, foreign);
+        image.Put(Memory_Map::Zone_Name_Table.Addr, names);
+        ZONE_SET_FORM page;
+        page.Set_Windows_Data_From_SP_Read(&image);
+        QTableWidget *table = page.Name_Table();
+        QAbstractItemDelegate *delegate = table->itemDelegateForColumn(0);
+        const QString shown(24, QChar::ReplacementCharacter);
+        const auto open = [&](int row) {
+            const QModelIndex index = table->model()->index(row, 0);
+            std::unique_ptr<QWidget> editor(delegate->createEditor(table->viewport(), {}, index));
+            delegate->setEditorData(editor.get(), index);
+            return editor;
+        };
+        const auto close = [&](QWidget *editor, int row) {  // Return
+            delegate->setModelData(editor, table->model(), table->model()->index(row, 0));
+        };
+
+        const std::unique_ptr<QWidget> untouched = open(1);
+        QCOMPARE(qobject_cast<QLineEdit *>(untouched.get())->text(), shown);
+        close(untouched.get(), 1);
+        QCOMPARE(image.Get(Memory_Map::Zone_Name_Table.Addr + 24, 24), foreign);
+
+        const std::unique_ptr<QWidget> editor = open(0);
+        auto *edit = qobject_cast<QLineEdit *>(editor.get());
+        QVERIFY(edit);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), shown.left(23));
+        QTest::keyClick(edit, Qt::Key_A);  // it would grow: refused
+        QCOMPARE(edit->text(), shown.left(23));
+        edit->setSelection(0, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("AB"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // two bytes in place of six
+        QCOMPARE(edit->text(), QStringLiteral("AB") + shown.left(21));
+        close(edit, 0);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("AB") + shown.left(7));
+        QCOMPARE(image.Get(Memory_Map::Zone_Name_Table.Addr, 24),
+                 Name_Field((QStringLiteral("AB") + shown.left(7)).toUtf8(), '\0'));
     }
 
     void zoneSelectionFromLegacyIndexAndToggles()
