@@ -207,7 +207,7 @@ void Tst_Page_Stores::refused_store_is_reported_data()
     };
     for (const char *command : {"save", "write", "language"})
         for (const auto &p : pages)
-            QTest::addRow("%s, %s", command, p.Name) << command << int(p.Page) << p.Record;
+            QTest::newRow((QByteArray(command) + ", " + p.Name).constData()) << command << int(p.Page) << p.Record;
 }
 
 // A store the image refuses is named to the user, and the command does not report success: the
