@@ -394,7 +394,7 @@ void APRS_ENCODER_PAGE::Init_Beacon_Channel_Table()
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->horizontalHeader()->setFont(header_font);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Take_Table_Roles(Table, "wide-rows", "wide-columns", "slim");
+    Take_Table_Roles(Table, "wide-rows", "wide-columns");
 }
 
 void APRS_ENCODER_PAGE::Set_Beacon_Table_Headers()

@@ -171,7 +171,7 @@ void CHANNEL_INFO_FORM::Init_Channel_Table(bool sizeToContents)
     QHeaderView *horizontal = table->horizontalHeader();
     horizontal->setFont(headerFont);
     horizontal->setSectionResizeMode(sizeToContents ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
-    Take_Table_Roles(table, "steady-rows", "steady-columns", "flat");
+    Take_Table_Roles(table, "table-rows", "steady-columns");
 
     Combo_Editor_Style = QString::fromLatin1(Combo_Style);
     Progress_Dialog_Style = QString::fromLatin1(Progress_Style);

@@ -729,7 +729,7 @@ void Batch_Update_Dialog::Init_Device_Table()
     // not one of the pages, so the table carries the page sheet itself.
     table->setStyleSheet(Table_Style);
     Settings_Frame::Set_Page_Sheet(table);
-    Take_Table_Roles(table, "edged-rows", "edged-columns", "plain");
+    Take_Table_Roles(table, "edged-rows", "edged-columns");
     table->verticalHeader()->setFont(QFont(QStringLiteral("Segoe UI"), 12, QFont::Bold));
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setFont(QFont(QStringLiteral("Segoe UI"), 12, QFont::Bold));

@@ -71,42 +71,12 @@ QString Disabled_Editor_Style()
         "QLineEdit:disabled, QComboBox:disabled { color: rgb(150, 150, 150); background-color: rgb(235, 235, 235); }");
 }
 
-QString Vertical_Scroll_Bar_Style(int top_padding, int top_margin)
-{
-    return QStringLiteral(
-               "QScrollBar:vertical { border: none; border-radius: 0px; width: 12px;"
-               " background: transparent; padding: 0px; margin: 0px; padding-top: %1px; margin-top: %2px; }"
-               "QScrollBar::handle:vertical { border: none; border-radius: 4px;"
-               " background: rgba(200, 200, 200, 255); width: 8px; min-height: 60px; margin: 2px; }"
-               "QScrollBar::handle:vertical:hover, QScrollBar::handle:vertical:pressed {"
-               " background: rgba(0, 0, 0, 255); }"
-               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"
-               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { border: none; height: 0px; }"
-               "QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical { border: none; }")
-        .arg(top_padding)
-        .arg(top_margin);
-}
-
-QString Horizontal_Scroll_Bar_Style()
-{
-    return QStringLiteral(
-        "QScrollBar:horizontal { border: none; border-radius: 0px; height: 12px;"
-        " background: transparent; padding: 0px; margin: 0px; }"
-        "QScrollBar::handle:horizontal { border: none; border-radius: 4px;"
-        " background: rgba(200, 200, 200, 255); height: 8px; min-width: 60px; margin: 2px; }"
-        "QScrollBar::handle:horizontal:hover, QScrollBar::handle:horizontal:pressed {"
-        " background: rgba(0, 0, 0, 255); }"
-        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: transparent; }"
-        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { border: none; height: 0px; width: 0px; }"
-        "QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal { border: none; }");
-}
-
 void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area)
 {
     if (!area)
         return;
-    Take_Role(area->verticalScrollBar(), "slim");
-    Take_Role(area->horizontalScrollBar(), "slim");
+    Take_Role(area->verticalScrollBar(), "thin");
+    Take_Role(area->horizontalScrollBar(), "thin");
 }
 
 namespace
@@ -171,17 +141,12 @@ QString Page_Sheet()
         s += Role_Part_Rule(Table_Style::Header_Section_Style(10, 0, 0, 0, 9, 0, 0, 0), header, "indented-rows");
         s += Role_Part_Rule(Table_Style::Header_Section_Style(6, 6, 0, 0, 6, 6, 0, 0), header, "snug-rows");
         s += Role_Part_Rule(Table_Style::Header_Section_Style(4, 4, 0, 0, 4, 0, 0, 0), header, "snug-columns");
-        s += Role_Part_Rule(Table_Style::Steady_Header_Style(QStringLiteral("padding-left: 8px;")), header,
-                            "steady-rows");
         s += Role_Part_Rule(Table_Style::Steady_Header_Style(QStringLiteral("padding-left: 4px; padding-right: 4px;")),
                             header, "steady-columns");
         s += Role_Part_Rule(Table_Style::Edged_Row_Header_Style(), header, "edged-rows");
         s += Role_Part_Rule(Table_Style::Edged_Column_Header_Style(), header, "edged-columns");
         const QString bar = QStringLiteral("QScrollBar");
         s += Role_Part_Rule(Thin_Scroll_Bar_Style_Vertical(0, 0) + Thin_Scroll_Bar_Style_Horizontal(), bar, "thin");
-        s += Role_Part_Rule(Vertical_Scroll_Bar_Style(0, 0) + Horizontal_Scroll_Bar_Style(), bar, "slim");
-        s += Role_Part_Rule(Flat_Scroll_Bar_Style(), bar, "flat");
-        s += Role_Part_Rule(Plain_Scroll_Bar_Style(true) + Plain_Scroll_Bar_Style(false), bar, "plain");
         // Cell selectors: frameless combo boxes without a drop-down button, drawn in table cells.
         s += QStringLiteral(
                  "QComboBox{border:none;outline:none;margin:0;padding:2px 4px;background-color:#ffffff;color:#000000;}"

@@ -1,9 +1,10 @@
 #pragma once
 // The look of the settings form frame, shared by every settings-style page (function, display,
 // sound, keys, signalling, APRS, GPS, FM radio, ...): the title bar, the group headers, the row
-// labels and editors, the lines, and the slim scroll bars, with their fonts. Forms may carry
-// these sheets themselves; pages that build rows in code (widgets/Settings_Rows.h), and every
-// page constructor for the scroll bars, take them from here so that each sheet lives in one place.
+// labels and editors and the lines, with their fonts, and the thin scroll bars (their sheets in
+// Table_Helpers.h). Forms may carry these sheets themselves; pages that build rows in code
+// (widgets/Settings_Rows.h), and every page constructor for the scroll bars, take them from here
+// so that each sheet lives in one place.
 
 #include <QFont>
 #include <QString>
@@ -27,13 +28,7 @@ QString Line_Style();            // a light grey line
 // Editors the page turns off must look off: the frame's sheets give every state one colour.
 QString Disabled_Editor_Style();
 
-// The scroll-bar sheets; the vertical one is a template whose top padding and top margin
-// (in px) are filled in.
-QString Vertical_Scroll_Bar_Style(int top_padding = 0, int top_margin = 0);
-QString Horizontal_Scroll_Bar_Style();
-
-// Both scroll bars of the area take the frame's sheets (vertical with top padding/margin 0)
-// from the page sheet by the role "slim".
+// Both scroll bars of the area take the thin look from the page sheet by the role "thin".
 void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area);
 
 // The sheets above as one sheet whose rules pick widgets by their "frameRole" property, set
@@ -47,12 +42,10 @@ void Apply_Scroll_Bar_Styles(QAbstractScrollArea *area);
 // "table-columns" (4 px each side, 8 px and 4 px above and below when checked), "table-rows"
 // (8 px left), "wide-columns" (10 px each side), "wide-rows" (10 px each side, 8 px when
 // checked), "indented-rows" (10 px left, 9 px when checked), "snug-rows" (6 px each side),
-// "snug-columns" (4 px each side, 4 px left only when checked), "steady-rows" and
-// "steady-columns" (8 px left, and 4 px each side, kept when checked); "edged-rows" and
-// "edged-columns" (black sections with cyan edges, one of them fading in); scroll bars 12 px
-// across with a grey 8 px handle, black under the mouse, each role the sheet of its own set of
-// bars: "thin" (Table_Helpers), "slim" (this frame's), "flat" and "plain" (Table_Helpers);
-// "cell" (combo boxes drawn in table cells).
+// "snug-columns" (4 px each side, 4 px left only when checked), "steady-columns" (4 px each
+// side, kept when checked); "edged-rows" and "edged-columns" (black sections with cyan edges,
+// one of them fading in); "thin" (scroll bars 12 px across with a grey 8 px handle, black under
+// the mouse; Table_Helpers); "cell" (combo boxes drawn in table cells).
 QString Page_Sheet();
 void Set_Role(QWidget *widget, const char *role);
 // Makes sure the page sheet reaches the widget: nothing when an ancestor carries it already,

@@ -35,17 +35,6 @@ const char kHorizontalSheet[] =
     "QScrollBar::down-arrow:horizontal {   border: none;}QScrollBar::up-arrow:horizontal {   border: none;}"
     "QScrollBar::add-page:horizontal {   background-color: transparent;}QScrollBar::sub-page:horizontal {   background-color: transparent;}";
 
-const char kFlatSheet[] =
-    "QScrollBar:vertical { border: none; width: 12px; background-color: transparent; margin: 0px; padding-top: 0px; }"
-    "QScrollBar::handle:vertical { border: none; border-radius: 4px; background-color: rgba(200, 200, 200, 255);"
-    " width: 8px; min-height: 60px; margin: 2px; }"
-    "QScrollBar:horizontal { border: none; height: 12px; background-color: transparent; margin: 0px; }"
-    "QScrollBar::handle:horizontal { border: none; border-radius: 4px; background-color: rgba(200, 200, 200, 255);"
-    " height: 8px; min-width: 60px; margin: 2px; }"
-    "QScrollBar::handle:hover, QScrollBar::handle:pressed { background-color: rgba(0, 0, 0, 255); }"
-    "QScrollBar::add-line, QScrollBar::sub-line { border: none; width: 0px; height: 0px; }"
-    "QScrollBar::add-page, QScrollBar::sub-page { background-color: transparent; }";
-
 QFont Header_Font()
 {
     QFont font(QStringLiteral("Segoe UI"), 12);
@@ -68,22 +57,6 @@ QString Thin_Scroll_Bar_Style_Vertical(int topPadding, int topMargin)
 }
 
 QString Thin_Scroll_Bar_Style_Horizontal() { return QString::fromLatin1(kHorizontalSheet); }
-
-QString Flat_Scroll_Bar_Style() { return QString::fromLatin1(kFlatSheet); }
-
-QString Plain_Scroll_Bar_Style(bool vertical)
-{
-    const QString bar = vertical ? QStringLiteral("vertical") : QStringLiteral("horizontal");
-    const QString size = vertical ? QStringLiteral("width: 12px; ") : QStringLiteral("height: 12px; ");
-    const QString handle = vertical ? QStringLiteral("min-height: 60px; width: 8px; ")
-                                    : QStringLiteral("min-width: 60px; height: 8px; ");
-    return QStringLiteral("QScrollBar:%1 { %2background: transparent; margin: 0px; } QScrollBar::handle:%1 { %3"
-                          "background: rgb(200, 200, 200); border-radius: 4px; margin: 2px; } "
-                          "QScrollBar::handle:%1:hover, QScrollBar::handle:%1:pressed { background: rgb(0, 0, 0); } "
-                          "QScrollBar::add-line:%1, QScrollBar::sub-line:%1 { width: 0px; height: 0px; } "
-                          "QScrollBar::add-page:%1, QScrollBar::sub-page:%1 { background: transparent; }")
-        .arg(bar, size, handle);
-}
 
 void Fit_Table_Width(QTableView *table)
 {
@@ -167,14 +140,14 @@ void Style_Table_Widget(QTableWidget *table)
     rows->setSectionResizeMode(QHeaderView::Fixed);
 }
 
-void Take_Table_Roles(QTableView *table, const char *rowsRole, const char *columnsRole, const char *barsRole)
+void Take_Table_Roles(QTableView *table, const char *rowsRole, const char *columnsRole)
 {
     if (!table)
         return;
     const std::pair<QWidget *, const char *> roles[] = {{table->verticalHeader(), rowsRole},
                                                         {table->horizontalHeader(), columnsRole},
-                                                        {table->verticalScrollBar(), barsRole},
-                                                        {table->horizontalScrollBar(), barsRole}};
+                                                        {table->verticalScrollBar(), "thin"},
+                                                        {table->horizontalScrollBar(), "thin"}};
     for (const auto &role : roles)
         if (role.first && role.second)
             Settings_Frame::Take_Role(role.first, role.second);

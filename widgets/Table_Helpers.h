@@ -1,6 +1,6 @@
 #pragma once
 // Fitting and styling of the narrow name, member and edge tables, and the thin scroll-bar look
-// they share with the navigation tree.
+// they share with the other tables, the settings pages and the navigation tree.
 
 #include <QString>
 
@@ -9,14 +9,11 @@ class QTableView;
 class QTableWidget;
 class QWidget;
 
-// Thin scroll bars: the vertical sheet takes %1 (top padding) and %2 (top margin).
+// Thin scroll bars: the vertical sheet takes %1 (top padding) and %2 (top margin). The page
+// sheet carries them (0 and 0) as the role "thin" (see Settings_Frame::Page_Sheet).
 QString Thin_Scroll_Bar_Style_Vertical();
 QString Thin_Scroll_Bar_Style_Vertical(int topPadding, int topMargin);
 QString Thin_Scroll_Bar_Style_Horizontal();
-// Scroll bars of the same look in sheets of their own: "flat" (one sheet for both directions,
-// the channel tables) and "plain" (no border rules; vertical or horizontal, the batch updater).
-QString Flat_Scroll_Bar_Style();
-QString Plain_Scroll_Bar_Style(bool vertical);
 
 void Fit_Table_Width(QTableView *table);
 void Fit_Companion_Widths(QWidget *first, QWidget *second, QTableView *table);
@@ -24,8 +21,8 @@ void Style_Name_List_Table(QTableView *table);
 void Style_Table_Widget(QTableWidget *table);
 // The table's headers and scroll bars take their sheets from the page sheet by role (see
 // Settings_Frame::Page_Sheet): the row and column headers the given roles (a null role leaves
-// that header as it is), both scroll bars barsRole.
-void Take_Table_Roles(QTableView *table, const char *rowsRole, const char *columnsRole, const char *barsRole = "thin");
+// that header as it is), both scroll bars the role "thin".
+void Take_Table_Roles(QTableView *table, const char *rowsRole, const char *columnsRole);
 
 // The window-modal, frameless progress window without a cancel button that the row operations of
 // the channel and list tables run under; shown at once. The texts come translated by the caller.

@@ -14,7 +14,7 @@ QString Header_Section_Style(int left, int right, int top, int bottom, int check
 QString Row_Header_Style();        // row numbers: 8 px left padding
 QString Name_List_Header_Style();  // column titles of the name, edge and encoder tables: 10 px each side
 // The same dark sections whose checked state keeps the plain padding, given as sheet text
-// ("padding-left: 8px;"): the channel tables' headers.
+// ("padding-left: 4px; padding-right: 4px;"): the channel tables' column headers.
 QString Steady_Header_Style(const QString &padding);
 // Black sections with cyan text and cyan edges, the rows' bottom edges and the columns' right
 // edges fading in: the batch updater's device table.

@@ -214,14 +214,10 @@ void Tst_Shell_Parts::roles_draw_as_own_sheets_data()
         {"indented-rows", Header_Section_Style(10, 0, 0, 0, 9, 0, 0, 0), true},
         {"snug-rows", Header_Section_Style(6, 6, 0, 0, 6, 6, 0, 0), true},
         {"snug-columns", Header_Section_Style(4, 4, 0, 0, 4, 0, 0, 0), true},
-        {"steady-rows", Steady_Header_Style("padding-left: 8px;"), true},
         {"steady-columns", Steady_Header_Style("padding-left: 4px; padding-right: 4px;"), true},
         {"edged-rows", Edged_Row_Header_Style(), true},
         {"edged-columns", Edged_Column_Header_Style(), true},
         {"thin", Thin_Scroll_Bar_Style_Vertical(0, 0) + Thin_Scroll_Bar_Style_Horizontal(), false},
-        {"slim", Settings_Frame::Vertical_Scroll_Bar_Style(0, 0) + Settings_Frame::Horizontal_Scroll_Bar_Style(), false},
-        {"flat", Flat_Scroll_Bar_Style(), false},
-        {"plain", Plain_Scroll_Bar_Style(true) + Plain_Scroll_Bar_Style(false), false},
     };
     for (const auto &c : cases)
         QTest::newRow(c.Role) << QByteArray(c.Role) << c.Sheet << c.Header;
