@@ -100,18 +100,21 @@ private:
             || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
     }
 
+    // What of text the field takes in place of [from, to) of the edit's text.
+    QString Shaped_Between(int from, int to, const QString &text) const
+    {
+        const QString all = Edit->text();
+        Rule->Note_Text_Before(all);
+        return Rule->Shape_Insertion(all.left(from), text, all.mid(to));
+    }
+
     // What of text the field takes at the cursor, in place of the selection unless the input
     // drops the selection first.
     QString Shaped_At_Cursor(const QString &text, bool over_selection = true) const
     {
-        const QString all = Edit->text();
-        int from = Edit->cursorPosition(), to = from;
-        if (over_selection && Edit->hasSelectedText()) {
-            from = Edit->selectionStart();
-            to = Edit->selectionEnd();
-        }
-        Rule->Note_Text_Before(all);
-        return Rule->Shape_Insertion(all.left(from), text, all.mid(to));
+        if (over_selection && Edit->hasSelectedText())
+            return Shaped_Between(Edit->selectionStart(), Edit->selectionEnd(), text);
+        return Shaped_Between(Edit->cursorPosition(), Edit->cursorPosition(), text);
     }
 
     void Forward(QEvent *event)
@@ -182,10 +185,8 @@ private:
     // there, the edit dropping any selection first.
     QString Shaped_At_Pointer(const QDropEvent *drop, const QString &text) const
     {
-        const QString all = Edit->text();
-        const int at = std::clamp(Edit->cursorPositionAt(drop->position().toPoint()), 0, int(all.size()));
-        Rule->Note_Text_Before(all);
-        return Rule->Shape_Insertion(all.left(at), text, all.mid(at));
+        const int at = std::clamp(Edit->cursorPositionAt(drop->position().toPoint()), 0, int(Edit->text().size()));
+        return Shaped_Between(at, at, text);
     }
 
     // A drag of which nothing fits is refused as it comes over the edit, which then neither
