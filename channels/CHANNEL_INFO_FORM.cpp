@@ -685,7 +685,7 @@ QString CHANNEL_INFO_FORM::Get_List_Name(uint index, bool zone) const
     if (Ram_File) {
         const int table = zone ? Zone_Name_Table_Addr : ScanList_Name_Table_Addr;
         name = Block_View(Read_String_From_Ram_File(Ram_File, table + int(index) * List_Name_Bytes, List_Name_Bytes))
-                   .Shown_Name(0, List_Name_Bytes);
+                   .Name(0, List_Name_Bytes);
     }
     // An unnamed list reads as the tree and the list settings pages name it.
     if (name.isEmpty())

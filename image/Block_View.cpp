@@ -2,7 +2,6 @@
 
 #include "image/Hex_Text.h"
 
-#include <QStringDecoder>
 
 int Block_View::Byte(int offset) const
 {
@@ -142,21 +141,10 @@ QString Block_View::Decode_Name(const QByteArray &bytes)
     qsizetype end = 0;
     while (end < bytes.size() && quint8(bytes[end]) != 0x00 && quint8(bytes[end]) != 0xFF)
         ++end;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes.left(end));
-    return decoder.hasError() ? QString() : text;
+    return QString::fromUtf8(bytes.left(end));
 }
 
 QString Block_View::Name(int offset, int width) const { return Decode_Name(Bytes(offset, width)); }
-
-QString Block_View::Shown_Name(int offset, int width) const
-{
-    const QByteArray bytes = Bytes(offset, width);
-    qsizetype end = 0;
-    while (end < bytes.size() && quint8(bytes[end]) != 0x00 && quint8(bytes[end]) != 0xFF)
-        ++end;
-    return QString::fromUtf8(bytes.left(end));
-}
 
 void Block_View::Set_Name(int offset, int width, const QString &text, quint8 pad)
 {

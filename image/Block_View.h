@@ -6,9 +6,10 @@
 // hexadecimal, reads as 0, and writing a byte the text does not reach does nothing but mark the
 // view as having dropped a write (the block was not held whole, so a field could not be stored).
 //
-// Names are fixed-width byte fields in UTF-8: a name ends at its first 0x00 or 0xFF byte, and a
-// name whose bytes are not valid UTF-8 reads as empty. Writing cuts the text at a character
-// boundary to the field's width and fills the rest with the pad byte.
+// Names are fixed-width byte fields in UTF-8: a name ends at its first 0x00 or 0xFF byte, and
+// bytes that are not valid UTF-8 read as U+FFFD, so a name in another encoding is seen rather
+// than taken for no name. Writing cuts the text at a character boundary to the field's width
+// and fills the rest with the pad byte.
 
 #include <QByteArray>
 #include <QString>
@@ -50,9 +51,6 @@ public:
     void Set_Bytes(int offset, const QByteArray &bytes);
 
     QString Name(int offset, int width) const;
-    // A name as an edit shows it: the same bytes, but undecodable ones read as U+FFFD, so a name
-    // in another encoding is seen rather than taken for no name.
-    QString Shown_Name(int offset, int width) const;
     void Set_Name(int offset, int width, const QString &text, quint8 pad = 0x00);
 
     // The longest prefix of text whose UTF-8 form fits max_bytes, cut at a character boundary
@@ -60,7 +58,7 @@ public:
     static QByteArray Utf8_Cut(const QString &text, int max_bytes);
     // The same cut as text: the UTF-16 units of that prefix, the text itself when it all fits.
     static QString Utf8_Cut_Text(const QString &text, int max_bytes);
-    // A name's bytes: up to the first 0x00 or 0xFF; empty when they are not valid UTF-8.
+    // A name's bytes: up to the first 0x00 or 0xFF, those that are not valid UTF-8 as U+FFFD.
     static QString Decode_Name(const QByteArray &bytes);
 
 private:

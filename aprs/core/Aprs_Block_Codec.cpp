@@ -137,7 +137,7 @@ void Encode_Beacon(Block_View &view, int at, const Aprs_Beacon_Channel &row)
 
 // ---- texts ----
 
-// A callsign or comment: up to its first 0x00 or 0xFF byte; undecodable bytes read as empty.
+// A callsign or comment: up to its first 0x00 or 0xFF byte; undecodable bytes read as U+FFFD.
 QString Decode_Text(const Block_View &view, const Text_Field &field) { return view.Name(field.Offset, field.Width); }
 
 void Encode_Text(Block_View &view, const Text_Field &field, const AprsData &data)

@@ -61,7 +61,7 @@ namespace
 {
 QString Stored_Name_As_Shown(const Block_View &records, int base)
 {
-    return Cut_Name_Units(records.Shown_Name(base + Name_Offset, Name_Bytes), Name_Chars);
+    return Cut_Name_Units(records.Name(base + Name_Offset, Name_Bytes), Name_Chars);
 }
 }  // namespace
 

@@ -32,7 +32,7 @@ QString Limit_Name_Utf8_Bytes(const QString &text, int limit)
 
 QString Decode_List_Name(const QString &fieldHex)
 {
-    return Block_View(fieldHex).Shown_Name(0, int(fieldHex.size() / 2));
+    return Block_View(fieldHex).Name(0, int(fieldHex.size() / 2));
 }
 
 QString Encode_List_Name(const QString &name, int bytes)

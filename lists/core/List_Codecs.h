@@ -43,7 +43,7 @@ constexpr int Channel_Present_Bitmap_Bytes = 128;
 QString Limit_Name_Utf8_Bytes(const QString &text, int limit = Name_Bytes);
 // A name field (hex text of its bytes): the name ends at its first 0x00 or 0xFF byte, which
 // are padding; the bytes before it are UTF-8, undecodable ones shown as U+FFFD (the name as
-// Block_View::Shown_Name reads it). An empty result means "no name".
+// Block_View::Name reads it). An empty result means "no name".
 QString Decode_List_Name(const QString &fieldHex);
 // A name as a field of `bytes` bytes: UTF-8 cut at a character boundary, then 0x00 bytes.
 QString Encode_List_Name(const QString &name, int bytes = Name_Bytes);

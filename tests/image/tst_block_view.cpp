@@ -94,7 +94,8 @@ void TestBlockView::names_data()
     QTest::newRow("ends at 00") << QByteArray("AB\0CD", 5) << QStringLiteral("AB");
     QTest::newRow("ends at FF") << QByteArray("AB\xFF" "CD") << QStringLiteral("AB");
     QTest::newRow("erased") << QByteArray(8, '\xFF') << QString();
-    QTest::newRow("not UTF-8") << QByteArray("\xC4\xE3\xBA\xC3") << QString();
+    QTest::newRow("not UTF-8") << QByteArray("\xC4\xE3\xBA\xC3") << QString(4, QChar::ReplacementCharacter);
+    QTest::newRow("not UTF-8, then erased") << QByteArray("\xB0\xB0\xFF\xB0") << QString(2, QChar::ReplacementCharacter);
     QTest::newRow("UTF-8") << QByteArray("\xE4\xBD\xA0\xE5\xA5\xBD") << QString::fromUtf8("你好");
 }
 
@@ -164,11 +165,14 @@ void TestBlockView::engineWritesNamesOnlyWhenEdited()
 {
     Page page;
     const QList<Field> fields = {Name_Field("edit", 0, 4)};
-    Block_View view(QStringLiteral("C4E3BAC3"));  // not UTF-8: shows empty, goes back unchanged
+    Block_View view(QStringLiteral("C4E3BAC3"));  // not UTF-8: shown as U+FFFD, goes back unchanged
     Load_Fields(&page.widget, view, fields);
-    QCOMPARE(page.edit->text(), QString());
+    QCOMPARE(page.edit->text(), QString(4, QChar::ReplacementCharacter));
     Store_Fields(&page.widget, view, fields);
     QCOMPARE(view.Hex(), QStringLiteral("C4E3BAC3"));
+    page.edit->clear();
+    Store_Fields(&page.widget, view, fields);
+    QCOMPARE(view.Hex(), QStringLiteral("00000000"));
     page.edit->setText("AB");
     Store_Fields(&page.widget, view, fields);
     QCOMPARE(view.Hex(), QStringLiteral("41420000"));

@@ -293,10 +293,13 @@ void Tst_Settings_Pages::power_on_message_data()
     QTest::newRow("erased") << ff << "" << QString() << ff;
     QTest::newRow("padded with FF") << QByteArray("abc") + QByteArray(47, char(0xFF)) << "abc" << QString()
                                     << QByteArray("abc") + QByteArray(47, char(0xFF));
-    QTest::newRow("undecodable") << QByteArray::fromHex("C328FE41") << "" << QString()
+    QTest::newRow("undecodable") << QByteArray::fromHex("C328FE41") << QString::fromUtf16(u"\uFFFD(\uFFFDA") << QString()
                                  << QByteArray::fromHex("C328FE41") + QByteArray(46, '\0');
     const QByteArray emoji = QString(QString(15, QLatin1Char('a')) + QString::fromUtf8("😀")).toUtf8();
     QTest::newRow("17 units kept whole") << emoji << QString(15, QLatin1Char('a')) << QString() << emoji + QByteArray(31, '\0');
+    const QByteArray b0(50, char(0xB0));  // undecodable: U+FFFD each, the edit showing 16 of them
+    QTest::newRow("50 undecodable bytes") << b0 << QString(16, QChar::ReplacementCharacter) << QString() << b0;
+    QTest::newRow("50 undecodable bytes cleared") << b0 << QString(16, QChar::ReplacementCharacter) << "" << zeros;
     QTest::newRow("typed abc") << ff << "" << "abc" << QByteArray("abc") + QByteArray(47, '\0');
     QTest::newRow("typed empty") << QByteArray("xyz") << "xyz" << "" << zeros;
     const QString chinese = QString::fromUtf8("一二三四五六七八九十一二三四五六");
