@@ -6,6 +6,7 @@
 #include "aprs/core/Aprs_Symbols.h"
 #include "ui_APRS_BASIC_PAGE.h"
 #include "widgets/Cell_Delegates.h"
+#include "widgets/Field_Binder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -105,7 +106,7 @@ void APRS_BASIC_PAGE::Language_Change()
 
 void APRS_BASIC_PAGE::Show_Aprs_Data(const AprsData *data)
 {
-    Set_Text_Past_Validator(findChild<QLineEdit *>(QStringLiteral("lineEdit_1")), data->Own_Callsign);
+    Show_Loaded_Text(findChild<QLineEdit *>(QStringLiteral("lineEdit_1")), data->Own_Callsign);
     findChild<QComboBox *>(QStringLiteral("comboBox_1"))->setCurrentIndex(data->Own_Ssid);
     findChild<QComboBox *>(QStringLiteral("comboBox_3"))->setCurrentIndex(data->Symbol_Table);
     on_comboBox_3_currentIndexChanged(data->Symbol_Table);  // item texts follow even when the table stayed
@@ -115,7 +116,7 @@ void APRS_BASIC_PAGE::Show_Aprs_Data(const AprsData *data)
 
 void APRS_BASIC_PAGE::Get_Aprs_Data(AprsData *data) const
 {
-    data->Own_Callsign = findChild<QLineEdit *>(QStringLiteral("lineEdit_1"))->text();
+    data->Own_Callsign = Text_To_Store(findChild<QLineEdit *>(QStringLiteral("lineEdit_1")));
     data->Own_Ssid = findChild<QComboBox *>(QStringLiteral("comboBox_1"))->currentIndex();
     data->Symbol_Table = findChild<QComboBox *>(QStringLiteral("comboBox_3"))->currentIndex();
     data->Symbol_Index = findChild<QComboBox *>(QStringLiteral("comboBox_4"))->currentIndex();

@@ -6,6 +6,7 @@
 #include "image/Standard_Tones.h"
 #include "ui_APRS_ENCODER_PAGE.h"
 #include "widgets/Cell_Delegates.h"
+#include "widgets/Field_Binder.h"
 #include "widgets/Table_Helpers.h"
 
 #include <QCheckBox>
@@ -293,7 +294,7 @@ void APRS_ENCODER_PAGE::Language_Change()
 
 void APRS_ENCODER_PAGE::Show_Aprs_Data(const AprsData *data)
 {
-    Set_Text_Past_Validator(Child<QLineEdit>(this, "lineEdit_3"), data->Target_Callsign);
+    Show_Loaded_Text(Child<QLineEdit>(this, "lineEdit_3"), data->Target_Callsign);
     for (const Index_Widget &widget : kFirst_Indexes)
         Child<QComboBox>(this, widget.Object)->setCurrentIndex(data->*widget.Member);
     for (const Position_Widget &widget : kPosition) {
@@ -305,8 +306,8 @@ void APRS_ENCODER_PAGE::Show_Aprs_Data(const AprsData *data)
     Child<QCheckBox>(this, "checkBox_47")->setChecked(data->Side_Tone);
     for (const Index_Widget &widget : kManual)
         Child<QComboBox>(this, widget.Object)->setCurrentIndex(data->*widget.Member);
-    Set_Text_Past_Validator(Child<QLineEdit>(this, "lineEdit_23"), data->Digi_Path_Text);
-    Set_Text_Past_Validator(Child<QLineEdit>(this, "lineEdit_24"), data->Comment_Text);
+    Show_Loaded_Text(Child<QLineEdit>(this, "lineEdit_23"), data->Digi_Path_Text);
+    Show_Loaded_Text(Child<QLineEdit>(this, "lineEdit_24"), data->Comment_Text);
 
     if (Cell_Combox_Row != -1) {  // a list box left open would stand over the new values
         Table->removeCellWidget(Cell_Combox_Row, Cell_Combox_Column);
@@ -328,7 +329,7 @@ void APRS_ENCODER_PAGE::Show_Aprs_Data(const AprsData *data)
 
 void APRS_ENCODER_PAGE::Get_Aprs_Data(AprsData *data) const
 {
-    data->Target_Callsign = Child<QLineEdit>(this, "lineEdit_3")->text();
+    data->Target_Callsign = Text_To_Store(Child<QLineEdit>(this, "lineEdit_3"));
     for (const Index_Widget &widget : kFirst_Indexes)
         data->*widget.Member = Child<QComboBox>(this, widget.Object)->currentIndex();
     for (const Position_Widget &widget : kPosition) {
@@ -340,8 +341,8 @@ void APRS_ENCODER_PAGE::Get_Aprs_Data(AprsData *data) const
     data->Side_Tone = Child<QCheckBox>(this, "checkBox_47")->isChecked();
     for (const Index_Widget &widget : kManual)
         data->*widget.Member = Child<QComboBox>(this, widget.Object)->currentIndex();
-    data->Digi_Path_Text = Child<QLineEdit>(this, "lineEdit_23")->text();
-    data->Comment_Text = Child<QLineEdit>(this, "lineEdit_24")->text();
+    data->Digi_Path_Text = Text_To_Store(Child<QLineEdit>(this, "lineEdit_23"));
+    data->Comment_Text = Text_To_Store(Child<QLineEdit>(this, "lineEdit_24"));
 
     const auto position = [](const QStringList &list, const QString &text) { return qMax(0, list.indexOf(text)); };
     for (int row = 0; row < kRow_Count; ++row) {

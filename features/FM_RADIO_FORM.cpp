@@ -130,9 +130,9 @@ void FM_RADIO_FORM::Encoder_FM_Radio_One_CH(QLineEdit *Freq_Line_Edit, QLineEdit
 {
     // A text still being edited is stored in the shape its editing rule would give it, and the
     // page shows what was stored.
-    const Fm_Radio::Preset preset =
-        Fm_Radio::Complete_Preset({Freq_Line_Edit->text(), Name_Line_Eidit->text()}, CH_Num);
     const bool name_edited = Text_Edited_Since_Load(Name_Line_Eidit);
+    const Fm_Radio::Preset preset =
+        Fm_Radio::Complete_Preset({Freq_Line_Edit->text(), Text_To_Store(Name_Line_Eidit)}, CH_Num);
     Freq_Line_Edit->setText(preset.Freq);
     Set_Text_Past_Validator(Name_Line_Eidit, preset.Name);
     Block_View bitmap(FM_Radio_CH_Present_Hex);

@@ -126,11 +126,16 @@ private:
 
     bool Key(QKeyEvent *key)
     {
-        // Ctrl+Shift+Insert pastes the selection clipboard or the clipboard, as the desktop's
-        // keyboard scheme has it; the edit pastes it itself, and the rule checks the result.
-        if (key->matches(QKeySequence::Paste)
-            && !(key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))) {
-            if (!Paste(QClipboard::Clipboard, true))
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            Restoring([this, key] { Forward(key); });
+            return true;
+        }
+        if (key->matches(QKeySequence::Paste)) {
+            // Ctrl+Shift+Insert is a paste only in the X11 keyboard scheme, and there the edit
+            // pastes the selection clipboard with it; every other paste key, the clipboard.
+            const bool selection =
+                key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+            if (!Paste(selection ? QClipboard::Selection : QClipboard::Clipboard, true))
                 return false;
             key->accept();
             return true;
@@ -225,14 +230,16 @@ private:
         return true;
     }
 
-    // The edit's own menu, its Paste going through the rule.
+    // The edit's own menu, its Paste going through the rule and its Undo and Redo taken past it.
     bool Menu(QContextMenuEvent *event)
     {
         QMenu *menu = Edit->createStandardContextMenu();
         if (!menu)
             return false;
-        QAction *paste = Standard_Paste(menu);
-        if (!paste) {
+        QAction *paste = Standard_Action(menu, "edit-paste", "&Paste");
+        QAction *undo = Standard_Action(menu, "edit-undo", "&Undo");
+        QAction *redo = Standard_Action(menu, "edit-redo", "&Redo");
+        if (!paste || !undo || !redo) {
             delete menu;
             return false;
         }
@@ -241,23 +248,42 @@ private:
             if (!Paste(QClipboard::Clipboard, true))
                 Edit->paste();
         });
+        for (QAction *action : {undo, redo}) {
+            QObject::disconnect(action, nullptr, Edit, nullptr);
+            const bool is_undo = action == undo;
+            connect(action, &QAction::triggered, this, [this, is_undo] {
+                Restoring([this, is_undo] { is_undo ? Edit->undo() : Edit->redo(); });
+            });
+        }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
         event->accept();
         return true;
     }
 
-    // The Paste entry of the edit's standard menu, known by its text ("&Paste" translated as
-    // the edit translates it, shortcut after a tab) or by its name where the edit gives one.
-    static QAction *Standard_Paste(const QMenu *menu)
+    // An entry of the edit's standard menu, known by its name where the edit gives one or by its
+    // text (translated as the edit translates it, shortcut after a tab).
+    static QAction *Standard_Action(const QMenu *menu, const char *name, const char *text)
     {
-        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        const QString shown = QCoreApplication::translate("QLineEdit", text);
         for (QAction *action : menu->actions())
             if (!action->isSeparator()
-                && (action->objectName() == QLatin1String("edit-paste")
-                    || action->text().section(QLatin1Char('\t'), 0, 0) == paste))
+                && (action->objectName() == QLatin1String(name)
+                    || action->text().section(QLatin1Char('\t'), 0, 0) == shown))
                 return action;
         return nullptr;
+    }
+
+    // The edit undoes or redoes inside step: what it brings back, it held before, and the rule
+    // takes it as it is.
+    template <typename Step>
+    void Restoring(Step step)
+    {
+        if (Rule)
+            Rule->Set_Restoring(true);
+        step();
+        if (Rule)
+            Rule->Set_Restoring(false);
     }
 
     // Where the system has a selection clipboard, a middle-button release pastes it at the
@@ -343,6 +369,12 @@ int Text_Field_Units(const QLineEdit *edit)
     const auto *rule = dynamic_cast<const Utf8ByteLimitValidator *>(edit->validator());
     return rule && rule->Unit_Limit() > 0 ? rule->Unit_Limit() : edit->maxLength();
 }
+
+QString Rule_Stored_Text(const QLineEdit *edit)
+{
+    const auto *rule = dynamic_cast<const Utf8ByteLimitValidator *>(edit->validator());
+    return rule ? rule->Stored_Text(edit->text()) : edit->text();
+}
 // ---- CustomItemDelegrate ----
 
 CustomItemDelegrate::CustomItemDelegrate(const QRegularExpression &pattern, QObject *parent)
@@ -378,9 +410,9 @@ void CustomItemDelegrate::setModelData(QWidget *editor, QAbstractItemModel *mode
                                        const QModelIndex &index) const
 {
     auto *edit = qobject_cast<QLineEdit *>(editor);
-    if (!edit || !edit->hasAcceptableInput())
-        return;
-    model->setData(index, edit->text(), Qt::EditRole);
+    if (!edit || !edit->hasAcceptableInput() || edit->text() == index.data(Qt::EditRole).toString())
+        return;  // refused, or not edited: the cell stays as it is
+    model->setData(index, Rule_Stored_Text(edit), Qt::EditRole);
 }
 
 // ---- Utf8ByteLimitValidator ----
@@ -490,8 +522,15 @@ QString Utf8ByteLimitValidator::Shape_Insertion(const QString &head, const QStri
 
 QValidator::State Utf8ByteLimitValidator::validate(QString &text, int &pos) const
 {
+    // Undo and redo bring back a text the edit held: cutting or rewriting it would lose the
+    // characters the user never removed, and the edit's whole undo history with them.
+    if (Restoring) {
+        const State state = Characters_State(text);
+        return state == Invalid ? Intermediate : state;
+    }
+
     // What came in is shaped on its own and keeps what fits of its start; the text around it
-    // stays as it was.
+    // stays as it was, also what a loaded text holds that the rule would not let in.
     const Changed_Run run = Find_Changed_Run(Before, text, pos);
     const int run_size = run.End - run.Start;
     int run_pos = std::clamp(pos - run.Start, 0, run_size);
@@ -502,21 +541,40 @@ QValidator::State Utf8ByteLimitValidator::validate(QString &text, int &pos) cons
         pos = run.Start + run_pos;
     text = text.left(run.Start) + kept + text.mid(run.End);
 
-    // A text set past the rule may hold what typing cannot bring: it is cleaned on the first
-    // change, as a whole.
-    Drop_Unwanted_Units(text, pos);
-    if (Case == Letters::Upper_Case) {
-        text = text.toUpper();
-        pos = std::min(pos, int(text.size()));
-    }
-    State state = Acceptable;
-    if (Characters) {
-        int check_pos = pos;
-        state = Characters->validate(text, check_pos);
-        if (state == Invalid)
+    State state = Characters_State(text);
+    if (state == Invalid) {
+        // A loaded text the pattern refuses (a callsign of undecodable bytes, say) can still be
+        // shortened, so it can be mended.
+        const bool only_removes = kept.isEmpty() && text.size() < Before.size();
+        if (!only_removes || Characters_State(Before) != Invalid)
             return Invalid;
+        state = Intermediate;
     }
     return Utf8_Bytes(text) > Byte_Room() ? Invalid : state;
+}
+
+QString Utf8ByteLimitValidator::Cleaned(QString text) const
+{
+    int pos = 0;
+    Drop_Unwanted_Units(text, pos);
+    return Case == Letters::Upper_Case ? text.toUpper() : text;
+}
+
+QValidator::State Utf8ByteLimitValidator::Characters_State(const QString &text) const
+{
+    if (!Characters)
+        return Acceptable;
+    QString cleaned = Cleaned(text);
+    int pos = int(cleaned.size());
+    return Characters->validate(cleaned, pos);
+}
+
+QString Utf8ByteLimitValidator::Stored_Text(const QString &text) const
+{
+    QString stored = Cleaned(text);
+    if (Units > 0)
+        stored = Cut_Name_Units(stored, Units);
+    return Limit > 0 ? Block_View::Utf8_Cut_Text(stored, Limit) : stored;
 }
 
 int Utf8ByteLimitValidator::Byte_Room() const
@@ -564,12 +622,9 @@ void Utf8ByteLimitNameDelegate::setModelData(QWidget *editor, QAbstractItemModel
     auto *edit = qobject_cast<QLineEdit *>(editor);
     if (!edit)
         return;
-    QString text = edit->text();
-    if (text == index.data(Qt::EditRole).toString())
+    if (edit->text() == index.data(Qt::EditRole).toString())
         return;  // not edited: the cell, and the bytes stored for it, stay as they are
-    if (Limit > 0)
-        Truncate_To_Utf8_Bytes(text, Limit);
-    model->setData(index, text, Qt::EditRole);
+    model->setData(index, Rule_Stored_Text(edit), Qt::EditRole);
 }
 
 // ---- CustomDoubleValidator ----

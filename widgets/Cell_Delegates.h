@@ -8,7 +8,7 @@
 //    with Set_Text_Rule, which also shapes what is typed, pasted, dropped and committed before
 //    the edit takes it, so the edit keeps its undo history;
 //  - Text_Field_Units: the length of such a field; Set_Text_Past_Validator: a loaded text shown
-//    as stored;
+//    as stored; Rule_Stored_Text: an edited text as its field keeps it;
 //  - Truncate_To_Utf8_Bytes: a text cut to a number of UTF-8 bytes at whole characters;
 //  - CustomDoubleValidator: a decimal-number validator for line edits;
 //  - MhzTextValidator: a frequency in MHz as typed, digits with at most one point;
@@ -39,11 +39,18 @@ class Utf8ByteLimitValidator;
 // commits are shaped by the rule before the edit takes them, so each is one ordinary undo
 // step; input the rule takes as it is reaches the edit untouched, and the edit behaves as
 // without a rule. Input of which nothing fits changes nothing (text, selection, undo history)
-// and emits nothing. The rule stays the edit's validator for text set by code. A rule put on an edit that has one already takes over
-// the first one's length. A null edit or rule is refused.
+// and emits nothing. Undo and redo (keys and the context menu) bring back what the edit held,
+// untouched by the rule, back to the text that was loaded. The rule stays the edit's validator
+// for text set by code. A rule put on an edit that has one already takes over the first one's
+// length. A null edit or rule is refused.
 void Set_Text_Rule(QLineEdit *edit, Utf8ByteLimitValidator *rule);
 // The most UTF-16 units the field takes: its rule's length, else the edit's maximum length.
 int Text_Field_Units(const QLineEdit *edit);
+// The edit's text as its rule keeps it (Utf8ByteLimitValidator::Stored_Text); the text as it
+// stands for an edit without a rule. A store takes it for a text the user edited: a text loaded
+// past the rule keeps what the rule would not let in until the user edits it, and then goes to
+// the radio in the field's shape. A text left as loaded goes back with its stored bytes.
+QString Rule_Stored_Text(const QLineEdit *edit);
 
 class CustomItemDelegrate : public QStyledItemDelegate
 {
@@ -74,11 +81,17 @@ private:
 //  - letters are turned to capitals when the field keeps capitals only;
 //  - of what came in, what fits the length in UTF-16 units (Set_Text_Rule) and the field's
 //    UTF-8 bytes is kept from its start, at whole characters; the text around it stays;
-//  - text the field's character pattern refuses is refused, a text it may still become is
-//    Intermediate;
+//  - the text around what came in stays as it is: a loaded text that holds what the rule would
+//    not let in (a control character, small letters in a capitals field, more than the
+//    field's bytes) keeps it until a store gives the text the field's shape (Stored_Text);
+//  - text the field's character pattern refuses, once in the field's shape, is refused, a text
+//    it may still become is Intermediate; a loaded text the pattern refuses may still lose
+//    characters;
 //  - a text is refused when its UTF-8 form is longer than the field's bytes, so the edit never
 //    takes more than the radio keeps; but a text set past the rule longer than that may still
-//    shrink (Backspace, Delete, cut, a shorter replacement of a selection), and may not grow.
+//    shrink (Backspace, Delete, cut, a shorter replacement of a selection), and may not grow;
+//  - while the edit undoes or redoes (Set_Restoring), the text it brings back is taken as it
+//    is: it held it before.
 class Utf8ByteLimitValidator : public QValidator
 {
 public:
@@ -102,8 +115,20 @@ public:
     void Set_Unit_Limit(int units) { Units = units; }
     int Unit_Limit() const { return Units; }  // 0: none
 
+    // The text as the field keeps it: without control characters and half characters, in
+    // capitals where the field keeps capitals, cut at whole characters to the field's length
+    // and bytes.
+    QString Stored_Text(const QString &text) const;
+    // True while the edit undoes or redoes: validate() then takes the text as it is.
+    void Set_Restoring(bool restoring) { Restoring = restoring; }
+
 private:
     QString Shape_Run(const QString &head, QString run, const QString &tail, int &run_pos) const;
+    // The text without control characters and half characters, in capitals where the field
+    // keeps capitals.
+    QString Cleaned(QString text) const;
+    // What the character pattern makes of the text in the field's shape.
+    State Characters_State(const QString &text) const;
     // The most UTF-8 bytes the text may have: the field's, or the text's before the change
     // where that is more.
     int Byte_Room() const;
@@ -113,6 +138,7 @@ private:
     int Units = 0;
     Letters Case = Letters::As_Typed;
     QRegularExpressionValidator *Characters = nullptr;  // none: every character
+    bool Restoring = false;
 };
 
 // The name cell: shows the name as it is, and stores an edited name cut to the bytes at whole

@@ -32,6 +32,11 @@ bool Text_Edited_Since_Load(const QLineEdit *edit)
     return !loaded.isValid() || loaded.toString() != edit->text();
 }
 
+QString Text_To_Store(const QLineEdit *edit)
+{
+    return Text_Edited_Since_Load(edit) ? Rule_Stored_Text(edit) : edit->text();
+}
+
 void Select_Combo_Code(QComboBox *box, int code, int fallback_code)
 {
     int index = box->findData(code);
@@ -118,20 +123,19 @@ void Store_Field(QWidget *page, Block_View &view, const Field &f)
             Set_Field_Value(view, f, quint32(spin->value() + f.Bias));
         break;
     case Field_Kind::Name:
-        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            QString text = edit->text();
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && Text_Edited_Since_Load(edit)) {
+            QString text = Rule_Stored_Text(edit);
             if (!text.isEmpty() && text.back().isHighSurrogate())  // half a character, cut by the length limit
                 text.chop(1);
-            if (Text_Edited_Since_Load(edit))
-                view.Set_Name(f.Offset, f.Width, text, f.Pad);
+            view.Set_Name(f.Offset, f.Width, text, f.Pad);
         }
         break;
     case Field_Kind::Text:
         // Taken as it stands now, also while an edit is still open, so a store started from a
         // shortcut or a write to the radio never writes a text the codec would not read back.
         if (auto *edit = qobject_cast<QLineEdit *>(w); edit && f.Codec) {
-            QString text = edit->text();
             const bool edited = Text_Edited_Since_Load(edit);
+            QString text = edited ? Rule_Stored_Text(edit) : edit->text();
             if (f.Codec->Normalize && (edited || f.Codec->Normalize_Always))
                 text = f.Codec->Normalize(text);
             view.Set_Bytes(f.Offset, f.Codec->Encode(text, f.Width));

@@ -7,6 +7,7 @@
 
 #include "app/Page_Host.h"
 #include "image/Data_File_Read_Write.h"
+#include "widgets/Cell_Delegates.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -41,6 +42,23 @@ QWidget *Find(QWidget *page, const QString &path)
     return holder ? holder->findChild<QWidget *>(name.section(QLatin1Char(':'), 0, 0)) : nullptr;
 }
 
+// Opens the edit's context menu and triggers its entry of that text ("&Paste", "&Undo", ...).
+void Trigger_Menu_Entry(QLineEdit *edit, const char *entry)
+{
+    QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(edit, &menu_event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QString text = QCoreApplication::translate("QLineEdit", entry);
+    const QList<QAction *> actions = menu->actions();
+    const auto action = std::find_if(actions.begin(), actions.end(), [&](const QAction *a) {
+        return a->text().section(QLatin1Char('\t'), 0, 0) == text;
+    });
+    QVERIFY2(action != actions.end(), entry);
+    (*action)->trigger();
+    menu->close();
+}
+
 // Typing sends one key press a character (a character of two UTF-16 units in one press, as an
 // input method gives it); a paste puts the whole text on the clipboard and presses Ctrl+V; the
 // context menu's Paste, a drop at the end of the text and an input method's commit bring it
@@ -54,22 +72,10 @@ void Put(QLineEdit *edit, Input how, const QString &text)
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         return;
-    case Input::Menu_Paste: {
+    case Input::Menu_Paste:
         QGuiApplication::clipboard()->setText(text);
-        QContextMenuEvent menu_event(QContextMenuEvent::Keyboard, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
-        QCoreApplication::sendEvent(edit, &menu_event);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        const QString paste_text = QCoreApplication::translate("QLineEdit", "&Paste");
-        const QList<QAction *> actions = menu->actions();
-        const auto paste = std::find_if(actions.begin(), actions.end(), [&](const QAction *action) {
-            return action->text().section(QLatin1Char('\t'), 0, 0) == paste_text;
-        });
-        QVERIFY(paste != actions.end());
-        (*paste)->trigger();
-        menu->close();
+        Trigger_Menu_Entry(edit, "&Paste");
         return;
-    }
     case Input::Drop: {
         QMimeData data;
         data.setText(text);
@@ -130,6 +136,7 @@ private slots:
     void inputThatFitsIsTakenAsByAPlainEdit_data();
     void inputThatFitsIsTakenAsByAPlainEdit();
     void aMiddleClickPastesThroughTheRule();
+    void ctrlShiftInsertPastesTheSelectionThroughTheRule();
 
 private:
     // One window for the tests below, which only type into its fields; a name cell's editor is
@@ -520,17 +527,23 @@ void Tst_Text_Fields::inputOfWhichNothingFitsChangesNothing()
 }
 
 // With input the rule takes as it is, a field with a rule and a plain QLineEdit go through the
-// same steps alike: text, cursor, selection and what undo and redo give, after every step.
+// same steps alike: text, cursor, selection and what undo and redo give, after every step. The
+// field starts empty or with a text loaded past its rule, which undo gives back untouched.
 // "t:" types, "k:" presses a key sequence, "p:" pastes with Ctrl+V, "m:" with the menu's Paste,
 // "d:" drops at the end, "c:" commits through an input method, "r:" commits in place of the
-// character before the cursor.
+// character before the cursor, "u:" triggers the context menu's Undo ("u:U") or Redo ("u:R").
 void Tst_Text_Fields::inputThatFitsIsTakenAsByAPlainEdit_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("loaded");
     QTest::addColumn<QStringList>("steps");
-    const auto row = [](const char *name, Page_Id page, const char *field, const QString &steps) {
-        QTest::newRow(name) << int(page) << QString::fromLatin1(field) << steps.split(QLatin1Char(' '));
+    const auto loaded_row = [](const char *name, Page_Id page, const char *field, const QString &loaded,
+                               const QString &steps) {
+        QTest::newRow(name) << int(page) << QString::fromLatin1(field) << loaded << steps.split(QLatin1Char(' '));
+    };
+    const auto row = [&](const char *name, Page_Id page, const char *field, const QString &steps) {
+        loaded_row(name, page, field, QString(), steps);
     };
     const Page_Id message = Page_Id::Display_Setting;
     row("message: select all, Delete, paste", message, "lineEdit",
@@ -547,17 +560,37 @@ void Tst_Text_Fields::inputThatFitsIsTakenAsByAPlainEdit_data()
         "t:AB c:CD r:E k:Left r:F c:G k:Ctrl+Z k:Ctrl+Z k:Ctrl+Shift+Z k:Ctrl+A c:H k:Ctrl+Z");
     row("zone name cell: select all, Delete, paste", Page_Id::Zone_Set, "tableWidget:0",
         "t:Home k:Ctrl+A k:Del p:Work k:Ctrl+Z k:Ctrl+Z k:Ctrl+Shift+Z t:s k:Ctrl+Z");
+
+    // Loaded texts the rule would not let in: undecodable bytes (72 bytes of U+FFFD in a field
+    // of 24), a tab, small letters in a capitals field.
+    const QString undecodable(24, QChar::ReplacementCharacter);
+    loaded_row("over-long zone name: Backspace", Page_Id::Zone_Set, "tableWidget:0", undecodable,
+               "k:Backspace k:Ctrl+Z k:Ctrl+Shift+Z k:Ctrl+Z");
+    loaded_row("over-long zone name: paste over two characters", Page_Id::Zone_Set, "tableWidget:0", undecodable,
+               "k:Shift+Left k:Shift+Left p:AB k:Ctrl+Z k:Ctrl+Shift+Z k:Ctrl+Z");
+    loaded_row("over-long zone name: select all and Delete", Page_Id::Zone_Set, "tableWidget:0", undecodable,
+               "k:Ctrl+A k:Del k:Ctrl+Z k:Ctrl+Shift+Z k:Ctrl+Z");
+    loaded_row("comment loaded with a tab: a letter typed", Page_Id::Aprs, "APRS_ENCODER_PAGE/lineEdit_24",
+               QStringLiteral("ab\tcd"), "t:X k:Ctrl+Z k:Ctrl+Shift+Z k:Ctrl+Z");
+    loaded_row("callsign loaded in small letters: Backspace", Page_Id::Aprs, "APRS_BASIC_PAGE/lineEdit_1",
+               QStringLiteral("bg5abc"), "k:Backspace k:Ctrl+Z k:Ctrl+Shift+Z k:Ctrl+Z");
+    loaded_row("over-long zone name: the menu's Undo and Redo", Page_Id::Zone_Set, "tableWidget:0", undecodable,
+               "k:Backspace k:Backspace u:U u:R u:U");
+    loaded_row("message loaded with a tab: the menu's Undo and Redo", message, "lineEdit",
+               QStringLiteral("ab\tc"), "k:Home t:X u:U u:R u:U k:End k:Backspace u:U");
 }
 
 void Tst_Text_Fields::inputThatFitsIsTakenAsByAPlainEdit()
 {
     QFETCH(int, page);
     QFETCH(QString, field);
+    QFETCH(QString, loaded);
     QFETCH(QStringList, steps);
     QLineEdit *ruled = Field(Page_Id(page), field);
     QVERIFY2(ruled, qPrintable(field));
     ruled->setText(QString());
-    QLineEdit plain;
+    Set_Text_Past_Validator(ruled, loaded);  // as a page load shows a stored text
+    QLineEdit plain(loaded);
     plain.setFont(ruled->font());
     plain.resize(ruled->size());
     plain.show();
@@ -575,6 +608,7 @@ void Tst_Text_Fields::inputThatFitsIsTakenAsByAPlainEdit()
             case 'd': Put(edit, Input::Drop, what); break;
             case 'c': Put(edit, Input::Commit, what); break;
             case 'r': Put(edit, Input::Replacing_Commit, what); break;
+            case 'u': Trigger_Menu_Entry(edit, what == QLatin1String("U") ? "&Undo" : "&Redo"); break;
             case 'k': {
                 const QKeyCombination key = QKeySequence(what)[0];
                 QVERIFY2(key.key() != Qt::Key_unknown, qPrintable(step));
@@ -609,6 +643,38 @@ void Tst_Text_Fields::aMiddleClickPastesThroughTheRule()
     QCOMPARE(callsign->text(), QStringLiteral("N0CA"));
     QTest::keyClick(callsign, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(callsign->text(), QStringLiteral("N0"));
+}
+
+// In the X11 keyboard scheme, Ctrl+Shift+Insert pastes the selection clipboard: through the rule,
+// as Ctrl+V pastes the clipboard. Nothing held is lost when nothing fits, and a paste the rule
+// shapes is one undo step.
+void Tst_Text_Fields::ctrlShiftInsertPastesTheSelectionThroughTheRule()
+{
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("no selection clipboard on this platform");
+    QLineEdit *comment = Field(Page_Id::Aprs, QStringLiteral("APRS_ENCODER_PAGE/lineEdit_24"));  // 64 bytes
+    QVERIFY(comment);
+    comment->setFocus();
+    const auto paste_selection = [comment](const QString &selected_elsewhere) {
+        QGuiApplication::clipboard()->setText(selected_elsewhere, QClipboard::Selection);
+        QTest::keyClick(comment, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+
+    const QString full = QString(63, QLatin1Char('c')) + QLatin1Char('e');
+    comment->setText(full);
+    comment->setSelection(63, 1);
+    paste_selection(QString::fromUtf16(u"\u00E9\u00E9"));
+    QCOMPARE(comment->text(), full);
+    QCOMPARE(comment->selectedText(), QStringLiteral("e"));
+    QVERIFY(!comment->isUndoAvailable());
+
+    comment->setText(QStringLiteral("ab"));
+    paste_selection(QStringLiteral("u\tv"));
+    QCOMPARE(comment->text(), QStringLiteral("abuv"));
+    QTest::keyClick(comment, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(comment->text(), QStringLiteral("ab"));
+    QTest::keyClick(comment, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(comment->text(), QStringLiteral("abuv"));
 }
 
 QTEST_MAIN(Tst_Text_Fields)

@@ -77,6 +77,8 @@ private slots:
     void beaconStoredFrequencies();
     void beaconTableListBoxes();
     void inputLimits();
+    void storedTextsAsShownAndEdited_data();
+    void storedTextsAsShownAndEdited();
     void symbolPicker();
     void everySymbolPictureLoads();
     void mainWindowHostsTheContainer();
@@ -339,6 +341,64 @@ void Tst_Aprs_Pages::inputLimits()
     QCOMPARE(state(Edit(page, "lineEdit_23"), QStringLiteral("WIDE1 1")), QValidator::Invalid);
     QCOMPARE(state(Edit(form.Basic_Page(), "lineEdit_1"), QStringLiteral("n0")), QValidator::Acceptable);
     QCOMPARE(state(Edit(form.Basic_Page(), "lineEdit_1"), QStringLiteral("n0.")), QValidator::Invalid);
+}
+
+// The callsigns and the comment show every stored byte, those that are not UTF-8 as U+FFFD; a
+// text left as loaded goes back with its bytes, an edited one in the field's shape (capitals in
+// a callsign, no control characters, cut at whole characters to its bytes), a cleared one empty.
+void Tst_Aprs_Pages::storedTextsAsShownAndEdited_data()
+{
+    QTest::addColumn<bool>("basic");  // the own callsign on the basic page, else the comment
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("keys");  // "" no edit, "B" Backspace, "D" select all and Delete, else typed at the end
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray b0(64, char(0xB0));
+    const QString fffd(64, QChar::ReplacementCharacter);
+    const QByteArray zeros(64, '\0'), ffs(6, char(0xFF));
+    QTest::newRow("comment of undecodable bytes, unedited") << false << b0 << fffd << "" << b0;
+    QTest::newRow("comment of undecodable bytes, cleared") << false << b0 << fffd << "D" << zeros;
+    QTest::newRow("comment of undecodable bytes, shortened") << false << b0 << fffd << "B"
+                                                              << QString(21, QChar::ReplacementCharacter).toUtf8() + '\0';
+    QTest::newRow("comment with a tab, unedited") << false << QByteArray("ab\tcd") + zeros.left(58) << "ab\tcd" << ""
+                                                  << QByteArray("ab\tcd") + zeros.left(58);
+    QTest::newRow("comment with a tab, a letter typed") << false << QByteArray("ab\tcd") + zeros.left(58) << "ab\tcd"
+                                                        << "X" << QByteArray("abcdX") + zeros.left(59);
+    QTest::newRow("callsign in small letters, unedited") << true << QByteArray("bg5abc") << "bg5abc" << ""
+                                                         << QByteArray("bg5abc");
+    QTest::newRow("callsign in small letters, Backspace") << true << QByteArray("bg5abc") << "bg5abc" << "B"
+                                                          << QByteArray("BG5AB") + ffs.left(1);
+    QTest::newRow("callsign of undecodable bytes, Backspace") << true << b0.left(6) << fffd.left(6) << "B"
+                                                              << fffd.left(2).toUtf8();
+    QTest::newRow("callsign of undecodable bytes, cleared") << true << b0.left(6) << fffd.left(6) << "D" << ffs;
+}
+
+void Tst_Aprs_Pages::storedTextsAsShownAndEdited()
+{
+    QFETCH(bool, basic);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, keys);
+    QFETCH(QByteArray, written);
+    const int offset = basic ? 0 : 512;
+    APRS_FORM form;
+    Aprs_Test_Image image(With(Filled_Block('\0'), offset, stored));
+    form.Set_Windows_Data_From_SP_Read(&image);
+    QLineEdit *edit = basic ? Edit(form.Basic_Page(), "lineEdit_1") : Edit(form.Encoder_Page(), "lineEdit_24");
+    QCOMPARE(edit->text(), shown);
+    if (keys == QLatin1String("B")) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), shown.chopped(1));
+    } else if (keys == QLatin1String("D")) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), QString());
+    } else if (!keys.isEmpty()) {
+        QTest::keyClicks(edit, keys);
+        QCOMPARE(edit->text(), shown + keys);
+    }
+    QVERIFY(form.Store_Aprs_Block(&image));
+    QCOMPARE(image.Block().mid(offset, written.size()).toHex(), written.toHex());
 }
 
 void Tst_Aprs_Pages::symbolPicker()
