@@ -410,9 +410,11 @@ void CustomItemDelegrate::setModelData(QWidget *editor, QAbstractItemModel *mode
                                        const QModelIndex &index) const
 {
     auto *edit = qobject_cast<QLineEdit *>(editor);
-    if (!edit || !edit->hasAcceptableInput() || edit->text() == index.data(Qt::EditRole).toString())
-        return;  // refused, or not edited: the cell stays as it is
-    model->setData(index, Rule_Stored_Text(edit), Qt::EditRole);
+    if (!edit || !edit->hasAcceptableInput())
+        return;
+    const QString text = edit->text();
+    const bool edited = text != index.data(Qt::EditRole).toString();
+    model->setData(index, edited ? Rule_Stored_Text(edit) : text, Qt::EditRole);
 }
 
 // ---- Utf8ByteLimitValidator ----

@@ -66,6 +66,7 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     // Commits only text the pattern accepts as a whole; anything else leaves the cell as it was.
+    // An edited text goes to the cell as its field keeps it (Rule_Stored_Text).
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
 private:
@@ -80,7 +81,7 @@ private:
 //    dropped;
 //  - letters are turned to capitals when the field keeps capitals only;
 //  - of what came in, what fits the length in UTF-16 units (Set_Text_Rule) and the field's
-//    UTF-8 bytes is kept from its start, at whole characters; the text around it stays;
+//    UTF-8 bytes is kept from its start, at whole characters;
 //  - the text around what came in stays as it is: a loaded text that holds what the rule would
 //    not let in (a control character, small letters in a capitals field, more than the
 //    field's bytes) keeps it until a store gives the text the field's shape (Stored_Text);

@@ -79,6 +79,15 @@ private slots:
         edit->setText(QStringLiteral("ABC"));
         delegate.setModelData(edit, &model, model.index(0, 0));
         QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("ABC"));
+
+        // A loaded tab stays in the editor while the user edits around it, and an edited name
+        // goes to the cell without it.
+        model.setData(model.index(0, 0), QStringLiteral("A\tB"));
+        delegate.setEditorData(edit, model.index(0, 0));
+        QTest::keyClicks(edit, QStringLiteral("C"));
+        QCOMPARE(edit->text(), QStringLiteral("A\tBC"));
+        delegate.setModelData(edit, &model, model.index(0, 0));
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("ABC"));
     }
 
     void truncateKeepsCharactersWhole()
