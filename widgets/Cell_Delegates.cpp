@@ -4,6 +4,7 @@
 #include "image/Name_Text.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QClipboard>
@@ -248,12 +249,9 @@ private:
             if (!Paste(QClipboard::Clipboard, true))
                 Edit->paste();
         });
-        for (QAction *action : {undo, redo}) {
+        for (const auto &[action, step] : {std::pair{undo, &QLineEdit::undo}, std::pair{redo, &QLineEdit::redo}}) {
             QObject::disconnect(action, nullptr, Edit, nullptr);
-            const bool is_undo = action == undo;
-            connect(action, &QAction::triggered, this, [this, is_undo] {
-                Restoring([this, is_undo] { is_undo ? Edit->undo() : Edit->redo(); });
-            });
+            connect(action, &QAction::triggered, this, [this, step = step] { Restoring([this, step] { (Edit->*step)(); }); });
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());

@@ -134,9 +134,8 @@ void Store_Field(QWidget *page, Block_View &view, const Field &f)
         // Taken as it stands now, also while an edit is still open, so a store started from a
         // shortcut or a write to the radio never writes a text the codec would not read back.
         if (auto *edit = qobject_cast<QLineEdit *>(w); edit && f.Codec) {
-            const bool edited = Text_Edited_Since_Load(edit);
-            QString text = edited ? Rule_Stored_Text(edit) : edit->text();
-            if (f.Codec->Normalize && (edited || f.Codec->Normalize_Always))
+            QString text = Text_To_Store(edit);
+            if (f.Codec->Normalize && (Text_Edited_Since_Load(edit) || f.Codec->Normalize_Always))
                 text = f.Codec->Normalize(text);
             view.Set_Bytes(f.Offset, f.Codec->Encode(text, f.Width));
         }
