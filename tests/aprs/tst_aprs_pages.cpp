@@ -397,6 +397,13 @@ void Tst_Aprs_Pages::storedTextsAsShownAndEdited()
         QTest::keyClicks(edit, keys);
         QCOMPARE(edit->text(), shown + keys);
     }
+    if (!keys.isEmpty()) {  // the edit undone gives back the loaded text, and redone the edit
+        const QString edited = edit->text();
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), shown);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(edit->text(), edited);
+    }
     QVERIFY(form.Store_Aprs_Block(&image));
     QCOMPARE(image.Block().mid(offset, written.size()).toHex(), written.toHex());
 }
