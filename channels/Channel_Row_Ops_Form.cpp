@@ -5,7 +5,6 @@
 #include "widgets/Table_Helpers.h"
 
 #include <QApplication>
-#include <QCollator>
 #include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +15,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "channels/Batch_Add_Dialog.h"
 #include "channels/Batch_Add_Menu.h"
@@ -494,24 +495,25 @@ bool CHANNEL_INFO_FORM::Get_Selected_Rows(const QList<QTableWidgetSelectionRange
 {
     if (ranges.isEmpty())
         return false;
+    // The rows are ordered as numbers: a collator's numeric mode is not honoured in every
+    // locale (the C locale ignores it and would put 10 before 9).
+    QList<int> allRows, channelRows;
+    for (const QTableWidgetSelectionRange &r : ranges)
+        for (int row = r.topRow(); row <= r.bottomRow(); ++row)
+            allRows.append(row);
+    std::sort(allRows.begin(), allRows.end());
+    allRows.erase(std::unique(allRows.begin(), allRows.end()), allRows.end());
+    for (int row : allRows)
+        if (Row_Holds_Channel(Table(), row))
+            channelRows.append(row);
     QStringList &channels = Row_Ops->Non_Empty_Selected_Rows;
     QStringList &all = Row_Ops->All_Selected_Rows;
     channels.clear();
     all.clear();
-    for (const QTableWidgetSelectionRange &r : ranges)
-        for (int row = r.topRow(); row <= r.bottomRow(); ++row) {
-            const QString text = QString::number(row);
-            if (all.contains(text))
-                continue;
-            all.append(text);
-            if (Row_Holds_Channel(Table(), row))
-                channels.append(text);
-        }
-    QCollator numeric;
-    numeric.setNumericMode(true);
-    numeric.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(channels.begin(), channels.end(), numeric);
-    std::sort(all.begin(), all.end(), numeric);
+    for (int row : allRows)
+        all.append(QString::number(row));
+    for (int row : channelRows)
+        channels.append(QString::number(row));
     return !channels.isEmpty();
 }
 

@@ -3,6 +3,7 @@
 // stay in step, and the clipboard refuses what would lose or wrongly empty channels.
 #include <QtTest>
 
+#include <QLocale>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QTableWidget>
@@ -466,6 +467,59 @@ private slots:
                 a->trigger();
         menu->close();
         QCOMPARE(f.Rx(10), Rx_Text(12));
+        QCOMPARE(f.Broken(), QString());
+    }
+
+    // The selected rows are taken in number order under every locale: the C locale ignores a
+    // collator's numeric mode, and text order put row 10 before row 9.
+    void rowOperationsOrderRowsByNumber_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("operation");
+        for (const QString &locale : QStringList{"C", "en_US"})
+            for (const QString &operation : QStringList{"insert", "paste", "batch add", "move up"})
+                QTest::newRow(qPrintable(operation + ", " + locale)) << locale << operation;
+    }
+    void rowOperationsOrderRowsByNumber()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, operation);
+        const QLocale saved;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([saved]() { QLocale::setDefault(saved); });
+        Small_Table f;
+        const Row_Memberships &original = f.Original;
+        if (operation == "insert") {
+            f.Select(9, 10);
+            f.Key(Qt::Key_I);
+            f.Expect(9, -1, original);
+            f.Expect(10, 9, original);
+            f.Expect(11, 10, original);
+        } else if (operation == "paste") {
+            f.Select(3, 3);
+            f.Key(Qt::Key_C);
+            f.Select(9, 10);
+            f.Key(Qt::Key_V);
+            QCOMPARE(f.Rx(9), Rx_Text(3));
+            QCOMPARE(f.Rx(10), Rx_Text(10));
+        } else if (operation == "batch add") {
+            f.Select(10, 10);
+            f.Table()->setRangeSelected(QTableWidgetSelectionRange(3, 0, 4, 25), true);
+            Answer_Confirmation(true);
+            f.Page.Batch_Add_Channels_To_Zone(9);
+            QCOMPARE(f.Lists.Zone_Slots[9].mid(0, 4), (QVector<quint16>{3, 4, 10, Channel_Rows::Empty_Slot}));
+        } else {
+            // The block stays selected, so a second move takes all three rows again.
+            f.Select(8, 10);
+            f.Key(Qt::Key_U);
+            f.Key(Qt::Key_U);
+            for (int r = 6; r <= 8; ++r)
+                f.Expect(r, r + 2, original);
+            f.Expect(9, 6, original);
+            f.Expect(10, 7, original);
+            for (int r = 5; r <= 9; ++r)
+                QCOMPARE(f.Table()->item(r, 0)->isSelected(), r >= 6 && r <= 8);
+        }
         QCOMPARE(f.Broken(), QString());
     }
 
