@@ -29,6 +29,7 @@
 namespace
 {
 constexpr int Column_Count = 26;
+constexpr int Scan_Mark_Column = 11;
 constexpr int Zone_Column = 24;
 constexpr int Scan_Column = 25;
 
@@ -239,6 +240,7 @@ void CHANNEL_INFO_FORM::Empty_Channel_Record(int row)
     const int digits = 2 * CHANNEL_INFO_EACH_LEN;
     if (row >= 0 && (row + 1) * digits <= Channel_Records_Hex.size())
         Channel_Records_Hex.replace(row * digits, digits, QString(digits, QLatin1Char('F')));
+    Set_Channel_Scan_Mark(Scan_Mark_Hex, row, QString());
     Set_Channel_Valid_Flag(false, row);
     Write_Channel_Valid_Flags();
 }
@@ -300,6 +302,11 @@ void CHANNEL_INFO_FORM::Apply_Row_Map(const Row_Source_Map &map)
         else
             Put_Row(table, d, looks[s].Texts, looks[s].Foregrounds);
     }
+    // Each row that changed stores the scan mark it now shows, so a moved channel keeps its
+    // mark and a row left empty stores the code of an empty channel.
+    for (int d : changed)
+        Set_Channel_Scan_Mark(Scan_Mark_Hex, d,
+                              Row_Holds_Channel(table, d) ? Cell(table, d, Scan_Mark_Column)->text() : QString());
     Apply_Row_Map_To_Records(Channel_Records_Hex, map, CHANNEL_INFO_EACH_LEN);
     if (Ram_File)
         Ram_File->Write_String_To_Ram_File(CHANNEL_INFO_STORE_ADDR,

@@ -523,6 +523,76 @@ private slots:
         QCOMPARE(f.Broken(), QString());
     }
 
+    // A channel moved by a row operation keeps the scan mark it shows, and a store writes that
+    // mark's code for it; a row the operation leaves empty stores the code of an empty channel.
+    // Row 5 holds a channel with the first mark, row 6 one with "跳过", row 8 one with "优先".
+    void movedChannelsKeepTheirScanMarks_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("delete the empty row above") << "delete" << 4 << 4;
+        QTest::newRow("delete the skipped channel") << "delete" << 6 << 6;
+        QTest::newRow("insert above both") << "insert" << 5 << 5;
+        QTest::newRow("insert between") << "insert" << 6 << 6;
+        QTest::newRow("move up") << "move up" << 5 << 6;
+        QTest::newRow("move down") << "move down" << 5 << 6;
+        QTest::newRow("cut, paste at row 9") << "cut" << 5 << 6;
+        QTest::newRow("clear") << "clear" << 5 << 6;
+    }
+    void movedChannelsKeepTheirScanMarks()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        Row_Ops_Fixture f;
+        const QHash<int, int> markOf{{5, 0}, {6, 1}, {8, 2}};  // channel -> mark code
+        QString marks(2 * Memory_Map::Channel_Scan_Mark_Table.Len, QLatin1Char('F'));
+        for (auto it = markOf.begin(); it != markOf.end(); ++it) {
+            f.Put(it.key(), 0, 0);
+            Set_Scan_Mark_Code(marks, it.key(), quint8(it.value()));
+        }
+        f.Image.Write_String_To_Ram_File(Memory_Map::Channel_Scan_Mark_Table.Addr, marks);
+        f.Load();
+
+        f.Select(first, last);
+        if (operation == "delete")
+            f.Key(Qt::Key_Delete);
+        else if (operation == "insert")
+            f.Key(Qt::Key_I);
+        else if (operation == "move up")
+            f.Key(Qt::Key_U);
+        else if (operation == "move down")
+            f.Key(Qt::Key_D);
+        else if (operation == "clear")
+            f.Key(Qt::Key_Delete, Qt::NoModifier);
+        else {
+            f.Key(Qt::Key_X);
+            f.Select(9, 9);
+            f.Key(Qt::Key_V);
+        }
+        f.Page.Set_Ram_Data_From_Windows(&f.Image);
+
+        const QString stored = Read_String_From_Ram_File(&f.Image, Memory_Map::Channel_Scan_Mark_Table.Addr,
+                                                         Memory_Map::Channel_Scan_Mark_Table.Len);
+        int channels = 0;
+        for (int r = 0; r <= 20; ++r) {
+            int channel = -1;
+            for (int c : markOf.keys())
+                if (f.Rx(r) == Rx_Text(c))
+                    channel = c;
+            QCOMPARE(f.Rx(r).isEmpty(), channel < 0);
+            if (channel < 0) {
+                QCOMPARE(Get_Scan_Mark_Code(stored, r), quint8(3));
+                continue;
+            }
+            ++channels;
+            QCOMPARE(f.Table()->item(r, 11)->text(), f.Page.Scan_Mark_List.at(markOf[channel]));
+            QCOMPARE(Get_Scan_Mark_Code(stored, r), quint8(markOf[channel]));
+        }
+        QCOMPARE(channels, operation == "clear" ? 1 : operation == "delete" && first == 6 ? 2 : 3);
+    }
+
     void vfoPageIgnoresRowKeys()
     {
         Small_Table f;
