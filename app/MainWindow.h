@@ -137,6 +137,8 @@ public slots:
     void Memory_Scan_CH_List_Change_Dispatch(int &Result, bool Is_Delete, int ScanList_Index, int CH_Num);
     void Memory_Zone_CH_List_Update_One_Display_Dispatch(int &Result, int Zone_Index, int CH_Num);
     void Memory_Scan_CH_List_Update_One_Display_Dispatch(int &Result, int ScanList_Index, int CH_Num);
+    void Memory_Zone_CH_List_Renumber_Dispatch(int Zone_Index, const QVector<int> &New_Numbers);
+    void Memory_Scan_CH_List_Renumber_Dispatch(int ScanList_Index, const QVector<int> &New_Numbers);
 
 private slots:
     void on_action_4_triggered();

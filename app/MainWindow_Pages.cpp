@@ -314,6 +314,20 @@ void MainWindow::Memory_Scan_CH_List_Change_Dispatch(int &Result, bool Is_Delete
         list->Member_Change(Result, Is_Delete, ScanList_Index, CH_Num);
 }
 
+void MainWindow::Memory_Zone_CH_List_Renumber_Dispatch(int Zone_Index, const QVector<int> &New_Numbers)
+{
+    Ensure_Zone_Table_Page(Zone_Index);
+    if (List_Member_Page *list = List_Member(Page(Page_Id::Zone_Table, Zone_Index)))
+        list->Member_Renumber(Zone_Index, New_Numbers);
+}
+
+void MainWindow::Memory_Scan_CH_List_Renumber_Dispatch(int ScanList_Index, const QVector<int> &New_Numbers)
+{
+    Ensure_Scan_Table_Page(ScanList_Index);
+    if (List_Member_Page *list = List_Member(Page(Page_Id::ScanList_Table, ScanList_Index)))
+        list->Member_Renumber(ScanList_Index, New_Numbers);
+}
+
 void MainWindow::Memory_Zone_CH_List_Update_One_Display_Dispatch(int &Result, int Zone_Index, int CH_Num)
 {
     Ensure_Zone_Table_Page(Zone_Index);

@@ -71,6 +71,10 @@ Page_Kind Channel_Kind(Page_Id id, const char *step, int mode)
                              &MainWindow::Memory_Zone_CH_List_Update_One_Display_Dispatch, Qt::UniqueConnection);
             QObject::connect(memory, &CHANNEL_INFO_FORM::Scan_CH_List_Update_One_Display_Signal, window,
                              &MainWindow::Memory_Scan_CH_List_Update_One_Display_Dispatch, Qt::UniqueConnection);
+            QObject::connect(memory, &CHANNEL_INFO_FORM::Zone_CH_List_Renumber_Signal, window,
+                             &MainWindow::Memory_Zone_CH_List_Renumber_Dispatch, Qt::UniqueConnection);
+            QObject::connect(memory, &CHANNEL_INFO_FORM::Scan_CH_List_Renumber_Signal, window,
+                             &MainWindow::Memory_Scan_CH_List_Renumber_Dispatch, Qt::UniqueConnection);
         };
     return kind;
 }

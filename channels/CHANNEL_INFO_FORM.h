@@ -115,6 +115,9 @@ signals:
     void Zone_CH_List_Change_Signal(int &Result, bool Is_Delete, int Zone_Index, int CH_Num);
     void Scan_CH_List_Change_Signal(int &Result, bool Is_Delete, int Scan_List_Index, int CH_Num);
     void Zone_CH_List_Update_One_Display_Signal(int &Result, int Zone_Index, int CH_Num);
+    // A row operation moved channels: the list's members take their new numbers all at once.
+    void Zone_CH_List_Renumber_Signal(int Zone_Index, const QVector<int> &New_Numbers);
+    void Scan_CH_List_Renumber_Signal(int Scan_List_Index, const QVector<int> &New_Numbers);
     void Scan_CH_List_Update_One_Display_Signal(int &Result, int Scan_List_Index, int CH_Num);
 
 public slots:
@@ -236,7 +239,8 @@ private:
     Row_Memberships Current_Row_Memberships();
     QVector<bool> Rows_Holding_Channels();
     void Empty_Channel_Record(int row);
-    void Apply_Row_Memberships(const Row_Memberships &before, Row_Memberships after);
+    void Apply_Row_Memberships(const Row_Memberships &before, const Row_Memberships &after,
+                               const Channel_Renumbering &numbers);
     void Apply_Row_Map(const Row_Source_Map &map);
     void Hold_Selection_On_Clipboard(bool cut);
     void Select_Top_Row_Of_Selection();

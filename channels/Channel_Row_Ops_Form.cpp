@@ -245,35 +245,45 @@ void CHANNEL_INFO_FORM::Empty_Channel_Record(int row)
     Write_Channel_Valid_Flags();
 }
 
-// Moves the memberships from `before` to `after` (every loss before any gain, a gain that
-// finds its list full dropped), writes both flag blocks once and shows the membership texts of
-// the rows that changed. Tells the user of any membership that found no room.
-void CHANNEL_INFO_FORM::Apply_Row_Memberships(const Row_Memberships &before, Row_Memberships after)
+// Gives every row the memberships of the channel it now holds, and renumbers each zone and
+// scan list that held a channel whose number changed as a whole, so its members keep their
+// slots and their order. Memberships only follow channels here: no list gains a member, so none
+// can overflow. Writes both flag blocks once and shows the membership texts that changed.
+void CHANNEL_INFO_FORM::Apply_Row_Memberships(const Row_Memberships &before, const Row_Memberships &after,
+                                              const Channel_Renumbering &numbers)
 {
-    const Membership_Plan plan = Plan_Membership_Steps(before, after, QVector<int>(Zone_Member_Counts.begin(), Zone_Member_Counts.end()),
-                                                       QVector<int>(Scan_List_Member_Counts.begin(), Scan_List_Member_Counts.end()));
-    QList<int> touched;
-    for (const Membership_Step &step : plan.Steps) {
-        if (step.Zone)
-            Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(step.Row, int(step.Bitmap), true, true);
-        else
-            Encoder_Update_One_Channel_ScanList_Set_Flag_With_Siganl_Emit_Set(step.Row, int(step.Bitmap), true, true);
-        if (!touched.contains(step.Row))
-            touched.append(step.Row);
-    }
+    quint32 zoneLists = 0, scanLists = 0;
+    for (int c = 0; c < numbers.size() && c < before.Zone.size() && c < before.Scan.size(); ++c)
+        if (numbers[c] != c) {
+            zoneLists |= before.Zone[c];
+            scanLists |= before.Scan[c];
+        }
+    // Every bit that goes before any that comes, so the member counts never pass a list's size.
+    const int rows = int(qMin(qMin(before.Zone.size(), after.Zone.size()),
+                              qMin(before.Scan.size(), after.Scan.size())));
+    QVector<bool> touched(rows, false);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int r = 0; r < rows; ++r) {
+            if (before.Zone[r] != after.Zone[r])
+                Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(
+                    r, int(pass == 0 ? before.Zone[r] & after.Zone[r] : after.Zone[r]), true, false);
+            if (before.Scan[r] != after.Scan[r])
+                Encoder_Update_One_Channel_ScanList_Set_Flag_With_Siganl_Emit_Set(
+                    r, int(pass == 0 ? before.Scan[r] & after.Scan[r] : after.Scan[r]), true, false);
+            touched[r] = touched[r] || before.Zone[r] != after.Zone[r] || before.Scan[r] != after.Scan[r];
+        }
     Write_Membership_Blocks(this);
-    for (int row : touched)
-        if (Row_Holds_Channel(Table(), row)) {
+    for (int n = 0; n < Channel_Rows::List_Count; ++n) {
+        if (zoneLists & (1u << n))
+            emit Zone_CH_List_Renumber_Signal(n, numbers);
+        if (scanLists & (1u << n))
+            emit Scan_CH_List_Renumber_Signal(n, numbers);
+    }
+    for (int row = 0; row < rows; ++row)
+        if (touched[row] && Row_Holds_Channel(Table(), row)) {
             Set_Membership_Cell(row, true, quint32(Decoder_Get_One_Channel_Zone_Flag_Bitmap(row)));
             Set_Membership_Cell(row, false, quint32(Decoder_Get_One_Channel_ScanList_Flag_Bitmap(row)));
         }
-    if (!plan.Dropped_Memberships.isEmpty()) {
-        QStringList lost;
-        for (const auto &d : plan.Dropped_Memberships)
-            lost.append(tr("信道%1 → %2").arg(d.Row).arg(Get_List_Label(d.List, d.Zone)));
-        User_Asker::Warning(this, tr("提示"),
-                            tr("以下列表已满（128个信道），信道未能加入：\n%1").arg(lost.join(QLatin1Char('\n'))));
-    }
 }
 
 // Moves whole channels by the map: cells, records, presence and memberships. The records
@@ -311,7 +321,7 @@ void CHANNEL_INFO_FORM::Apply_Row_Map(const Row_Source_Map &map)
     if (Ram_File)
         Ram_File->Write_String_To_Ram_File(CHANNEL_INFO_STORE_ADDR,
                                            Channel_Records_Hex.left(2 * CHANNEL_INFO_EACH_LEN * table->rowCount()));
-    Apply_Row_Memberships(before, Memberships_After(map, before, holds));
+    Apply_Row_Memberships(before, Memberships_After(map, before, holds), Renumbering_After(map, holds));
     Rebuild_Channel_Valid_Flags();
     Redraw_List_Members(this, changed);
     delete progress;
@@ -602,7 +612,8 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
         }
         Select_Whole_Row(table, t);
     }
-    Apply_Row_Memberships(before, Memberships_After_Paste(plan, clip, before));
+    Apply_Row_Memberships(before, Memberships_After_Paste(plan, clip, before),
+                          Renumbering_After_Paste(plan, clip, table->rowCount()));
     Rebuild_Channel_Valid_Flags();
     Redraw_List_Members(this, QList<int>(plan.Targets.begin(), plan.Targets.end()));
     if (cut)

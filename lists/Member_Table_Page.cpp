@@ -389,6 +389,19 @@ void Member_Table_Page::Apply_Change(int &Result, bool Is_Delete, int List, int 
     }
 }
 
+void Member_Table_Page::Member_Renumber(int index, const QVector<int> &New_Numbers)
+{
+    if (index != Index)
+        return;
+    for (int slot : Renumber_Slots(CH_List, New_Numbers)) {
+        const int channel = Slot_Member(CH_List, slot);
+        if (channel >= 0)
+            Show_Channel_In_Row(Ram_File, slot, channel);
+        else
+            Clear_List_Row(slot);
+    }
+}
+
 void Member_Table_Page::Apply_Update_One_Display(int List, int CH_Num)
 {
     if (List != Index)

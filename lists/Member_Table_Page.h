@@ -42,6 +42,7 @@ public:
     void Host_Retranslate(bool full) override { Language_Change(full); }
     void Refresh_Table_Layout() override;
     void Request_Resize_On_Show() override { Layout_Pending = true; }
+    void Member_Renumber(int index, const QVector<int> &New_Numbers) override;
 
     int List_Index() const { return Index; }
     // The working copy: 512 upper-case hex digits, 4 a slot; empty until the first load.

@@ -7,6 +7,8 @@
 
 #include "pages/Function_Flags.h"
 
+#include <QVector>
+
 class DATA_FILE_READ_WRITE;
 
 class Hosted_Page
@@ -46,4 +48,7 @@ public:
     virtual ~List_Member_Page() = default;
     virtual void Member_Change(int &Result, bool Is_Delete, int index, int CH_Num) = 0;
     virtual void Member_Update_One_Display(int &Result, int index, int CH_Num) = 0;
+    // A row operation moved channels: every member c of the list becomes New_Numbers[c] in its
+    // slot (emptied when negative).
+    virtual void Member_Renumber(int index, const QVector<int> &New_Numbers) = 0;
 };

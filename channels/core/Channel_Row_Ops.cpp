@@ -122,6 +122,20 @@ Row_Memberships Memberships_After(const Row_Source_Map &map, const Row_Membershi
     return after;
 }
 
+Channel_Renumbering Renumbering_After(const Row_Source_Map &map, const QVector<bool> &holdsChannel)
+{
+    Channel_Renumbering numbers = Identity_Row_Map(int(map.size()));
+    const QList<int> changed = Changed_Rows(map);
+    for (int d : changed)
+        numbers[d] = -1;
+    for (int d : changed) {
+        const int s = map[d];
+        if (s >= 0 && s < numbers.size() && s < holdsChannel.size() && holdsChannel[s])
+            numbers[s] = d;
+    }
+    return numbers;
+}
+
 Membership_Plan Plan_Membership_Steps(const Row_Memberships &before, Row_Memberships &after,
                                       QVector<int> zoneCounts, QVector<int> scanCounts)
 {
@@ -275,6 +289,28 @@ Row_Memberships Memberships_After_Paste(const Paste_Plan &plan, const Channel_Cl
         set(plan.Targets[i], carries ? clipboard.Zone_Bitmaps()[i] : 0, carries ? clipboard.Scan_Bitmaps()[i] : 0);
     }
     return after;
+}
+
+Channel_Renumbering Renumbering_After_Paste(const Paste_Plan &plan, const Channel_Clipboard &clipboard, int rowCount)
+{
+    Channel_Renumbering numbers = Identity_Row_Map(rowCount);
+    if (plan.Refused != Paste_Plan::Refusal::None)
+        return numbers;
+    auto gone = [&numbers](int row) {
+        if (Row_In_Table(row, int(numbers.size())))
+            numbers[row] = -1;
+    };
+    for (int t : plan.Targets)
+        gone(t);
+    for (int r : plan.Emptied_Rows)
+        gone(r);
+    if (clipboard.Held() != Channel_Clipboard::Kind::Cut)
+        return numbers;
+    const QList<int> &rows = clipboard.Rows();
+    for (int i = 0; i < plan.Targets.size() && i < rows.size(); ++i)
+        if (plan.Targets[i] >= 0 && clipboard.Entry_Holds_Channel(i) && Row_In_Table(rows[i], int(numbers.size())))
+            numbers[rows[i]] = plan.Targets[i];
+    return numbers;
 }
 
 Row_Menu_Enables Row_Menu_Enables_For(const QList<int> &allRows, const QList<int> &channelRows,

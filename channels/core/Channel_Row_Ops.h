@@ -5,11 +5,13 @@
 // and the selection rules of the batch add.
 //
 // Memberships are held twice: per channel as a 32-bit bitmap (bit n = member of list n) and
-// per list as 128 slots of channel numbers. Every membership change reaches the list side one
-// bit at a time; a removal frees a slot, an addition takes the first free slot and is lost
-// when the list has none. The steps planned here therefore give up every old membership
-// before any new one is taken, and drop a new membership outright when its list has no room,
-// so the channel's bit and the list's slot always agree.
+// per list as 128 slots of channel numbers. A channel that joins or leaves a list reaches the
+// list side one bit at a time: a removal frees a slot, an addition takes the first free slot
+// and is lost when the list has none. The membership steps planned here therefore give up
+// every old membership before any new one is taken, and drop a new membership outright when
+// its list has no room, so the channel's bit and the list's slot always agree. Channels that a
+// row operation moves keep their lists: each list is renumbered as a whole instead, which keeps
+// its order and never needs a free slot.
 
 #include <QList>
 #include <QString>
@@ -59,6 +61,14 @@ struct Row_Memberships
 // an untouched row keeps its own.
 Row_Memberships Memberships_After(const Row_Source_Map &map, const Row_Memberships &before,
                                   const QVector<bool> &holdsChannel);
+
+// The channel numbers after a row operation, for the zone and scan-list member tables:
+// New_Number[c] is the row where the channel of row c ends, c for a row the operation left
+// alone, and -1 for a channel that is gone (or an empty row that was overwritten). A list is
+// renumbered as a whole with it, so its members keep their slots and their order; leaving and
+// joining one channel at a time would put the new numbers into the first free slots instead.
+using Channel_Renumbering = QVector<int>;
+Channel_Renumbering Renumbering_After(const Row_Source_Map &map, const QVector<bool> &holdsChannel);
 
 // One call of the page's membership update: set row's zone (Zone true) or scan-list bitmap.
 struct Membership_Step
@@ -134,6 +144,11 @@ Paste_Plan Plan_Paste(const Channel_Clipboard &clipboard, int firstRow,
 // its channels take their memberships to their targets; a copied channel joins no list.
 Row_Memberships Memberships_After_Paste(const Paste_Plan &plan, const Channel_Clipboard &clipboard,
                                         const Row_Memberships &before);
+
+// The channel numbers after the paste: a cut's channels take their target rows; a target's
+// former channel is overwritten and gone; a copied channel joins no list, so it needs none.
+Channel_Renumbering Renumbering_After_Paste(const Paste_Plan &plan, const Channel_Clipboard &clipboard,
+                                           int rowCount = Channel_Rows::Row_Count);
 
 // Which row actions the menu offers for a selection. `allRows` and `channelRows` ascending.
 struct Row_Menu_Enables

@@ -221,6 +221,20 @@ QString Find_And_Replace_ScanList_CH(QString list, QString targetValue, QString 
     return list;
 }
 
+QList<int> Renumber_Slots(QString &list, const QVector<int> &newNumbers)
+{
+    QList<int> changed;
+    for (int slot = 0; slot < Slot_Count && (slot + 1) * Slot_Digits <= list.size(); ++slot) {
+        const int channel = Slot_Member(list, slot);
+        if (channel < 0 || channel >= newNumbers.size() || newNumbers[channel] == channel)
+            continue;
+        const int number = newNumbers[channel];
+        list.replace(slot * Slot_Digits, Slot_Digits, Slot_Text(Is_Member_Value(number) ? number : Slot_Empty));
+        changed.append(slot);
+    }
+    return changed;
+}
+
 void Swap_Slots(QString &list, int a, int b)
 {
     const QString first = list.mid(Slot_Digits * a, Slot_Digits);

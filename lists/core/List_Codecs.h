@@ -112,6 +112,11 @@ ReplaceResult Find_And_Replace_First_Value(QString &list, QString replaceValue, 
 QString Find_And_Replace_ScanList_CH(QString list, QString targetValue, QString replaceValue,
                                      QList<int> &replacedPositions);
 
+// Renumbers all members at once: a slot holding channel c then holds newNumbers[c], or is
+// emptied when that is negative. Empty slots, and members the table does not cover, stay.
+// Returns the slots whose value changed.
+QList<int> Renumber_Slots(QString &list, const QVector<int> &newNumbers);
+
 // Row operations on a whole list; each keeps the list at 512 digits.
 void Swap_Slots(QString &list, int a, int b);
 // Removes the given slots (ascending) and appends one empty slot for each.

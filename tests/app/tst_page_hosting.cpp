@@ -94,6 +94,16 @@ void Tst_Page_Hosting::memory_page_connects_once()
     w.FlushZoneScanListTablesToRam();
     const QString members = Zone_Slots(w, 2);
     QCOMPARE(members.count(QStringLiteral("0005")), 1);
+
+    // A renumbering after a row operation reaches the list page the same way.
+    QVector<int> numbers(1000);
+    for (int c = 0; c < numbers.size(); ++c)
+        numbers[c] = c;
+    numbers[5] = 6;
+    QVERIFY(QMetaObject::invokeMethod(memory, "Zone_CH_List_Renumber_Signal", Qt::DirectConnection, Q_ARG(int, 2),
+                                      Q_ARG(QVector<int>, numbers)));
+    w.FlushZoneScanListTablesToRam();
+    QCOMPARE(Zone_Slots(w, 2), QString(members).replace(QStringLiteral("0005"), QStringLiteral("0006")));
 }
 
 void Tst_Page_Hosting::language_switch_keeps_edits()

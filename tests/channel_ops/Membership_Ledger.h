@@ -2,7 +2,7 @@
 // A stand-in for the channel page's membership copies and the 64 list pages' slot tables,
 // behaving as they do on each change: a removal empties every slot that holds the channel,
 // an addition takes the first empty slot and is lost when there is none, and the page's
-// member counts move by one within 0 to 128.
+// member counts move by one within 0 to 128. A renumbering changes the members in place.
 
 #include <QString>
 #include <QVector>
@@ -68,6 +68,14 @@ struct Membership_Ledger
             }
         }
         old = bitmap;
+    }
+
+    // A list renumbered as a whole, as its list page takes a row operation: slot by slot.
+    void Renumber(bool zone, int list, const QVector<int> &numbers)
+    {
+        for (quint16 &s : (zone ? Zone_Slots : Scan_Slots)[list])
+            if (s < numbers.size() && numbers[s] != s)
+                s = numbers[s] < 0 ? Channel_Rows::Empty_Slot : quint16(numbers[s]);
     }
 
     // Moves the channels by the map and their memberships by the planned steps.

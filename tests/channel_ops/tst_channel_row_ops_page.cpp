@@ -8,11 +8,14 @@
 #include <QProgressDialog>
 #include <QTableWidget>
 
+#include <memory>
+
 #include "image/Memory_Map.h"
 #include "channels/CHANNEL_INFO_FORM.h"
 #include "channels/core/Channel_Flags.h"
 #include "image/Data_File_Read_Write.h"
 #include "image/Hex_Text.h"
+#include "lists/Scanlist_Table_Form.h"
 #include "lists/Zone_Table_Form.h"
 #include "tests/channel_ops/Membership_Ledger.h"
 #include "tests/common/Test_Run_Folder.h"
@@ -41,6 +44,7 @@ struct Row_Ops_Fixture
     CHANNEL_INFO_FORM Page{nullptr, 0};
     Scripted_Asker Asker;
     QList<QPair<bool, int>> Signals;  // (addition, channel) in the order sent
+    QList<QPair<bool, int>> Renumbered;  // (zone, list) of each list renumbered as a whole
 
     Row_Ops_Fixture()
     {
@@ -61,6 +65,14 @@ struct Row_Ops_Fixture
                          [take](int &, bool del, int list, int ch) { take(true, del, list, ch); });
         QObject::connect(&Page, &CHANNEL_INFO_FORM::Scan_CH_List_Change_Signal, &Page,
                          [take](int &, bool del, int list, int ch) { take(false, del, list, ch); });
+        for (bool zone : {true, false})
+            QObject::connect(&Page,
+                             zone ? &CHANNEL_INFO_FORM::Zone_CH_List_Renumber_Signal
+                                  : &CHANNEL_INFO_FORM::Scan_CH_List_Renumber_Signal,
+                             &Page, [this, zone](int list, const QVector<int> &numbers) {
+                                 Renumbered.append({zone, list});
+                                 Lists.Renumber(zone, list, numbers);
+                             });
     }
 
     void Put(int channel, quint32 zones, quint32 scans)
@@ -248,7 +260,7 @@ private slots:
         QCOMPARE(f.Asker.Messages[0].Title, QString("冲突提示"));
         f.Expect(20, 20, original);
         f.Expect(999, 999, original);
-        QVERIFY(f.Signals.isEmpty());
+        QVERIFY(f.Signals.isEmpty() && f.Renumbered.isEmpty());
 
         f.Asker.Answers = {QMessageBox::Yes};
         f.Key(Qt::Key_I);
@@ -277,6 +289,8 @@ private slots:
                          &ZONE_TABLE_FORM::Zone_CH_List_Change_Slot);
         QObject::connect(&f.Page, &CHANNEL_INFO_FORM::Zone_CH_List_Update_One_Display_Signal, &zone,
                          &ZONE_TABLE_FORM::Zone_CH_List_Update_One_Display_Slot);
+        QObject::connect(&f.Page, &CHANNEL_INFO_FORM::Zone_CH_List_Renumber_Signal, &zone,
+                         [&zone](int list, const QVector<int> &numbers) { zone.Member_Renumber(list, numbers); });
         f.Select(20, 20);
         f.Key(Qt::Key_I);
         int members = 0;
@@ -309,21 +323,16 @@ private slots:
             f.Expect(r, r - 1, original);
         f.Expect(14, 14, original);
         QCOMPARE(f.Broken(), QString());
-        int firstAddition = -1, lastRemoval = -1;
-        for (int i = 0; i < f.Signals.size(); ++i) {
-            if (f.Signals[i].first && firstAddition < 0)
-                firstAddition = i;
-            if (!f.Signals[i].first)
-                lastRemoval = i;
-        }
-        QVERIFY(lastRemoval < firstAddition);
+        // The moved channels keep their lists: each list is renumbered, none gains or loses a member.
+        QVERIFY(f.Signals.isEmpty());
+        QVERIFY(!f.Renumbered.isEmpty());
 
         // A cut pastes once.
-        f.Signals.clear();
+        f.Renumbered.clear();
         f.Select(30, 30);
         f.Key(Qt::Key_V);
         QCOMPARE(f.Rx(30), QString());
-        QVERIFY(f.Signals.isEmpty());
+        QVERIFY(f.Signals.isEmpty() && f.Renumbered.isEmpty());
     }
 
     void copyPastesWithoutMemberships()
@@ -377,13 +386,14 @@ private slots:
         }();
         const QString image = f.Image.Ram_Data;
         f.Signals.clear();
+        f.Renumbered.clear();
         f.Select(target, target);
         f.Key(Qt::Key_V);
         QCOMPARE(f.Asker.Messages.size(), 1);
         for (int r = 0; r < 1000; ++r)
             QCOMPARE(f.Rx(r), before[r]);
         QCOMPARE(f.Image.Ram_Data, image);
-        QVERIFY(f.Signals.isEmpty());
+        QVERIFY(f.Signals.isEmpty() && f.Renumbered.isEmpty());
         QCOMPARE(f.Broken(), QString());
     }
 
@@ -591,6 +601,69 @@ private slots:
             QCOMPARE(Get_Scan_Mark_Code(stored, r), quint8(markOf[channel]));
         }
         QCOMPARE(channels, operation == "clear" ? 1 : operation == "delete" && first == 6 ? 2 : 3);
+    }
+
+    // Channels that a row operation moves keep their places in a zone or scan list: the list is
+    // renumbered as a whole, so [3, 4] becomes [4, 5] when rows 3-4 are cut and pasted at row 4.
+    void listsKeepTheirOrder_data()
+    {
+        QTest::addColumn<bool>("zone");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QList<int>>("members");
+        QTest::addColumn<QList<int>>("expected");
+        for (bool zone : {true, false}) {
+            const QString kind = zone ? "zone" : "scan list";
+            QTest::newRow(qPrintable(kind + ", cut rows 3-4, paste at row 4"))
+                << zone << "cut" << QList<int>{3, 4} << QList<int>{4, 5};
+            QTest::newRow(qPrintable(kind + ", insert at row 3"))
+                << zone << "insert" << QList<int>{4, 3, 9} << QList<int>{5, 4, 10};
+        }
+    }
+    void listsKeepTheirOrder()
+    {
+        QFETCH(bool, zone);
+        QFETCH(QString, operation);
+        QFETCH(QList<int>, members);
+        QFETCH(QList<int>, expected);
+        Row_Ops_Fixture f;
+        for (int c = 0; c <= 10; ++c)
+            f.Put(c, 0, 0);
+        for (int c : members)
+            f.Lists.Join(c, zone, 1);
+        f.Load();
+        std::unique_ptr<Member_Table_Page> list;
+        if (zone)
+            list.reset(new ZONE_TABLE_FORM(nullptr, 1));
+        else
+            list.reset(new SCANLIST_TABLE_FORM(nullptr, 1));
+        list->Language_Change(true);
+        list->Set_Windows_Data_From_SP_Read(&f.Image);
+        Member_Table_Page *page = list.get();
+        QObject::connect(&f.Page,
+                         zone ? &CHANNEL_INFO_FORM::Zone_CH_List_Change_Signal : &CHANNEL_INFO_FORM::Scan_CH_List_Change_Signal,
+                         page, [page](int &result, bool del, int index, int ch) { page->Member_Change(result, del, index, ch); });
+        QObject::connect(&f.Page,
+                         zone ? &CHANNEL_INFO_FORM::Zone_CH_List_Renumber_Signal
+                              : &CHANNEL_INFO_FORM::Scan_CH_List_Renumber_Signal,
+                         page, [page](int index, const QVector<int> &numbers) { page->Member_Renumber(index, numbers); });
+
+        if (operation == "cut") {
+            f.Select(3, 4);
+            f.Key(Qt::Key_X);
+            f.Select(4, 4);
+            f.Key(Qt::Key_V);
+        } else {
+            f.Select(3, 3);
+            f.Key(Qt::Key_I);
+        }
+        for (int k = 0; k <= expected.size(); ++k) {
+            const int channel = k < expected.size() ? expected[k] : -1;
+            QCOMPARE(List_Slot_Member(list->Working_Copy(), k), channel);
+            QCOMPARE(list->Table()->item(k, 0)->text(), channel < 0 ? QString() : QString::number(channel));
+            if (channel >= 0)
+                QCOMPARE(list->Table()->item(k, 1)->text().toDouble(), f.Rx(channel).toDouble());
+        }
+        QCOMPARE(f.Broken(), QString());
     }
 
     void vfoPageIgnoresRowKeys()
