@@ -386,6 +386,9 @@ void MainWindow::Show_Transfer_Failure(Clone_Process_Status status, Clone_Direct
 
 void MainWindow::on_action_5_triggered()
 {
+    // A read replaces the working data as an open does.
+    if (!Ask_To_Keep_Unsaved_Work())
+        return;
     const QDateTime start = QDateTime::currentDateTime();
     QDateTime end;
     Enter_Busy_State();
