@@ -419,6 +419,9 @@ qint64 CHANNEL_INFO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *im
     timer.restart();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Labels that carry the RX frequencies would otherwise show the previous data's until the
+    // table next scrolls.
+    HorizontalScrollBar_Value_Changed(table->horizontalScrollBar()->value());
     return timer.elapsed();
 }
 

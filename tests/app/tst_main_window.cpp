@@ -5,6 +5,7 @@
 #include "Main_Window_Fixture.h"
 
 #include "app/core/Image_Fixups.h"
+#include "channels/CHANNEL_INFO_FORM.h"
 #include "image/Data_File_Read_Write.h"
 #include "ui_MainWindow.h"
 
@@ -16,6 +17,7 @@
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
 #include <QDropEvent>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -88,6 +90,8 @@ private slots:
     void language_switch_is_not_an_edit();
     void opening_pages_is_not_an_edit_data();
     void opening_pages_is_not_an_edit();
+    void row_labels_follow_each_load_data();
+    void row_labels_follow_each_load();
 };
 
 void Tst_Main_Window::start_up_language_data()
@@ -695,6 +699,72 @@ void Tst_Main_Window::opening_pages_is_not_an_edit()
     for (int id = 0; id < int(Page_Id::Count); ++id)
         w.Ensure_Page(Page_Id(id), 0);
     QVERIFY(!w.Working_Data_Changed());
+}
+
+namespace
+{
+namespace C = Channel_Column;
+
+QStringList Row_Labels(const QTableWidget *table, int rows)
+{
+    QStringList labels;
+    for (int r = 0; r < rows; ++r)
+        labels << table->model()->headerData(r, Qt::Vertical).toString();
+    return labels;
+}
+
+// The memory channel page, shown in the window.
+CHANNEL_INFO_FORM *Show_Memory_Page(MainWindow &w)
+{
+    auto *page = static_cast<CHANNEL_INFO_FORM *>(w.Ensure_Page(Page_Id::Memory_Channel));
+    w.Form()->stackedWidget->setCurrentWidget(page);
+    w.resize(1000, 700);
+    w.show();
+    return page;
+}
+}  // namespace
+
+void Tst_Main_Window::row_labels_follow_each_load_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *command : {"new", "open", "drop"})
+        QTest::newRow(command) << command;
+}
+
+// Scrolled right, the row labels carry the RX frequencies: a load renews them for the file it
+// brings, as a scroll would.
+void Tst_Main_Window::row_labels_follow_each_load()
+{
+    QFETCH(QString, command);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    CHANNEL_INFO_FORM *page = Show_Memory_Page(w);
+    QTableWidget *table = page->Table();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int r = 0; r < 6; ++r)
+        table->item(r, C::Rx)->setText(QStringLiteral("14%1.125").arg(r));
+    QScrollBar *bar = table->horizontalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    const QStringList typed = Row_Labels(table, 10);
+    QVERIFY2(typed.at(5).contains(QStringLiteral("145.125")), qPrintable(typed.at(5)));
+
+    const QString file = f.Folder.File("Default/Default_EN.PF");
+    f.Asker.Answers << QMessageBox::Discard;
+    if (command == "new") {
+        QMetaObject::invokeMethod(&w, "on_action_11_triggered");
+    } else if (command == "open") {
+        f.Asker.File_Names << file;
+        QMetaObject::invokeMethod(&w, "on_action_12_triggered");
+    } else {
+        Send_Drop(w, w.Form()->treeWidget, {QUrl::fromLocalFile(file)});
+    }
+    QCOMPARE(f.Asker.Messages.size(), 1);  // the typed channels were unsaved
+    QVERIFY(bar->value() > 0);  // still scrolled right
+    const QStringList loaded = Row_Labels(table, 10);
+    page->HorizontalScrollBar_Value_Changed(bar->value());
+    QCOMPARE(loaded, Row_Labels(table, 10));
+    QVERIFY(loaded != typed);
 }
 
 QTEST_MAIN(Tst_Main_Window)
