@@ -1093,6 +1093,7 @@ void CHANNEL_INFO_FORM::Create_Cell_Combox(int row, int column, const QStringLis
     combo->setFont(font);
     combo->setStyleSheet(Combo_Editor_Style);
     combo->addItems(entries);
+    Fit_Combo_Popup_To_Entries(combo);
     QTableWidgetItem *cell = table->item(row, column);
     combo->setCurrentIndex(entries.indexOf(cell ? cell->text() : QString()));
     table->setCellWidget(row, column, combo);

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QProgressDialog;
 class QTableView;
 class QTableWidget;
@@ -28,3 +29,7 @@ void Take_Table_Roles(QTableView *table, const char *rowsRole, const char *colum
 // the channel and list tables run under; shown at once. The texts come translated by the caller.
 QProgressDialog *Open_Row_Progress_Window(QWidget *parent, const QString &label, const QString &title,
                                           int maximum, const QString &styleSheet);
+
+// Widens a cell drop-down's list, never narrowing it, so that every entry reads whole however
+// narrow the cell's column is; the box itself keeps the cell's width.
+void Fit_Combo_Popup_To_Entries(QComboBox *box);
