@@ -1,6 +1,7 @@
 #include "channels/CHANNEL_INFO_FORM.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -1136,6 +1137,21 @@ void CHANNEL_INFO_FORM::on_combox_item_changed(int)
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     combo->deleteLater();
+}
+
+void CHANNEL_INFO_FORM::Commit_Cell_Editors()
+{
+    QTableWidget *table = ui->tableWidget;
+    if (Open_Combo)  // the only widget the page sets on a cell
+        on_combox_item_changed(-1);
+    // An editor of the view's own (a typed frequency or name, a membership list) is opened on the
+    // current row, though not always in the current column (a double-click on an empty row edits
+    // its RX cell).
+    const int row = table->currentRow();
+    for (int column = 0; row >= 0 && column < table->columnCount(); ++column)
+        Commit_Open_Editor(table, table->model()->index(row, column));
+    // The membership lists hand their flags on queued: they land here, before the caller goes on.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void CHANNEL_INFO_FORM::Paint_Row_Background(int row, const QColor &color)

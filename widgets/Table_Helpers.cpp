@@ -1,8 +1,10 @@
 #include "widgets/Table_Helpers.h"
 #include "widgets/Settings_Frame.h"
 
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QFont>
 #include <QHeaderView>
@@ -168,6 +170,21 @@ QProgressDialog *Open_Row_Progress_Window(QWidget *parent, const QString &label,
     dialog->setMinimumDuration(0);
     dialog->show();
     return dialog;
+}
+
+bool Commit_Open_Editor(QAbstractItemView *view, const QModelIndex &index)
+{
+    QWidget *editor = view && index.isValid() ? view->indexWidget(index) : nullptr;
+    if (!editor)
+        return false;
+    QAbstractItemDelegate *delegate = view->itemDelegateForIndex(index);
+    if (!delegate)
+        return false;
+    const auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (!edit || edit->hasAcceptableInput())
+        emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 void Fit_Combo_Popup_To_Entries(QComboBox *box)
