@@ -70,6 +70,8 @@ QString MainWindow::Working_Path() { return QDir::currentPath() + QStringLiteral
 
 bool MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool showProgress)
 {
+    // An edit still open goes into the data it was made on, never into the data loaded now.
+    Commit_Open_Cell_Editors();
     const bool ownWindow = showProgress && !Progress_Window && !Option_Select_Running;
     if (ownWindow)
         Make_Progress_Window(tr("数据处理中："), 100);
@@ -238,6 +240,8 @@ void MainWindow::Remember_Saved_Data()
 
 bool MainWindow::Ask_To_Keep_Unsaved_Work()
 {
+    // An edit still open is part of the work the question is about.
+    Commit_Open_Cell_Editors();
     if (!Working_Data_Changed())
         return true;
     const QMessageBox::StandardButton answer = User_Asker::Current()->Message(
@@ -386,6 +390,9 @@ void MainWindow::Show_Transfer_Failure(Clone_Process_Status status, Clone_Direct
 
 void MainWindow::on_action_5_triggered()
 {
+    // A read replaces the working data as an open does.
+    if (!Ask_To_Keep_Unsaved_Work())
+        return;
     const QDateTime start = QDateTime::currentDateTime();
     QDateTime end;
     Enter_Busy_State();

@@ -281,6 +281,13 @@ void MainWindow::Refresh_Channel_Pages()
     }
 }
 
+void MainWindow::Commit_Open_Cell_Editors()
+{
+    for (const Created_Page &entry : Created_In_Order(this, kData_Order))
+        if (Hosted_Page *hosted = Hosted(entry.Page))
+            hosted->Commit_Cell_Editors();
+}
+
 void MainWindow::Destroy_All_Pages()
 {
     // List pages first, then every other page; deleting a page also ends its connections.

@@ -1,6 +1,7 @@
 #include "channels/CHANNEL_INFO_FORM.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -419,6 +420,9 @@ qint64 CHANNEL_INFO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *im
     timer.restart();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Labels that carry the RX frequencies would otherwise show the previous data's until the
+    // table next scrolls.
+    HorizontalScrollBar_Value_Changed(table->horizontalScrollBar()->value());
     return timer.elapsed();
 }
 
@@ -1090,6 +1094,7 @@ void CHANNEL_INFO_FORM::Create_Cell_Combox(int row, int column, const QStringLis
     combo->setFont(font);
     combo->setStyleSheet(Combo_Editor_Style);
     combo->addItems(entries);
+    Fit_Combo_Popup_To_Entries(combo);
     QTableWidgetItem *cell = table->item(row, column);
     combo->setCurrentIndex(entries.indexOf(cell ? cell->text() : QString()));
     table->setCellWidget(row, column, combo);
@@ -1132,6 +1137,21 @@ void CHANNEL_INFO_FORM::on_combox_item_changed(int)
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     combo->deleteLater();
+}
+
+void CHANNEL_INFO_FORM::Commit_Cell_Editors()
+{
+    QTableWidget *table = ui->tableWidget;
+    if (Open_Combo)  // the only widget the page sets on a cell
+        on_combox_item_changed(-1);
+    // An editor of the view's own (a typed frequency or name, a membership list) is opened on the
+    // current row, though not always in the current column (a double-click on an empty row edits
+    // its RX cell).
+    const int row = table->currentRow();
+    for (int column = 0; row >= 0 && column < table->columnCount(); ++column)
+        Commit_Open_Editor(table, table->model()->index(row, column));
+    // The membership lists hand their flags on queued: they land here, before the caller goes on.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void CHANNEL_INFO_FORM::Paint_Row_Background(int row, const QColor &color)

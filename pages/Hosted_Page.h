@@ -38,6 +38,10 @@ public:
     virtual void Refresh_Table_Layout() {}
     virtual void Request_Resize_On_Show() {}
     virtual void Refresh_Header_Texts() {}
+
+    // Before the host replaces the data a page shows: a cell editor still open is committed to
+    // the data it was opened on and closed, so that nothing of it reaches the next data.
+    virtual void Commit_Cell_Editors() {}
 };
 
 // The zone and scan-list member tables: a membership change made on the channel page reaches

@@ -1,6 +1,10 @@
 #include "widgets/Table_Helpers.h"
 #include "widgets/Settings_Frame.h"
 
+#include <QAbstractItemDelegate>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QFont>
 #include <QHeaderView>
@@ -9,6 +13,7 @@
 #include <QTableWidget>
 #include <QVariant>
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -165,4 +170,38 @@ QProgressDialog *Open_Row_Progress_Window(QWidget *parent, const QString &label,
     dialog->setMinimumDuration(0);
     dialog->show();
     return dialog;
+}
+
+bool Commit_Open_Editor(QAbstractItemView *view, const QModelIndex &index)
+{
+    QWidget *editor = view && index.isValid() ? view->indexWidget(index) : nullptr;
+    if (!editor)
+        return false;
+    QAbstractItemDelegate *delegate = view->itemDelegateForIndex(index);
+    if (!delegate)
+        return false;
+    const auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (!edit || edit->hasAcceptableInput())
+        emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void Fit_Combo_Popup_To_Entries(QComboBox *box)
+{
+    if (!box || box->count() == 0)
+        return;
+    QAbstractItemView *view = box->view();
+    const QFontMetrics metrics(view->font());
+    int text = 0;
+    for (int i = 0; i < box->count(); ++i)
+        text = std::max(text, metrics.horizontalAdvance(box->itemText(i)));
+    // What an entry needs besides its text comes from the list's own delegate (paddings, the
+    // room of a check mark); the list's frame and, for a long list, its scroll bar come on top.
+    int width = std::max(view->sizeHintForColumn(0), text + 2 * metrics.averageCharWidth());
+    width += 2 * view->frameWidth();
+    if (box->count() > box->maxVisibleItems())
+        width += view->verticalScrollBar()->sizeHint().width();
+    if (view->minimumWidth() < width)
+        view->setMinimumWidth(width);
 }

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+class QAbstractItemView;
+class QComboBox;
+class QModelIndex;
 class QProgressDialog;
 class QTableView;
 class QTableWidget;
@@ -28,3 +31,13 @@ void Take_Table_Roles(QTableView *table, const char *rowsRole, const char *colum
 // the channel and list tables run under; shown at once. The texts come translated by the caller.
 QProgressDialog *Open_Row_Progress_Window(QWidget *parent, const QString &label, const QString &title,
                                           int maximum, const QString &styleSheet);
+
+// Commits the editor the view has open on index into the index's data and closes it, as leaving
+// the cell would: a line edit whose validator does not accept its text is closed without
+// committing. The view does not tell a widget set on the cell (an index widget) from an editor:
+// a caller that sets such widgets closes them its own way first. False when nothing was open.
+bool Commit_Open_Editor(QAbstractItemView *view, const QModelIndex &index);
+
+// Widens a cell drop-down's list, never narrowing it, so that every entry reads whole however
+// narrow the cell's column is; the box itself keeps the cell's width.
+void Fit_Combo_Popup_To_Entries(QComboBox *box);

@@ -5,6 +5,7 @@
 #include "Main_Window_Fixture.h"
 
 #include "app/core/Image_Fixups.h"
+#include "channels/CHANNEL_INFO_FORM.h"
 #include "image/Data_File_Read_Write.h"
 #include "ui_MainWindow.h"
 
@@ -16,6 +17,8 @@
 #include <QStyle>
 #include <QTreeWidgetItemIterator>
 #include <QDropEvent>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -88,6 +91,10 @@ private slots:
     void language_switch_is_not_an_edit();
     void opening_pages_is_not_an_edit_data();
     void opening_pages_is_not_an_edit();
+    void row_labels_follow_each_load_data();
+    void row_labels_follow_each_load();
+    void open_cell_editor_never_reaches_the_next_file_data();
+    void open_cell_editor_never_reaches_the_next_file();
 };
 
 void Tst_Main_Window::start_up_language_data()
@@ -694,6 +701,145 @@ void Tst_Main_Window::opening_pages_is_not_an_edit()
     MainWindow &w = *f.Window;
     for (int id = 0; id < int(Page_Id::Count); ++id)
         w.Ensure_Page(Page_Id(id), 0);
+    QVERIFY(!w.Working_Data_Changed());
+}
+
+namespace
+{
+namespace C = Channel_Column;
+
+QStringList Row_Labels(const QTableWidget *table, int rows)
+{
+    QStringList labels;
+    for (int r = 0; r < rows; ++r)
+        labels << table->model()->headerData(r, Qt::Vertical).toString();
+    return labels;
+}
+
+// The memory channel page, shown in the window.
+CHANNEL_INFO_FORM *Show_Memory_Page(MainWindow &w)
+{
+    auto *page = static_cast<CHANNEL_INFO_FORM *>(w.Ensure_Page(Page_Id::Memory_Channel));
+    w.Form()->stackedWidget->setCurrentWidget(page);
+    w.resize(1000, 700);
+    w.show();
+    return page;
+}
+}  // namespace
+
+void Tst_Main_Window::row_labels_follow_each_load_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *command : {"new", "open", "drop"})
+        QTest::newRow(command) << command;
+}
+
+// Scrolled right, the row labels carry the RX frequencies: a load renews them for the file it
+// brings, as a scroll would.
+void Tst_Main_Window::row_labels_follow_each_load()
+{
+    QFETCH(QString, command);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    CHANNEL_INFO_FORM *page = Show_Memory_Page(w);
+    QTableWidget *table = page->Table();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int r = 0; r < 6; ++r)
+        table->item(r, C::Rx)->setText(QStringLiteral("14%1.125").arg(r));
+    QScrollBar *bar = table->horizontalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    const QStringList typed = Row_Labels(table, 10);
+    QVERIFY2(typed.at(5).contains(QStringLiteral("145.125")), qPrintable(typed.at(5)));
+
+    const QString file = f.Folder.File("Default/Default_EN.PF");
+    f.Asker.Answers << QMessageBox::Discard;
+    if (command == "new") {
+        QMetaObject::invokeMethod(&w, "on_action_11_triggered");
+    } else if (command == "open") {
+        f.Asker.File_Names << file;
+        QMetaObject::invokeMethod(&w, "on_action_12_triggered");
+    } else {
+        Send_Drop(w, w.Form()->treeWidget, {QUrl::fromLocalFile(file)});
+    }
+    QCOMPARE(f.Asker.Messages.size(), 1);  // the typed channels were unsaved
+    QVERIFY(bar->value() > 0);  // still scrolled right
+    const QStringList loaded = Row_Labels(table, 10);
+    page->HorizontalScrollBar_Value_Changed(bar->value());
+    QCOMPARE(loaded, Row_Labels(table, 10));
+    QVERIFY(loaded != typed);
+}
+
+void Tst_Main_Window::open_cell_editor_never_reaches_the_next_file_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("list, nothing chosen") << "list" << int(QMessageBox::NoButton) << false;
+    QTest::newRow("typed name, discarded") << "name" << int(QMessageBox::Discard) << true;
+    QTest::newRow("typed name, cancelled") << "name" << int(QMessageBox::Cancel) << true;
+}
+
+// A cell editor left open when another file is opened belongs to the data it was opened on: a
+// change it holds is unsaved work the question counts, and nothing of it reaches the new file,
+// not even when the user later clicks elsewhere.
+void Tst_Main_Window::open_cell_editor_never_reaches_the_next_file()
+{
+    QFETCH(QString, editor);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    CHANNEL_INFO_FORM *page = Show_Memory_Page(w);
+    QTableWidget *table = page->Table();
+    constexpr int row = 3;
+    // other.PF holds a channel in row 3 with the first scan mark, start.PF the same channel
+    // with another mark and another name.
+    table->item(row, C::Rx)->setText(QStringLiteral("146.520000"));
+    const QString first_mark = page->Scan_Mark_List.at(0);
+    QCOMPARE(page->Get_Cell_Text(row, C::Scan_Mark), first_mark);
+    const QString other = f.Folder.File("Data Files/other.PF");
+    const QString start = f.Folder.File("Data Files/start.PF");
+    f.Asker.File_Names << other;
+    QMetaObject::invokeMethod(&w, "on_action_triggered");
+    const QString other_name = page->Get_Cell_Text(row, C::Name);
+    table->item(row, C::Scan_Mark)->setText(page->Scan_Mark_List.at(1));
+    table->item(row, C::Name)->setText(QStringLiteral("START"));
+    f.Asker.File_Names << start;
+    QMetaObject::invokeMethod(&w, "on_action_2_triggered");
+    QCOMPARE(w.Data_File(), start);
+    QVERIFY(!w.Working_Data_Changed());
+    f.Asker.Messages.clear();
+
+    if (editor == "list") {
+        table->setCurrentCell(row, C::Scan_Mark);
+        page->Open_Column_Editor(row, C::Scan_Mark);
+        QVERIFY(table->cellWidget(row, C::Scan_Mark));
+    } else {
+        table->setCurrentCell(row, C::Name);
+        table->editItem(table->item(row, C::Name));
+        auto *edit = qobject_cast<QLineEdit *>(table->indexWidget(table->currentIndex()));
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("TYPED"));
+    }
+    if (answer != QMessageBox::NoButton)
+        f.Asker.Answers << QMessageBox::StandardButton(answer);
+    f.Asker.File_Names << other;
+    QMetaObject::invokeMethod(&w, "on_action_12_triggered");
+    table->setCurrentCell(row + 2, C::Rx);  // the user clicks elsewhere
+    QCoreApplication::processEvents();
+
+    QCOMPARE(f.Asker.Messages.size(), asked ? 1 : 0);
+    QVERIFY(!table->cellWidget(row, C::Scan_Mark));
+    QVERIFY(!table->indexWidget(table->model()->index(row, C::Name)));
+    if (answer == QMessageBox::Cancel) {
+        QCOMPARE(w.Data_File(), start);
+        QCOMPARE(page->Get_Cell_Text(row, C::Name), QStringLiteral("TYPED"));
+        return;
+    }
+    QCOMPARE(w.Data_File(), other);
+    QCOMPARE(page->Get_Cell_Text(row, C::Scan_Mark), first_mark);
+    QCOMPARE(page->Get_Cell_Text(row, C::Name), other_name);
     QVERIFY(!w.Working_Data_Changed());
 }
 

@@ -13,6 +13,7 @@
 #include "ui_MainWindow.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -61,6 +62,8 @@ class Tst_Shell_Transfer : public QObject
     Q_OBJECT
 private slots:
     void read_reloads_image_and_pages();
+    void read_asks_before_replacing_unsaved_work_data();
+    void read_asks_before_replacing_unsaved_work();
     void write_sends_stored_image();
     void write_refused_when_working_file_fails();
     void failures_data();
@@ -92,6 +95,53 @@ void Tst_Shell_Transfer::read_reloads_image_and_pages()
     QCOMPARE(serial->text(), QString::fromLatin1(rig.Radio.Id.Serial_Number.left(14)));  // the field holds 14
     QVERIFY(w.isEnabled());
     QVERIFY(w.Progress() == nullptr);
+}
+
+void Tst_Shell_Transfer::read_asks_before_replacing_unsaved_work_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("cancel") << int(QMessageBox::Cancel);
+    QTest::newRow("discard") << int(QMessageBox::Discard);
+    QTest::newRow("save") << int(QMessageBox::Save);
+}
+
+// A read replaces the working data as an open does: with an unsaved edit it asks first, and
+// only a cancel keeps the radio untouched and the edit in place.
+void Tst_Shell_Transfer::read_asks_before_replacing_unsaved_work()
+{
+    QFETCH(int, answer);
+    Transfer_Rig rig;
+    MainWindow &w = rig.Window();
+    const quint32 dtmf = Memory_Map::Dtmf_Block.Addr;
+    const QString radio = QString::fromLatin1(rig.Radio.Memory_At(dtmf, 2).toHex().toUpper());
+    const QString edit = radio == QLatin1String("1234") ? QStringLiteral("4321") : QStringLiteral("1234");
+    QVERIFY(w.Image()->Write_String_To_Ram_File(dtmf, edit));
+    const QString saved = rig.Shell->Folder.File("Data Files/saved.PF");
+    rig.Shell->Asker.File_Names << saved;  // the default file is saved under a new name
+    rig.Shell->Asker.Answers << QMessageBox::StandardButton(answer);
+
+    QMetaObject::invokeMethod(&w, "on_action_5_triggered");
+    QVERIFY(!rig.Messages().isEmpty());
+    QCOMPARE(rig.Messages().at(0).Title, QString::fromUtf8("数据未保存"));
+    QCOMPARE(rig.Messages().at(0).Buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel) {
+        QCOMPARE(rig.Messages().size(), 1);
+        QVERIFY(rig.Radio.Requests.isEmpty());
+        QCOMPARE(Read_String_From_Ram_File(w.Image(), dtmf, 2), edit);
+        return;
+    }
+    QVERIFY(!rig.Radio.Requests.isEmpty());
+    QVERIFY2(rig.Messages().last().Title.startsWith(QString::fromUtf8("读频成功!")), qPrintable(rig.Messages().last().Title));
+    QCOMPARE(Read_String_From_Ram_File(w.Image(), dtmf, 2), radio);
+    if (answer == QMessageBox::Save) {
+        DATA_FILE_READ_WRITE file(saved);
+        QVERIFY(file.Read_All_File_Data_To_Ram(saved));
+        QCOMPARE(Read_String_From_Ram_File(&file, dtmf, 2), edit);
+        QCOMPARE(w.Data_File(), saved);
+    } else {
+        QVERIFY(!QFileInfo::exists(saved));
+    }
+    QVERIFY(!w.Working_Data_Changed());
 }
 
 void Tst_Shell_Transfer::write_sends_stored_image()

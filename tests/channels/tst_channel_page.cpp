@@ -1,5 +1,6 @@
 // The channel pages against a real image: construction per mode, load and store, typed edits,
 // dependent cells, combo-box commits and zone/scan-list membership.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -545,6 +546,83 @@ private slots:
         QCOMPARE(f.Read(Memory_Map::Channel_Present_Bitmap.Addr + 12, 1), QStringLiteral("08"));
         QCOMPARE(f.Read(Memory_Map::Channel_Present_Bitmap.Addr + 20, 1), QStringLiteral("FF"));
         QCOMPARE(f.Read(Memory_Map::Channel_Scan_Mark_Table.Addr + 40, 1), QStringLiteral("1B"));
+    }
+
+    void dropDownListsShowEntriesWhole_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("encode");      // tone encode type: 1 CTCSS, 2 DCS
+        QTest::addColumn<int>("decode");      // tone decode type: 1 CTCSS, 2 DCS
+        QTest::addColumn<int>("signalling");  // 1 DTMF, 2 2-TONE
+        const QList<std::tuple<const char *, int, int, int, int>> cases = {
+            {"offset mode", C::Offset_Mode, 1, 2, 1},       {"talkaround", C::Talkaround, 1, 2, 1},
+            {"step", C::Step, 1, 2, 1},                     {"mode", C::Mode, 1, 2, 1},
+            {"power", C::Power, 1, 2, 1},                   {"rx only", C::Rx_Only, 1, 2, 1},
+            {"busy lockout", C::Busy_Lockout, 1, 2, 1},     {"scan mark", C::Scan_Mark, 1, 2, 1},
+            {"scrambler", C::Scrambler, 1, 2, 1},           {"squelch", C::Squelch, 1, 2, 1},
+            {"encode type", C::Tone_Encode_Type, 1, 2, 1},  {"decode type", C::Tone_Decode_Type, 1, 2, 1},
+            {"encode CTCSS", C::Encode_Tone, 1, 2, 1},      {"encode DCS", C::Encode_Tone, 2, 2, 1},
+            {"decode CTCSS", C::Decode_Tone, 1, 1, 1},      {"decode DCS", C::Decode_Tone, 1, 2, 1},
+            {"DCS polarity", C::Dcs_Polarity, 1, 2, 1},     {"signalling", C::Signalling, 1, 2, 1},
+            {"PTT ID", C::Ptt_Id, 1, 2, 1},                 {"2TONE", C::Two_Tone, 1, 2, 2},
+            {"APRS", C::Aprs_Rx, 1, 2, 1},
+        };
+        for (bool english : {false, true})
+            for (const auto &[name, column, encode, decode, signalling] : cases)
+                QTest::addRow("%s, %s", english ? "english" : "chinese", name)
+                    << english << column << encode << decode << signalling;
+    }
+    // The columns are as narrow as their headers; a cell's drop-down list is as wide as its
+    // widest entry needs, so that no entry is cut: its text, and what the list's own delegate
+    // asks for around a text (the style's margins).
+    void dropDownListsShowEntriesWhole()
+    {
+        QFETCH(bool, english);
+        QFETCH(int, column);
+        QFETCH(int, encode);
+        QFETCH(int, decode);
+        QFETCH(int, signalling);
+        Image_Fixture f;
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("Config/English.qm")));
+        if (english)
+            QCoreApplication::installTranslator(&translator);
+        CHANNEL_INFO_FORM page(nullptr, 0);
+        page.Set_Windows_Data_From_SP_Read(&f.Image, true);
+        QCoreApplication::removeTranslator(&translator);
+        page.resize(1000, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTableWidget *t = page.Table();
+        constexpr int row = 5;
+        t->item(row, C::Rx)->setText(QStringLiteral("146.520000"));
+        t->item(row, C::Squelch)->setText(page.Squelch_Type_List.at(3));  // tones and signalling
+        t->item(row, C::Signalling)->setText(page.Optional_Signal_List.at(signalling));
+        t->item(row, C::Tone_Encode_Type)->setText(page.Tone_Encode_Type_List.at(encode));
+        t->item(row, C::Tone_Decode_Type)->setText(page.Tone_Decode_Type_List.at(decode));
+        const int width = t->columnWidth(column);
+
+        page.Open_Column_Editor(row, column);
+        auto *combo = qobject_cast<QComboBox *>(t->cellWidget(row, column));
+        QVERIFY(combo);
+        QVERIFY(combo->count() > 1);
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        QAbstractItemView *list = combo->view();
+        QVERIFY(list->isVisible());
+        const QFontMetrics metrics(list->font());
+        int widest = 0;
+        QString widest_text;
+        for (int i = 0; i < combo->count(); ++i)
+            if (metrics.horizontalAdvance(combo->itemText(i)) > widest)
+                widest = metrics.horizontalAdvance(widest_text = combo->itemText(i));
+        const int room = list->viewport()->width();
+        QVERIFY2(room >= widest && room >= list->sizeHintForColumn(0),
+                 qPrintable(QStringLiteral("%1 px for \"%2\" (%3 px, %4 px with its margins)")
+                                .arg(room).arg(widest_text).arg(widest).arg(list->sizeHintForColumn(0))));
+        combo->hidePopup();
+        QCOMPARE(t->columnWidth(column), width);
     }
 
     void languageChangeTranslatesListsAndHeaders()
