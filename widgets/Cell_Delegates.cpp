@@ -368,10 +368,10 @@ int Text_Field_Units(const QLineEdit *edit)
     return rule && rule->Unit_Limit() > 0 ? rule->Unit_Limit() : edit->maxLength();
 }
 
-QString Rule_Stored_Text(const QLineEdit *edit)
+QString Edit_Text_In_Field_Shape(const QLineEdit *edit)
 {
     const auto *rule = dynamic_cast<const Utf8ByteLimitValidator *>(edit->validator());
-    return rule ? rule->Stored_Text(edit->text()) : edit->text();
+    return rule ? rule->In_Field_Shape(edit->text()) : edit->text();
 }
 // ---- CustomItemDelegrate ----
 
@@ -412,7 +412,7 @@ void CustomItemDelegrate::setModelData(QWidget *editor, QAbstractItemModel *mode
         return;
     const QString text = edit->text();
     const bool edited = text != index.data(Qt::EditRole).toString();
-    model->setData(index, edited ? Rule_Stored_Text(edit) : text, Qt::EditRole);
+    model->setData(index, edited ? Edit_Text_In_Field_Shape(edit) : text, Qt::EditRole);
 }
 
 // ---- Utf8ByteLimitValidator ----
@@ -569,7 +569,7 @@ QValidator::State Utf8ByteLimitValidator::Characters_State(const QString &text) 
     return Characters->validate(cleaned, pos);
 }
 
-QString Utf8ByteLimitValidator::Stored_Text(const QString &text) const
+QString Utf8ByteLimitValidator::In_Field_Shape(const QString &text) const
 {
     QString stored = Cleaned(text);
     if (Units > 0)
@@ -624,7 +624,7 @@ void Utf8ByteLimitNameDelegate::setModelData(QWidget *editor, QAbstractItemModel
         return;
     if (edit->text() == index.data(Qt::EditRole).toString())
         return;  // not edited: the cell, and the bytes stored for it, stay as they are
-    model->setData(index, Rule_Stored_Text(edit), Qt::EditRole);
+    model->setData(index, Edit_Text_In_Field_Shape(edit), Qt::EditRole);
 }
 
 // ---- CustomDoubleValidator ----

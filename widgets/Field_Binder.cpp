@@ -34,7 +34,7 @@ bool Text_Edited_Since_Load(const QLineEdit *edit)
 
 QString Text_To_Store(const QLineEdit *edit)
 {
-    return Text_Edited_Since_Load(edit) ? Rule_Stored_Text(edit) : edit->text();
+    return Text_Edited_Since_Load(edit) ? Edit_Text_In_Field_Shape(edit) : edit->text();
 }
 
 void Select_Combo_Code(QComboBox *box, int code, int fallback_code)
@@ -124,7 +124,7 @@ void Store_Field(QWidget *page, Block_View &view, const Field &f)
         break;
     case Field_Kind::Name:
         if (auto *edit = qobject_cast<QLineEdit *>(w); edit && Text_Edited_Since_Load(edit)) {
-            QString text = Rule_Stored_Text(edit);
+            QString text = Edit_Text_In_Field_Shape(edit);
             if (!text.isEmpty() && text.back().isHighSurrogate())  // half a character, cut by the length limit
                 text.chop(1);
             view.Set_Name(f.Offset, f.Width, text, f.Pad);

@@ -33,8 +33,8 @@ QStringList Missing_Field_Widgets(QWidget *page, const QList<Field> &fields);
 class QLineEdit;
 void Show_Loaded_Text(QLineEdit *edit, const QString &text);
 bool Text_Edited_Since_Load(const QLineEdit *edit);  // true also when no load marked it
-// What a store takes from such an edit: the text as its rule keeps it once the user edited it
-// (Rule_Stored_Text), else the text as loaded.
+// What a store takes from such an edit: once the user edited it, its text in the field's shape
+// (Edit_Text_In_Field_Shape); else the text as loaded, untouched by the rule.
 QString Text_To_Store(const QLineEdit *edit);
 
 // Combo box helpers for lists whose stored value is carried as item data.
