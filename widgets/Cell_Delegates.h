@@ -8,7 +8,8 @@
 //    with Set_Text_Rule, which also shapes what is typed, pasted, dropped and committed before
 //    the edit takes it, so the edit keeps its undo history;
 //  - Text_Field_Units: the length of such a field; Set_Text_Past_Validator: a loaded text shown
-//    as stored; Edit_Text_In_Field_Shape: an edit's text as its field keeps it;
+//    as stored; Replace_Text_As_Undo_Step: a stored text shown as one undo step;
+//    Edit_Text_In_Field_Shape: an edit's text as its field keeps it;
 //  - Truncate_To_Utf8_Bytes: a text cut to a number of UTF-8 bytes at whole characters;
 //  - CustomDoubleValidator: a decimal-number validator for line edits;
 //  - MhzTextValidator: a frequency in MHz as typed, digits with at most one point;
@@ -30,6 +31,13 @@ void Truncate_To_Utf8_Bytes(QString &text, int limit);
 // user types and pastes, does not see it, so the edit shows what is stored (cut only at whole
 // characters to the field's length, Text_Field_Units).
 void Set_Text_Past_Validator(QLineEdit *edit, const QString &text);
+
+// Sets a text that a page stores, in place of what the edit holds, as one undo step of its own
+// that the edit's validator does not see: Ctrl+Z gives back the text from before, and the
+// steps before it stay. The same text changes nothing and adds no step. Either way what the
+// user types next is a step of its own, so Ctrl+Z after a store first takes back what came
+// after it.
+void Replace_Text_As_Undo_Step(QLineEdit *edit, const QString &text);
 
 class Utf8ByteLimitValidator;
 // Puts a text field's rule (one rule for one edit) on its edit. The edit's own maximum length
