@@ -122,6 +122,11 @@ void APRS_BASIC_PAGE::Get_Aprs_Data(AprsData *data) const
     data->Symbol_Index = findChild<QComboBox *>(QStringLiteral("comboBox_4"))->currentIndex();
 }
 
+void APRS_BASIC_PAGE::Show_Stored_Texts(const AprsData *stored)
+{
+    Show_Stored_Text(findChild<QLineEdit *>(QStringLiteral("lineEdit_1")), stored->Own_Callsign);
+}
+
 // ---------------------------------------------------------------- symbol catalogue
 
 void APRS_BASIC_PAGE::Init_Symbol_Tables()

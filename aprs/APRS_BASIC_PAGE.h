@@ -21,6 +21,7 @@ public:
 
     void Show_Aprs_Data(const AprsData *data);
     void Get_Aprs_Data(AprsData *data) const;
+    void Show_Stored_Texts(const AprsData *stored);  // after a store: edited texts as stored
     void Language_Change();
 
     // The symbol catalogue.

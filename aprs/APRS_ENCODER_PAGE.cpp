@@ -358,6 +358,13 @@ void APRS_ENCODER_PAGE::Get_Aprs_Data(AprsData *data) const
     }
 }
 
+void APRS_ENCODER_PAGE::Show_Stored_Texts(const AprsData *stored)
+{
+    Show_Stored_Text(Child<QLineEdit>(this, "lineEdit_3"), stored->Target_Callsign);
+    Show_Stored_Text(Child<QLineEdit>(this, "lineEdit_23"), stored->Digi_Path_Text);
+    Show_Stored_Text(Child<QLineEdit>(this, "lineEdit_24"), stored->Comment_Text);
+}
+
 // ---------------------------------------------------------------- beacon channel table
 
 void APRS_ENCODER_PAGE::Init_Beacon_Channel_Table()

@@ -5,6 +5,7 @@
 #include "aprs/APRS_ENCODER_PAGE.h"
 #include "aprs/APRS_TNC_PAGE.h"
 #include "aprs/core/Aprs_Block_Codec.h"
+#include "image/Image_Blocks.h"
 #include "ui_APRS_FORM.h"
 
 APRS_FORM::APRS_FORM(QWidget *parent) : QWidget(parent), ui(new Ui::APRS_FORM)
@@ -34,7 +35,8 @@ int APRS_FORM::Current_Page() const { return ui->stackedWidget->currentIndex(); 
 
 void APRS_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)
 {
-    Decode_Aprs_Block(image, &Data);
+    Loaded_Block = Read_Block_View(image, Memory_Map::Aprs_Block);
+    Data = Decode_Aprs_View(Loaded_Block);
     Loaded = true;
     Show_All_Pages();
 }
@@ -44,7 +46,13 @@ void APRS_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image) { Store_A
 bool APRS_FORM::Store_Aprs_Block(DATA_FILE_READ_WRITE *image)
 {
     Get_All_Pages();
-    return Encode_Aprs_Block(image, &Data);
+    if (!Encode_Aprs_Block(image, &Data, Loaded ? &Loaded_Block : nullptr))
+        return false;
+    AprsData stored;
+    Decode_Aprs_Block(image, &stored);
+    Basic->Show_Stored_Texts(&stored);
+    Encoder->Show_Stored_Texts(&stored);
+    return true;
 }
 
 // Collecting before the pages rebuild their translated lists and showing afterwards keeps the

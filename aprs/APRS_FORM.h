@@ -5,6 +5,7 @@
 
 #include "pages/Hosted_Page.h"
 #include "aprs/core/Aprs_Data.h"
+#include "image/Block_View.h"
 
 #include <QWidget>
 
@@ -31,7 +32,8 @@ public:
     void Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image) override;
     void Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image) override;
     void Language_Change() override;
-    // The store with its result: false when the image did not take the whole block.
+    // The store with its result: false when the image did not take the whole block. After a
+    // whole store, the texts the user edited show as stored.
     bool Store_Aprs_Block(DATA_FILE_READ_WRITE *image);
 
     APRS_BASIC_PAGE *Basic_Page() const { return Basic; }
@@ -49,5 +51,7 @@ private:
     APRS_DECODER_PAGE *Decoder = nullptr;
     APRS_TNC_PAGE *Tnc = nullptr;
     AprsData Data;
+    // The block as the pages last loaded it: a text that shows as loaded goes back with its bytes.
+    Block_View Loaded_Block;
     bool Loaded = false;
 };

@@ -90,9 +90,9 @@ void FM_RADIO_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)
     ui->lineEdit_65->setText(Fm_Radio::Vfo_Freq_Text(Fm_Radio::Read_Freq_Hz(state, kVfo_Offset)));
 
     FM_Radio_CH_Present_Hex = Read_Block_View(image, Memory_Map::FM_Radio_CH_Present_Bitmap).Hex();
-    const Block_View records = Read_Block_View(image, Memory_Map::FM_Radio_CH_Records);
+    Loaded_Records = Read_Block_View(image, Memory_Map::FM_Radio_CH_Records);
     for (int n = 0; n < Fm_Radio::Preset_Count; ++n)
-        Decoder_FM_Radio_One_CH(Freq_Edit(n), Name_Edit(n), n, records);
+        Decoder_FM_Radio_One_CH(Freq_Edit(n), Name_Edit(n), n, Loaded_Records);
 }
 
 void FM_RADIO_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
@@ -103,7 +103,7 @@ void FM_RADIO_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
 
     Block_View state = Read_Block_View(image, Memory_Map::Radio_State_Block);
     Store_Fields(this, state, State_Fields());
-    on_lineEdit_65_editingFinished();
+    Replace_Text_As_Undo_Step(ui->lineEdit_65, Fm_Radio::Vfo_Freq_Rule(ui->lineEdit_65->text()));
     state.Set_Uint(kVfo_Offset, 4, Fm_Radio::Freq_Text_To_Hz(ui->lineEdit_65->text()));
     Write_Block_View(image, Memory_Map::Radio_State_Block, state);
 
@@ -129,14 +129,14 @@ void FM_RADIO_FORM::Encoder_FM_Radio_One_CH(QLineEdit *Freq_Line_Edit, QLineEdit
                                             Block_View &records)
 {
     // A text still being edited is stored in the shape its editing rule would give it, and the
-    // page shows what was stored.
+    // page shows what was stored, each change an undo step of its own.
     const bool name_edited = Text_Edited_Since_Load(Name_Line_Eidit);
     const Fm_Radio::Preset preset =
         Fm_Radio::Complete_Preset({Freq_Line_Edit->text(), Text_To_Store(Name_Line_Eidit)}, CH_Num);
-    Freq_Line_Edit->setText(preset.Freq);
-    Set_Text_Past_Validator(Name_Line_Eidit, preset.Name);
+    Replace_Text_As_Undo_Step(Freq_Line_Edit, preset.Freq);
+    Replace_Text_As_Undo_Step(Name_Line_Eidit, preset.Name);
     Block_View bitmap(FM_Radio_CH_Present_Hex);
-    Fm_Radio::Encode_Preset(records, bitmap, CH_Num, preset, name_edited);
+    Fm_Radio::Encode_Preset(records, bitmap, CH_Num, preset, name_edited, &Loaded_Records);
     FM_Radio_CH_Present_Hex = bitmap.Hex();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The FM broadcast receiver page: 32 presets (name and frequency) and the receiver's switch,
 // mode and frequency-mode frequency. What the user types is brought into shape when an edit
-// is finished, and again by every store.
+// is finished, and again by every store, which shows what it stored as an undo step of its own.
 
 #include "pages/Hosted_Page.h"
 #include "pages/Shared_Block_Page.h"
@@ -37,6 +37,8 @@ public:
     QStringList Switch_Item_List;
     QStringList Mode_Item_List;
     QString FM_Radio_CH_Present_Hex;  // the preset bitmap as last read; bytes 4..7 go back as read
+    // The presets as last loaded: a name that shows as loaded goes back with its bytes.
+    Block_View Loaded_Records;
 
 private slots:
     void Freq_lineEdit_editingFinished(QLineEdit *Freq_Line_Edit, QLineEdit *Name_Line_Edit, const QString &New_Name);

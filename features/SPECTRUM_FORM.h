@@ -48,7 +48,8 @@ public:
     // The typed range; an edge that is no number takes the default range's edge, and
     // edges_are_numbers (when given) says whether both were numbers.
     Spectrum::Range Read_Custom_Range_From_Widgets(bool *edges_are_numbers = nullptr) const;
-    void Show_Custom_Range(const Spectrum::Range &range);
+    // After a store, the edges change as undo steps of their own, so their undo history stays.
+    void Show_Custom_Range(const Spectrum::Range &range, bool after_store = false);
     // The line under the custom range that says why the last store replaced the typed range
     // (hidden while there is nothing to say).
     void Set_Custom_Range_Note(Spectrum::Range_Fault fault, const Spectrum::Range &replacement);

@@ -8,8 +8,10 @@
 // - a store touches only the bits of its own fields (Mask), never the rest of the block;
 // - a control left without a value (a choice whose stored value had no item and no fallback)
 //   keeps the stored bits as they were: nothing is written for it;
-// - a name is written only when its text changed since the load, so a stored name that the user
-//   did not edit goes back byte for byte, whatever it holds.
+// - a name that shows what its load showed goes back with the bytes it was loaded from, byte
+//   for byte, whatever they hold and whatever stores came in between; a Text goes back as its
+//   codec writes what it shows; an edited name or text is written in the field's shape, and
+//   its control then shows it as stored.
 // Special cases (bits spread over several bytes, texts with their own codec, lists whose entries
 // depend on optional functions) are named functions beside a page's table, not rows.
 

@@ -42,6 +42,22 @@ namespace
 constexpr int kEdit_No_Length = 32767;  // a line edit's maximum length when none is set
 const QLatin1String kRule_Input_Name("text-rule-input");
 
+// What the edit takes next is an undo step apart from what came before. The edit starts a new
+// step when it removes a selection (which an insert does first), when its cursor moves (away
+// and back here), and when it is cleared (an empty text here, so nothing is removed).
+void Start_Undo_Step(QLineEdit *edit)
+{
+    if (edit->hasSelectedText())
+        return;
+    if (edit->text().isEmpty()) {
+        edit->clear();
+        return;
+    }
+    const int at = edit->cursorPosition();
+    edit->setCursorPosition(at > 0 ? at - 1 : at + 1);
+    edit->setCursorPosition(at);
+}
+
 // Shapes what the user types, pastes, drops or commits through an input method before the edit
 // takes it, so that the edit records it as one ordinary change with its own undo step. An edit
 // forgets its whole undo history when its validator rewrites a text; here the rule's shaping
@@ -310,27 +326,10 @@ private:
             return true;  // nothing of it fits: the text, its selection and its undo history stay
         if (!over_selection)
             Edit->deselect();
-        Start_Undo_Step();
+        Start_Undo_Step(Edit);  // a paste is an undo step of its own, as the edit's own paste makes it
         Edit->insert(shaped);
-        Start_Undo_Step();
+        Start_Undo_Step(Edit);
         return true;
-    }
-
-    // A paste is an undo step of its own, apart from typing before and after it, as the edit's
-    // own paste makes it. The edit starts a new step when it removes a selection (which the
-    // insert does first), when its cursor moves (away and back here), and when it is cleared
-    // (an empty text here, so nothing is removed).
-    void Start_Undo_Step()
-    {
-        if (Edit->hasSelectedText())
-            return;
-        if (Edit->text().isEmpty()) {
-            Edit->clear();
-            return;
-        }
-        const int at = Edit->cursorPosition();
-        Edit->setCursorPosition(at > 0 ? at - 1 : at + 1);
-        Edit->setCursorPosition(at);
     }
 
     QLineEdit *Edit;
@@ -338,6 +337,23 @@ private:
     bool Forwarding = false;
 };
 }  // namespace
+
+void Replace_Text_As_Undo_Step(QLineEdit *edit, const QString &text)
+{
+    if (!edit)
+        return;
+    if (edit->text() == text) {
+        Start_Undo_Step(edit);
+        return;
+    }
+    const QValidator *validator = edit->validator();
+    edit->setValidator(nullptr);
+    Start_Undo_Step(edit);
+    edit->selectAll();
+    edit->insert(text);
+    Start_Undo_Step(edit);
+    edit->setValidator(validator);
+}
 
 void Set_Text_Rule(QLineEdit *edit, Utf8ByteLimitValidator *rule)
 {
@@ -368,10 +384,10 @@ int Text_Field_Units(const QLineEdit *edit)
     return rule && rule->Unit_Limit() > 0 ? rule->Unit_Limit() : edit->maxLength();
 }
 
-QString Rule_Stored_Text(const QLineEdit *edit)
+QString Edit_Text_In_Field_Shape(const QLineEdit *edit)
 {
     const auto *rule = dynamic_cast<const Utf8ByteLimitValidator *>(edit->validator());
-    return rule ? rule->Stored_Text(edit->text()) : edit->text();
+    return rule ? rule->In_Field_Shape(edit->text()) : edit->text();
 }
 // ---- CustomItemDelegrate ----
 
@@ -412,7 +428,7 @@ void CustomItemDelegrate::setModelData(QWidget *editor, QAbstractItemModel *mode
         return;
     const QString text = edit->text();
     const bool edited = text != index.data(Qt::EditRole).toString();
-    model->setData(index, edited ? Rule_Stored_Text(edit) : text, Qt::EditRole);
+    model->setData(index, edited ? Edit_Text_In_Field_Shape(edit) : text, Qt::EditRole);
 }
 
 // ---- Utf8ByteLimitValidator ----
@@ -569,7 +585,7 @@ QValidator::State Utf8ByteLimitValidator::Characters_State(const QString &text) 
     return Characters->validate(cleaned, pos);
 }
 
-QString Utf8ByteLimitValidator::Stored_Text(const QString &text) const
+QString Utf8ByteLimitValidator::In_Field_Shape(const QString &text) const
 {
     QString stored = Cleaned(text);
     if (Units > 0)
@@ -624,7 +640,7 @@ void Utf8ByteLimitNameDelegate::setModelData(QWidget *editor, QAbstractItemModel
         return;
     if (edit->text() == index.data(Qt::EditRole).toString())
         return;  // not edited: the cell, and the bytes stored for it, stay as they are
-    model->setData(index, Rule_Stored_Text(edit), Qt::EditRole);
+    model->setData(index, Edit_Text_In_Field_Shape(edit), Qt::EditRole);
 }
 
 // ---- CustomDoubleValidator ----

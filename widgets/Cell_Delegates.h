@@ -8,7 +8,8 @@
 //    with Set_Text_Rule, which also shapes what is typed, pasted, dropped and committed before
 //    the edit takes it, so the edit keeps its undo history;
 //  - Text_Field_Units: the length of such a field; Set_Text_Past_Validator: a loaded text shown
-//    as stored; Rule_Stored_Text: an edited text as its field keeps it;
+//    as stored; Replace_Text_As_Undo_Step: a stored text shown as one undo step;
+//    Edit_Text_In_Field_Shape: an edit's text as its field keeps it;
 //  - Truncate_To_Utf8_Bytes: a text cut to a number of UTF-8 bytes at whole characters;
 //  - CustomDoubleValidator: a decimal-number validator for line edits;
 //  - MhzTextValidator: a frequency in MHz as typed, digits with at most one point;
@@ -31,6 +32,13 @@ void Truncate_To_Utf8_Bytes(QString &text, int limit);
 // characters to the field's length, Text_Field_Units).
 void Set_Text_Past_Validator(QLineEdit *edit, const QString &text);
 
+// Sets a text that a page stores, in place of what the edit holds, as one undo step of its own
+// that the edit's validator does not see: Ctrl+Z gives back the text from before, and the
+// steps before it stay. The same text changes nothing and adds no step. Either way what the
+// user types next is a step of its own, so Ctrl+Z after a store first takes back what came
+// after it.
+void Replace_Text_As_Undo_Step(QLineEdit *edit, const QString &text);
+
 class Utf8ByteLimitValidator;
 // Puts a text field's rule (one rule for one edit) on its edit. The edit's own maximum length
 // would cut a paste before the rule drops its control characters, so the rule takes that
@@ -46,11 +54,12 @@ class Utf8ByteLimitValidator;
 void Set_Text_Rule(QLineEdit *edit, Utf8ByteLimitValidator *rule);
 // The most UTF-16 units the field takes: its rule's length, else the edit's maximum length.
 int Text_Field_Units(const QLineEdit *edit);
-// The edit's text as its rule keeps it (Utf8ByteLimitValidator::Stored_Text); the text as it
-// stands for an edit without a rule. A store takes it for a text the user edited: a text loaded
-// past the rule keeps what the rule would not let in until the user edits it, and then goes to
-// the radio in the field's shape. A text left as loaded goes back with its stored bytes.
-QString Rule_Stored_Text(const QLineEdit *edit);
+// The edit's text, whether edited or not, as its rule keeps it (Utf8ByteLimitValidator::
+// In_Field_Shape); the text as it stands for an edit without a rule. A store takes it for a text
+// the user edited: a text loaded past the rule keeps what the rule would not let in until the
+// user edits it, and then goes to the radio in the field's shape. A text left as loaded goes
+// back with its stored bytes (Text_To_Store in widgets/Field_Binder.h tells the two apart).
+QString Edit_Text_In_Field_Shape(const QLineEdit *edit);
 
 class CustomItemDelegrate : public QStyledItemDelegate
 {
@@ -66,7 +75,7 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     // Commits only text the pattern accepts as a whole; anything else leaves the cell as it was.
-    // An edited text goes to the cell as its field keeps it (Rule_Stored_Text).
+    // An edited text goes to the cell as its field keeps it (Edit_Text_In_Field_Shape).
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
 private:
@@ -84,7 +93,7 @@ private:
 //    UTF-8 bytes is kept from its start, at whole characters;
 //  - the text around what came in stays as it is: a loaded text that holds what the rule would
 //    not let in (a control character, small letters in a capitals field, more than the
-//    field's bytes) keeps it until a store gives the text the field's shape (Stored_Text);
+//    field's bytes) keeps it until a store gives the text the field's shape (In_Field_Shape);
 //  - text the field's character pattern refuses, once in the field's shape, is refused, a text
 //    it may still become is Intermediate; a loaded text the pattern refuses may still lose
 //    characters;
@@ -116,10 +125,10 @@ public:
     void Set_Unit_Limit(int units) { Units = units; }
     int Unit_Limit() const { return Units; }  // 0: none
 
-    // The text as the field keeps it: without control characters and half characters, in
+    // Any text as the field keeps it: without control characters and half characters, in
     // capitals where the field keeps capitals, cut at whole characters to the field's length
     // and bytes.
-    QString Stored_Text(const QString &text) const;
+    QString In_Field_Shape(const QString &text) const;
     // True while the edit undoes or redoes: validate() then takes the text as it is.
     void Set_Restoring(bool restoring) { Restoring = restoring; }
 

@@ -1,5 +1,6 @@
 #include "widgets/Field_Binder.h"
 
+#include "image/Name_Text.h"
 #include "widgets/Cell_Delegates.h"
 
 #include <QAbstractButton>
@@ -10,9 +11,28 @@
 
 namespace
 {
-// The text a name control showed after its last load; a store writes the name only when the
-// text differs, so names the user did not touch go back exactly as stored.
+// The text a text control showed after its last load. A name control also keeps the bytes it
+// was loaded from: while it shows that text, a store writes those bytes, so a name the user did
+// not touch, or took back to what was loaded, goes back exactly as loaded, also after stores of
+// an edit in between.
 constexpr const char *kLoadedText = "cps_loaded_text";
+constexpr const char *kLoadedBytes = "cps_loaded_bytes";
+
+void Show_Loaded_Name(QLineEdit *edit, const Block_View &view, const Field &f)
+{
+    Show_Loaded_Text(edit, view.Name(f.Offset, f.Width));  // cut to the field at whole characters
+    if (view.Holds(f.Offset, f.Width))
+        edit->setProperty(kLoadedBytes, view.Bytes(f.Offset, f.Width));
+}
+
+// A name as loaded; bytes the block still holds as loaded are left as they are. A name loaded
+// without its bytes stays as stored.
+void Put_Back_Loaded_Name(const QLineEdit *edit, Block_View &view, const Field &f)
+{
+    const QByteArray loaded = edit->property(kLoadedBytes).toByteArray();
+    if (!loaded.isEmpty() && view.Bytes(f.Offset, f.Width) != loaded)
+        view.Set_Bytes(f.Offset, loaded);
+}
 
 bool In_Range(const Field &f, qint64 stored)
 {
@@ -24,6 +44,13 @@ void Show_Loaded_Text(QLineEdit *edit, const QString &text)
 {
     Set_Text_Past_Validator(edit, text);
     edit->setProperty(kLoadedText, edit->text());
+    edit->setProperty(kLoadedBytes, QVariant());
+}
+
+void Show_Stored_Text(QLineEdit *edit, const QString &stored)
+{
+    if (Text_Edited_Since_Load(edit))
+        Replace_Text_As_Undo_Step(edit, Cut_Name_Units(stored, Text_Field_Units(edit)));
 }
 
 bool Text_Edited_Since_Load(const QLineEdit *edit)
@@ -34,7 +61,7 @@ bool Text_Edited_Since_Load(const QLineEdit *edit)
 
 QString Text_To_Store(const QLineEdit *edit)
 {
-    return Text_Edited_Since_Load(edit) ? Rule_Stored_Text(edit) : edit->text();
+    return Text_Edited_Since_Load(edit) ? Edit_Text_In_Field_Shape(edit) : edit->text();
 }
 
 void Select_Combo_Code(QComboBox *box, int code, int fallback_code)
@@ -86,12 +113,11 @@ void Load_Field(QWidget *page, const Block_View &view, const Field &f)
         break;
     case Field_Kind::Name:
         if (auto *edit = qobject_cast<QLineEdit *>(w))
-            Show_Loaded_Text(edit, view.Name(f.Offset, f.Width));  // cut to the field at whole characters
+            Show_Loaded_Name(edit, view, f);
         break;
     case Field_Kind::Text:
-        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && f.Codec) {
+        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && f.Codec)
             Show_Loaded_Text(edit, f.Codec->Decode(view.Bytes(f.Offset, f.Width)));
-        }
         break;
     }
 }
@@ -123,21 +149,31 @@ void Store_Field(QWidget *page, Block_View &view, const Field &f)
             Set_Field_Value(view, f, quint32(spin->value() + f.Bias));
         break;
     case Field_Kind::Name:
-        if (auto *edit = qobject_cast<QLineEdit *>(w); edit && Text_Edited_Since_Load(edit)) {
-            QString text = Rule_Stored_Text(edit);
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            if (!Text_Edited_Since_Load(edit)) {
+                Put_Back_Loaded_Name(edit, view, f);
+                break;
+            }
+            QString text = Edit_Text_In_Field_Shape(edit);
             if (!text.isEmpty() && text.back().isHighSurrogate())  // half a character, cut by the length limit
                 text.chop(1);
             view.Set_Name(f.Offset, f.Width, text, f.Pad);
+            Show_Stored_Text(edit, view.Name(f.Offset, f.Width));
         }
         break;
     case Field_Kind::Text:
         // Taken as it stands now, also while an edit is still open, so a store started from a
         // shortcut or a write to the radio never writes a text the codec would not read back.
+        // Unlike a name, a text goes back as it shows, edited or not: the codec writes what the
+        // field shows and nothing it cannot show, so a text taken back to what was loaded
+        // stores what it stored after the load.
         if (auto *edit = qobject_cast<QLineEdit *>(w); edit && f.Codec) {
             QString text = Text_To_Store(edit);
             if (f.Codec->Normalize && (Text_Edited_Since_Load(edit) || f.Codec->Normalize_Always))
                 text = f.Codec->Normalize(text);
-            view.Set_Bytes(f.Offset, f.Codec->Encode(text, f.Width));
+            const QByteArray bytes = f.Codec->Encode(text, f.Width);
+            view.Set_Bytes(f.Offset, bytes);
+            Show_Stored_Text(edit, f.Codec->Decode(bytes));
         }
         break;
     }

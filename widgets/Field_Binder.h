@@ -28,13 +28,21 @@ void Restore_Field_Snapshot(QWidget *page, const QList<Field> &fields, const Fie
 QStringList Missing_Field_Widgets(QWidget *page, const QList<Field> &fields);
 
 // A text a load puts into a line edit, shown as stored (past the edit's validator) and marked,
-// so a store can tell whether the user changed it: a text left as loaded goes back with its
-// stored bytes, whatever they hold.
+// so a store can tell whether the user changed it. The mark is the text as loaded, not the
+// image as it stands, so stores in between do not move it: a text that shows as loaded goes
+// back with its loaded bytes, whatever they hold, also when it was edited, stored and taken
+// back since (a Name row keeps them with the mark; a page with its own codec keeps its block
+// as loaded).
 class QLineEdit;
 void Show_Loaded_Text(QLineEdit *edit, const QString &text);
 bool Text_Edited_Since_Load(const QLineEdit *edit);  // true also when no load marked it
-// What a store takes from such an edit: the text as its rule keeps it once the user edited it
-// (Rule_Stored_Text), else the text as loaded.
+// After a store, an edit the user changed since its load shows the text as stored (cut to the
+// field's length as a load cuts it), as one undo step of its own (Replace_Text_As_Undo_Step):
+// Ctrl+Z gives back what it showed before the store. An edit that shows its loaded text keeps
+// it.
+void Show_Stored_Text(QLineEdit *edit, const QString &stored);
+// What a store takes from such an edit: once the user edited it, its text in the field's shape
+// (Edit_Text_In_Field_Shape); else the text as loaded, untouched by the rule.
 QString Text_To_Store(const QLineEdit *edit);
 
 // Combo box helpers for lists whose stored value is carried as item data.

@@ -137,13 +137,23 @@ void Encode_Beacon(Block_View &view, int at, const Aprs_Beacon_Channel &row)
 
 // ---- texts ----
 
+// A field's bytes as loaded; where the block still holds them they are left as they are.
+void Put_Back_Loaded(Block_View &view, const Block_View &loaded, int offset, int count)
+{
+    const QByteArray bytes = loaded.Bytes(offset, count);
+    if (view.Bytes(offset, count) != bytes)
+        view.Set_Bytes(offset, bytes);
+}
+
 // A callsign or comment: up to its first 0x00 or 0xFF byte; undecodable bytes read as U+FFFD.
 QString Decode_Text(const Block_View &view, const Text_Field &field) { return view.Name(field.Offset, field.Width); }
 
-void Encode_Text(Block_View &view, const Text_Field &field, const AprsData &data)
+void Encode_Text(Block_View &view, const Text_Field &field, const AprsData &data, const Block_View &loaded)
 {
     const QString &text = data.*field.Member;
-    if (text != Decode_Text(view, field))
+    if (text == Decode_Text(loaded, field))
+        Put_Back_Loaded(view, loaded, field.Offset, field.Width);
+    else
         view.Set_Name(field.Offset, field.Width, text, field.Pad);
 }
 
@@ -166,10 +176,12 @@ QString Decode_Path(const Block_View &view)
     return path;
 }
 
-void Encode_Path(Block_View &view, const QString &path)
+void Encode_Path(Block_View &view, const QString &path, const Block_View &loaded)
 {
-    if (path == Decode_Path(view))
+    if (path == Decode_Path(loaded)) {
+        Put_Back_Loaded(view, loaded, kPath_Count, kPath_First + kPath_Entry * kPath_Max - kPath_Count);
         return;
+    }
     int count = 0;
     for (QString piece : path.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (count == kPath_Max)
@@ -216,12 +228,14 @@ double Number_Or_Zero(const QString &text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-void Encode_Coordinate(Block_View &view, int at, const QString &text, int hemisphere)
+void Encode_Coordinate(Block_View &view, int at, const QString &text, int hemisphere, const Block_View &loaded)
 {
     int shown_hemisphere = 0;
-    const QString shown = Decode_Aprs_Coordinate(Stored_Int(view, at), &shown_hemisphere);
+    const QString shown = Decode_Aprs_Coordinate(Stored_Int(loaded, at), &shown_hemisphere);
     if (text != shown || hemisphere != shown_hemisphere)
         Set_Stored_Int(view, at, Encode_Aprs_Coordinate(text, hemisphere));
+    else
+        Put_Back_Loaded(view, loaded, at, 4);
     view.Set_Uint(at + 4, 4, kCoordinate_Scale, Byte_Order::Lsb_First);
 }
 
@@ -304,12 +318,17 @@ AprsData Decode_Aprs_View(const Block_View &view)
 
 void Encode_Aprs_View(Block_View &view, const AprsData &data)
 {
-    // Texts compare with what the block shows before anything is patched.
-    const bool feet = Altitude_In_Feet(view, data.Altitude_Unit);
-    const bool altitude_shown = data.Altitude_Text
-                                == Decode_Aprs_Altitude(view.Uint(kAltitude, 4, Byte_Order::Lsb_First), feet);
-    Encode_Text(view, kOwn_Callsign, data);
-    Encode_Text(view, kTarget_Callsign, data);
+    const Block_View before = view;  // texts compare with what the block shows before anything is patched
+    Encode_Aprs_View(view, data, before);
+}
+
+void Encode_Aprs_View(Block_View &view, const AprsData &data, const Block_View &loaded)
+{
+    const bool feet = Altitude_In_Feet(loaded, data.Altitude_Unit);
+    const quint32 loaded_altitude = loaded.Uint(kAltitude, 4, Byte_Order::Lsb_First);
+    const bool altitude_shown = data.Altitude_Text == Decode_Aprs_Altitude(loaded_altitude, feet);
+    Encode_Text(view, kOwn_Callsign, data, loaded);
+    Encode_Text(view, kTarget_Callsign, data, loaded);
     for (const Flag_Byte &flag : kFlags)
         view.Set_Byte(flag.Offset, data.*flag.Member ? 1 : 0);
     for (const Index_Byte &index : kIndexes) {
@@ -319,13 +338,15 @@ void Encode_Aprs_View(Block_View &view, const AprsData &data)
     }
     for (int i = 0; i < kAprs_Beacon_Channel_Count; ++i)
         Encode_Beacon(view, kBeacon_First + kBeacon_Size * i, data.Beacon_Channels[i]);
-    Encode_Coordinate(view, kLatitude, data.Latitude_Text, data.Latitude_Hemisphere);
-    Encode_Coordinate(view, kLongitude, data.Longitude_Text, data.Longitude_Hemisphere);
-    if (!altitude_shown)
+    Encode_Coordinate(view, kLatitude, data.Latitude_Text, data.Latitude_Hemisphere, loaded);
+    Encode_Coordinate(view, kLongitude, data.Longitude_Text, data.Longitude_Hemisphere, loaded);
+    if (altitude_shown)
+        Put_Back_Loaded(view, loaded, kAltitude, 4);
+    else
         Set_Stored_Int(view, kAltitude, Encode_Aprs_Altitude(data.Altitude_Text, feet));
     view.Set_Uint(kAltitude + 4, 4, kAltitude_Scale, Byte_Order::Lsb_First);
-    Encode_Path(view, data.Digi_Path_Text);
-    Encode_Text(view, kComment, data);
+    Encode_Path(view, data.Digi_Path_Text, loaded);
+    Encode_Text(view, kComment, data, loaded);
 }
 
 bool Decode_Aprs_Block(DATA_FILE_READ_WRITE *image, AprsData *data)
@@ -335,20 +356,23 @@ bool Decode_Aprs_Block(DATA_FILE_READ_WRITE *image, AprsData *data)
     return true;
 }
 
-bool Encode_Aprs_Block(DATA_FILE_READ_WRITE *image, const AprsData *data)
+bool Encode_Aprs_Block(DATA_FILE_READ_WRITE *image, const AprsData *data, const Block_View *loaded)
 {
     if (!data)
         return false;
     Block_View view = Read_Block_View(image, Memory_Map::Aprs_Block);
+    const Block_View before = view;
+    if (!loaded)
+        loaded = &before;
     if (view.Size() < Memory_Map::Aprs_Block.Len) {
         qWarning().noquote() << QStringLiteral("Encode_Aprs_Block: the image holds %1 of the APRS block's %2 bytes")
                                     .arg(view.Size())
                                     .arg(Memory_Map::Aprs_Block.Len);
-        Encode_Aprs_View(view, *data);  // what the image holds is stored; the rest counts as refused
+        Encode_Aprs_View(view, *data, *loaded);  // what the image holds is stored; the rest counts as refused
         Write_Block_View(image, Memory_Map::Aprs_Block, view);
         return false;
     }
-    Encode_Aprs_View(view, *data);
+    Encode_Aprs_View(view, *data, *loaded);
     if (Write_Block_View(image, Memory_Map::Aprs_Block, view))
         return true;
     qWarning() << "Encode_Aprs_Block: the image did not take the whole APRS block";

@@ -19,10 +19,11 @@
 // Bytes 120-199, 235-254, 312-511 and 585-1023 are not the codec's and never change.
 //
 // Storing is read-modify-write. A text (callsign, path, comment, latitude, longitude, altitude)
-// that still reads as the block shows it is not rewritten, so a load and store without edits
-// gives its bytes back as they were, even where the text form cannot reproduce them (degree
-// fractions, padding, undecodable bytes). A choice of -1 (a combo box left blank because the
-// stored byte had no item) keeps the stored byte.
+// that still reads as the block showed it when the pages loaded it goes back with the bytes it
+// was loaded from, so a load and store without edits gives its bytes back as they were, even
+// where the text form cannot reproduce them (degree fractions, padding, undecodable bytes); so
+// does a text taken back to what was loaded after stores of an edit in between. A choice of -1
+// (a combo box left blank because the stored byte had no item) keeps the stored byte.
 
 #include "aprs/core/Aprs_Data.h"
 #include "image/Block_View.h"
@@ -36,11 +37,13 @@ constexpr int Aprs_Comment_Bytes = 64;
 // Image level: one read, and on store one write of the whole block.
 bool Decode_Aprs_Block(DATA_FILE_READ_WRITE *image, AprsData *data);
 // False, with a warning, when the image lacks the block in whole or in part or the write fails.
-bool Encode_Aprs_Block(DATA_FILE_READ_WRITE *image, const AprsData *data);
+// loaded: the block as the pages loaded it; none: the block as the image holds it.
+bool Encode_Aprs_Block(DATA_FILE_READ_WRITE *image, const AprsData *data, const Block_View *loaded = nullptr);
 
 // The same on a block view (bytes the view does not hold read as 0 and are not written).
 AprsData Decode_Aprs_View(const Block_View &view);
-void Encode_Aprs_View(Block_View &view, const AprsData &data);
+void Encode_Aprs_View(Block_View &view, const AprsData &data);  // loaded: the view as it is
+void Encode_Aprs_View(Block_View &view, const AprsData &data, const Block_View &loaded);
 
 // Field conversions, also used by the tests.
 QString Decode_Aprs_Coordinate(qint32 stored, int *hemisphere);

@@ -86,8 +86,10 @@ Preset Complete_Preset(const Preset &shown, int preset)
     return done;
 }
 
-void Encode_Preset(Block_View &records, Block_View &bitmap, int preset, const Preset &value, bool name_edited)
+void Encode_Preset(Block_View &records, Block_View &bitmap, int preset, const Preset &value, bool name_edited,
+                   const Block_View *loaded_records)
 {
+    const Block_View &loaded = loaded_records ? *loaded_records : records;
     if (preset < 0 || preset >= Preset_Count)
         return;
     const bool present = !value.Freq.isEmpty();
@@ -99,8 +101,8 @@ void Encode_Preset(Block_View &records, Block_View &bitmap, int preset, const Pr
         for (int i = 0; i < 4; ++i)
             record[i] = char(hz >> (8 * (3 - i)));
         QByteArray name;
-        if (!name_edited && !value.Name.isEmpty() && Stored_Name_As_Shown(records, base) == value.Name) {
-            name = records.Bytes(base + Name_Offset, Name_Bytes);
+        if (!name_edited && !value.Name.isEmpty() && Stored_Name_As_Shown(loaded, base) == value.Name) {
+            name = loaded.Bytes(base + Name_Offset, Name_Bytes);
         } else {
             name = Block_View::Utf8_Cut(value.Name, Name_Bytes);
             name.append(Name_Bytes - name.size(), '\0');

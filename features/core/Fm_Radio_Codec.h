@@ -61,8 +61,9 @@ Preset Decode_Preset(const Block_View &records, const Block_View &bitmap, int pr
 // dropped. Apply it to the page before encoding, so the page shows what was stored.
 Preset Complete_Preset(const Preset &shown, int preset);
 // Writes preset n's record and bit. The preset should have passed Complete_Preset. A name the
-// user did not edit since the load (name_edited false) that still shows as the stored one keeps
-// its stored bytes: the part an edit could not show, and bytes that are not UTF-8, go back.
+// user did not edit since the load (name_edited false) that still shows as it did after the
+// load goes back with the bytes it was loaded from (loaded_records; none: records as they are):
+// the part an edit could not show, and bytes that are not UTF-8, go back.
 void Encode_Preset(Block_View &records, Block_View &bitmap, int preset, const Preset &value,
-                   bool name_edited = true);
+                   bool name_edited = true, const Block_View *loaded_records = nullptr);
 }

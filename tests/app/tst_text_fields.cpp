@@ -7,6 +7,7 @@
 
 #include "app/Page_Host.h"
 #include "image/Data_File_Read_Write.h"
+#include "image/Memory_Map.h"
 #include "widgets/Cell_Delegates.h"
 
 #include <QAbstractItemDelegate>
@@ -137,6 +138,8 @@ private slots:
     void inputThatFitsIsTakenAsByAPlainEdit();
     void aMiddleClickPastesThroughTheRule();
     void ctrlShiftInsertPastesTheSelectionThroughTheRule();
+    void aTextTakenBackToItsLoadSavesItsLoadedBytes_data();
+    void aTextTakenBackToItsLoadSavesItsLoadedBytes();
 
 private:
     // One window for the tests below, which only type into its fields; a name cell's editor is
@@ -675,6 +678,94 @@ void Tst_Text_Fields::ctrlShiftInsertPastesTheSelectionThroughTheRule()
     QCOMPARE(comment->text(), QStringLiteral("ab"));
     QTest::keyClick(comment, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(comment->text(), QStringLiteral("abuv"));
+}
+
+// A file is opened and saved, a text edited and saved, and the edit taken back with Ctrl+Z: the
+// window counts that as a change from the saved file, and the next save writes what the first
+// wrote, the bytes the text was loaded from, also those the field does not show. After the
+// edit's save the field shows what was saved; taking that back is an undo step of its own.
+void Tst_Text_Fields::aTextTakenBackToItsLoadSavesItsLoadedBytes_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("bitmap");  // the FM preset bitmap's first byte, -1 left as it is
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("keys");  // "B" Backspace, else typed at the end
+    QTest::addColumn<QString>("saved");  // shown after the edit's save
+    const int message = Memory_Map::General_Settings_Block.Addr + 100;
+    const QByteArray zeros(50, '\0');
+    const QString fffd(6, QChar::ReplacementCharacter);
+    QTest::newRow("message abc, a letter typed")
+        << int(Page_Id::Display_Setting) << "lineEdit" << message << QByteArray("abc") + zeros.left(47) << -1
+        << "abc" << "X" << "abcX";
+    QTest::newRow("message of 20 letters shown as 16, Backspace")
+        << int(Page_Id::Display_Setting) << "lineEdit" << message
+        << QByteArray("ABCDEFGHIJKLMNOPQRST") + zeros.left(30) << -1 << "ABCDEFGHIJKLMNOP" << "B" << "ABCDEFGHIJKLMNO";
+    QTest::newRow("message with a tab, a letter typed")
+        << int(Page_Id::Display_Setting) << "lineEdit" << message << QByteArray("ab\tcd") + zeros.left(45) << -1
+        << "ab\tcd" << "X" << "abcdX";
+    QTest::newRow("target callsign of 6 x B0, Backspace")
+        << int(Page_Id::Aprs) << "APRS_ENCODER_PAGE/lineEdit_3" << Memory_Map::Aprs_Block.Addr + 33
+        << QByteArray(6, char(0xB0)) << -1 << fffd << "B" << fffd.left(2);
+    QTest::newRow("FM name not UTF-8, Backspace")
+        << int(Page_Id::Fm_Radio) << "lineEdit_9" << Memory_Map::FM_Radio_CH_Records.Addr + 4 * 32
+        << QByteArray::fromHex("05636500C328414243") + zeros.left(19) + QByteArray(4, char(0xFF)) << 0x10
+        << QString::fromUtf16(u"\uFFFD(ABC") << "B" << QString::fromUtf16(u"\uFFFD(AB");
+}
+
+void Tst_Text_Fields::aTextTakenBackToItsLoadSavesItsLoadedBytes()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(int, address);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, bitmap);
+    QFETCH(QString, shown);
+    QFETCH(QString, keys);
+    QFETCH(QString, saved);
+
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    const QString path = f.Folder.File("Data Files/Loaded.PF");
+    {
+        DATA_FILE_READ_WRITE radio(f.Folder.File("Default/Default_EN.PF"));
+        QVERIFY(radio.Read_All_File_Data_To_Ram(radio.Current_File_Name));
+        QVERIFY(radio.Write_Block_To_Ram(address, bytes));
+        if (bitmap >= 0)
+            QVERIFY(radio.Write_Block_To_Ram(Memory_Map::FM_Radio_CH_Present_Bitmap.Addr, QByteArray(1, char(bitmap))));
+        QVERIFY(Write_All_Ram_Data_to_File(&radio, path));
+    }
+    QVERIFY(w.Open_Data_File(path));
+    QWidget *widget = w.Ensure_Page(Page_Id(page));
+    QVERIFY(widget);
+    auto *edit = qobject_cast<QLineEdit *>(Find(widget, field));
+    QVERIFY2(edit, qPrintable(field));
+    QCOMPARE(edit->text(), shown);
+    const auto save = [&] {
+        QMetaObject::invokeMethod(&w, "on_action_triggered");
+        return f.Read(path);
+    };
+    const QByteArray first = save();
+
+    edit->end(false);
+    if (keys == QLatin1String("B"))
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, keys);
+    const QString edited = edit->text();
+    QVERIFY(save() != first);
+    QCOMPARE(edit->text(), saved);
+    if (saved != edited) {
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), edited);
+    }
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), shown);
+    QVERIFY(w.Working_Data_Changed());
+    QCOMPARE(save(), first);
+    QVERIFY(!w.Working_Data_Changed());
 }
 
 QTEST_MAIN(Tst_Text_Fields)

@@ -79,6 +79,8 @@ private slots:
     void inputLimits();
     void storedTextsAsShownAndEdited_data();
     void storedTextsAsShownAndEdited();
+    void aStoreShowsEditedTextsAsStored_data();
+    void aStoreShowsEditedTextsAsStored();
     void symbolPicker();
     void everySymbolPictureLoads();
     void mainWindowHostsTheContainer();
@@ -406,6 +408,68 @@ void Tst_Aprs_Pages::storedTextsAsShownAndEdited()
     }
     QVERIFY(form.Store_Aprs_Block(&image));
     QCOMPARE(image.Block().mid(offset, written.size()).toHex(), written.toHex());
+}
+
+// After a store, a text the user edited shows as it was stored, as an undo step of its own:
+// Ctrl+Z gives back what it showed before the store, and the next Ctrl+Z the loaded text, which
+// a store then writes with the bytes it was loaded from. A text already in its stored shape,
+// and a text left as loaded, show on unchanged.
+void Tst_Aprs_Pages::aStoreShowsEditedTextsAsStored_data()
+{
+    QTest::addColumn<QString>("field");  // page/edit
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("keys");  // "" no edit, "B" Backspace, else typed at the end
+    QTest::addColumn<QString>("shown");  // after the store
+    const QByteArray zeros(58, '\0');
+    const QString fffd(6, QChar::ReplacementCharacter);
+    QTest::newRow("comment with a tab, a letter typed")
+        << "APRS_ENCODER_PAGE/lineEdit_24" << 512 << QByteArray("ab\tcd") + zeros << "X" << "abcdX";
+    QTest::newRow("own callsign in small letters, Backspace")
+        << "APRS_BASIC_PAGE/lineEdit_1" << 0 << QByteArray("bg5abc") << "B" << "BG5AB";
+    QTest::newRow("target callsign of 6 x B0, Backspace")
+        << "APRS_ENCODER_PAGE/lineEdit_3" << 33 << QByteArray(6, char(0xB0)) << "B" << fffd.left(2);
+    QTest::newRow("path in small letters, a comma typed")
+        << "APRS_ENCODER_PAGE/lineEdit_23" << 255 << QByteArray::fromHex("01" "776964653100" "01") << ","
+        << "WIDE1-1,";
+    QTest::newRow("own callsign in its shape, Backspace")
+        << "APRS_BASIC_PAGE/lineEdit_1" << 0 << QByteArray("N0CALL") << "B" << "N0CAL";
+    QTest::newRow("comment with a tab, unedited")
+        << "APRS_ENCODER_PAGE/lineEdit_24" << 512 << QByteArray("ab\tcd") + zeros << "" << "ab\tcd";
+}
+
+void Tst_Aprs_Pages::aStoreShowsEditedTextsAsStored()
+{
+    QFETCH(QString, field);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    APRS_FORM form;
+    Aprs_Test_Image image(With(Filled_Block('\0'), offset, stored));
+    form.Set_Windows_Data_From_SP_Read(&image);
+    QLineEdit *edit = Edit(form.findChild<QWidget *>(field.section(QLatin1Char('/'), 0, 0)),
+                           field.section(QLatin1Char('/'), 1).toLatin1().constData());
+    QVERIFY(edit);
+    const QString loaded = edit->text();
+    if (keys == QLatin1String("B"))
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, keys);
+    const QString edited = edit->text();
+    QVERIFY(form.Store_Aprs_Block(&image));
+    QCOMPARE(edit->text(), shown);
+    if (shown != edited) {
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), edited);
+    }
+    if (edited != loaded) {
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(edit->text(), loaded);
+    }
+    QVERIFY(form.Store_Aprs_Block(&image));
+    QCOMPARE(edit->text(), loaded);
+    QCOMPARE(image.Block().mid(offset, stored.size()).toHex(), stored.toHex());
 }
 
 void Tst_Aprs_Pages::symbolPicker()

@@ -99,6 +99,9 @@ private slots:
     void fmStoreShapesTextsStillBeingTyped();
     void fmUneditedNamesKeepTheirBytes_data();
     void fmUneditedNamesKeepTheirBytes();
+    void fmStoresKeepTheUndoHistory();
+    void storesKeepTheUndoHistory_data();
+    void storesKeepTheUndoHistory();
     void fmModeWithoutItemKeepsItsByte();
     void fmFrequencyEntry_data();
     void fmFrequencyEntry();
@@ -507,6 +510,68 @@ void Tst_Feature_Pages::fmUneditedNamesKeepTheirBytes()
     const QByteArray edited = (shown + QLatin1Char('X')).toUtf8();
     QCOMPARE(image.Block(Memory_Map::FM_Radio_CH_Records).mid(32 * 4 + 4, 24).toHex(),
              (edited + QByteArray(24 - edited.size(), '\0')).toHex());
+}
+
+// A store takes nothing from a preset name's undo history: after a name is typed and saved and
+// a letter typed and saved, Ctrl+Z gives the saved name back, and a store writes it.
+void Tst_Feature_Pages::fmStoresKeepTheUndoHistory()
+{
+    Feature_Test_Image image;
+    FM_RADIO_FORM page;
+    page.Set_Windows_Data_From_SP_Read(&image);
+    QLineEdit *name = page.Name_Edit(2);
+    page.Freq_Edit(2)->setText(QStringLiteral("101.1"));
+    QTest::keyClicks(name, QStringLiteral("abc"));
+    page.Set_Ram_Data_From_Windows(&image);
+    QTest::keyClicks(name, QStringLiteral("X"));
+    page.Set_Ram_Data_From_Windows(&image);
+    const auto stored_name = [&image] { return image.Block(Memory_Map::FM_Radio_CH_Records).mid(2 * 32 + 4, 5); };
+    QCOMPARE(stored_name(), QByteArray("abcX\0", 5));
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(name->text(), QStringLiteral("abc"));
+    page.Set_Ram_Data_From_Windows(&image);
+    QCOMPARE(stored_name(), QByteArray("abc\0\0", 5));
+}
+
+// The other edits a store brings into shape keep their history too: a value typed over the
+// loaded one and stored comes back with Ctrl+Z as typed, if the store changed it, and then as
+// loaded.
+void Tst_Feature_Pages::storesKeepTheUndoHistory_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");  // over the whole text
+    QTest::newRow("FM preset frequency") << int(Page_Id::Fm_Radio) << "lineEdit_4" << "99.96";
+    QTest::newRow("FM frequency-mode frequency") << int(Page_Id::Fm_Radio) << "lineEdit_65" << "99.96";
+    QTest::newRow("spectrum low edge") << int(Page_Id::Spectrum) << "lineEdit_custom_lo" << "145";
+    QTest::newRow("spectrum high edge typed as stored")
+        << int(Page_Id::Spectrum) << "lineEdit_custom_hi" << "147.000000";
+}
+
+void Tst_Feature_Pages::storesKeepTheUndoHistory()
+{
+    QFETCH(int, page);
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    Feature_Test_Image image;
+    const auto made = Make(Page_Id(page));
+    QVERIFY(made);
+    Load(Page_Id(page), made.get(), &image);
+    if (QComboBox *mode = made->findChild<QComboBox *>(QStringLiteral("comboBox_mode")))
+        mode->setCurrentIndex(1);  // the spectrum's own range takes input in edge mode
+    QLineEdit *field = Edit(made.get(), edit.toLatin1().constData());
+    QVERIFY(field);
+    const QString loaded = field->text();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), typed);
+    Store(Page_Id(page), made.get(), &image);
+    if (field->text() != typed) {
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), typed);
+    }
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), loaded);
 }
 
 void Tst_Feature_Pages::fmModeWithoutItemKeepsItsByte()
