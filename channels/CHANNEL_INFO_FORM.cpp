@@ -435,12 +435,16 @@ void CHANNEL_INFO_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
     Ram_File = image;
     Present_Bitmap_Hex = Read_String_From_Ram_File(image, Channel_Present_Bitmap_Addr, Channel_Present_Bitmap_Len);
     const int len = CHANNEL_INFO_EACH_LEN;
+    // Every page marks its own records present or not, the VFO and CALL records too: their load
+    // shows only the rows whose bits are set, so a row typed in and saved without its bit would
+    // come back empty and take the new-channel defaults over what was saved.
+    const QPair<int, int> own = Own_Present_Records();
+    for (int i = 0; i < own.second; ++i)
+        Set_Record_Present_Bit(Present_Bitmap_Hex, own.first + i, Row_Has_Rx_Text(i));
+    Write_Channel_Valid_Flags();
     if (Page_Mode == Memory_Mode) {
         QTableWidget *table = ui->tableWidget;
         const int rows = Memory_Rows_With_Flags();
-        for (int i = 0; i < rows; ++i)
-            Set_Channel_Valid_Flag(!(table->item(i, C::Rx) ? table->item(i, C::Rx)->text() : QString()).isEmpty(), i);
-        Write_Channel_Valid_Flags();
         for (int i = 0; i < rows; ++i) {
             // A mark that already shows as the row's text is kept as stored, and so is the mark
             // of an empty row, so that a store without edits changes nothing.
@@ -616,18 +620,38 @@ void CHANNEL_INFO_FORM::Set_Channel_Valid_Flag(bool on, int channel)
 
 void CHANNEL_INFO_FORM::Write_Channel_Valid_Flags()
 {
-    if (Ram_File && !Present_Bitmap_Hex.isEmpty())
-        Ram_File->Write_String_To_Ram_File(Channel_Present_Bitmap_Addr, Present_Bitmap_Hex);
+    if (!Ram_File || Present_Bitmap_Hex.isEmpty())
+        return;
+    // Only this page's bits go over the bitmap as the image holds it now: the copy was read at
+    // the last load or store, and another page may have set its own bits since (a memory edit
+    // after a save must not clear the VFO bits that save set).
+    QString bitmap = Read_String_From_Ram_File(Ram_File, Channel_Present_Bitmap_Addr, Channel_Present_Bitmap_Len);
+    const QPair<int, int> own = Own_Present_Records();
+    Copy_Present_Bits(bitmap, Present_Bitmap_Hex, own.first, own.second);
+    Present_Bitmap_Hex = bitmap;
+    Ram_File->Write_String_To_Ram_File(Channel_Present_Bitmap_Addr, bitmap);
 }
 
 void CHANNEL_INFO_FORM::Rebuild_Channel_Valid_Flags()
 {
     const int rows = Memory_Rows_With_Flags();
-    for (int r = 0; r < rows; ++r) {
-        QTableWidgetItem *rx = ui->tableWidget->item(r, C::Rx);
-        Set_Channel_Valid_Flag(rx && !rx->text().isEmpty(), r);
-    }
+    for (int r = 0; r < rows; ++r)
+        Set_Channel_Valid_Flag(Row_Has_Rx_Text(r), r);
     Write_Channel_Valid_Flags();
+}
+
+QPair<int, int> CHANNEL_INFO_FORM::Own_Present_Records() const
+{
+    if (Page_Mode == Memory_Mode)
+        return {0, Memory_Rows_With_Flags()};
+    return {First_Record_Of_Mode(Page_Mode), qMin(Row_Count_Of_Mode(Page_Mode), ui->tableWidget->rowCount())};
+}
+
+bool CHANNEL_INFO_FORM::Row_Has_Rx_Text(int row) const
+{
+    // Any text counts, white space included.
+    const QTableWidgetItem *rx = ui->tableWidget->item(row, C::Rx);
+    return rx && !rx->text().isEmpty();
 }
 
 bool CHANNEL_INFO_FORM::Is_Channel_Present(int channel) const

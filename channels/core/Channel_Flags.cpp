@@ -23,11 +23,25 @@ bool Get_Present_Bit(const QString &bitmapHex, int record)
 
 void Set_Present_Bit(QString &bitmapHex, int record, bool on)
 {
-    if (record < 0 || record >= Channel_Flag_Channels)
+    if (record < Channel_Flag_Channels)
+        Set_Record_Present_Bit(bitmapHex, record, on);
+}
+
+void Set_Record_Present_Bit(QString &bitmapHex, int record, bool on)
+{
+    if (record < 0 || record >= Channel_Present_Bits)
         return;
     Block_View view = Padded_View(bitmapHex, record / 8 + 1);
     view.Set_Bit(record / 8, record % 8, on);
     bitmapHex = view.Hex();
+}
+
+void Copy_Present_Bits(QString &target, const QString &source, int first, int count)
+{
+    const int end = qMin(first + count, Channel_Present_Bits);
+    for (int record = qMax(0, first); record < end; ++record)
+        if (Get_Present_Bit(target, record) != Get_Present_Bit(source, record))
+            Set_Record_Present_Bit(target, record, Get_Present_Bit(source, record));
 }
 
 quint8 Get_Scan_Mark_Code(const QString &scanMarkHex, int channel)

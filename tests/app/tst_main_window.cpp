@@ -95,6 +95,9 @@ private slots:
     void row_labels_follow_each_load();
     void open_cell_editor_never_reaches_the_next_file_data();
     void open_cell_editor_never_reaches_the_next_file();
+    void vfo_and_call_rows_come_back_after_a_save();
+    void saves_without_edits_keep_the_file_data();
+    void saves_without_edits_keep_the_file();
 };
 
 void Tst_Main_Window::start_up_language_data()
@@ -841,6 +844,126 @@ void Tst_Main_Window::open_cell_editor_never_reaches_the_next_file()
     QCOMPARE(page->Get_Cell_Text(row, C::Scan_Mark), first_mark);
     QCOMPARE(page->Get_Cell_Text(row, C::Name), other_name);
     QVERIFY(!w.Working_Data_Changed());
+}
+
+namespace
+{
+constexpr int kPresent = Memory_Map::Channel_Present_Bitmap.Addr;
+constexpr int kVfo_Call_Bits = kPresent + 125;  // records 1000 to 1003: bits 0 to 3 of byte 125
+
+quint8 Present_Byte(const QString &path, int address)
+{
+    return quint8(Read_Hex(path, address, 1).toUInt(nullptr, 16));
+}
+
+CHANNEL_INFO_FORM *Channel_Page(MainWindow &w, Page_Id id)
+{
+    return static_cast<CHANNEL_INFO_FORM *>(w.Ensure_Page(id));
+}
+}  // namespace
+
+// A VFO or CALL channel typed in and saved comes back with the file: the save marks its record
+// present, and a memory edit saved later keeps that mark.
+void Tst_Main_Window::vfo_and_call_rows_come_back_after_a_save()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    CHANNEL_INFO_FORM *vfo = Channel_Page(w, Page_Id::Vfo_Channel);
+    CHANNEL_INFO_FORM *call = Channel_Page(w, Page_Id::Call_Channel);
+    CHANNEL_INFO_FORM *memory = Channel_Page(w, Page_Id::Memory_Channel);
+    QVERIFY(vfo->Get_Cell_Text(0, C::Rx).isEmpty() && call->Get_Cell_Text(0, C::Rx).isEmpty());
+    vfo->Table()->item(0, C::Rx)->setText(QStringLiteral("145.5"));
+    call->Table()->item(0, C::Rx)->setText(QStringLiteral("438.5"));
+    const QString vfo_tx = vfo->Get_Cell_Text(0, C::Tx);
+    QCOMPARE(vfo->Get_Cell_Text(0, C::Rx), QStringLiteral("145.500000"));
+
+    const QString out = f.Folder.File("Data Files/vfo.PF");
+    f.Asker.File_Names << out;
+    QMetaObject::invokeMethod(&w, "on_action_2_triggered");
+    QCOMPARE(w.Data_File(), out);
+    // VFO 0 is record 1000 and CALL 0 record 1002; VFO 1 and CALL 1 stay empty.
+    QCOMPARE(Present_Byte(out, kVfo_Call_Bits) & 0x0F, 0x05);
+
+    // A memory channel typed in after the save and saved again keeps the VFO and CALL marks.
+    memory->Table()->item(7, C::Rx)->setText(QStringLiteral("146.52"));
+    QCOMPARE(Read_String_From_Ram_File(w.Image(), kVfo_Call_Bits, 1).toUInt(nullptr, 16) & 0x0F, 0x05u);
+    QMetaObject::invokeMethod(&w, "on_action_triggered");
+    QCOMPARE(Present_Byte(out, kVfo_Call_Bits) & 0x0F, 0x05);
+    QCOMPARE(Present_Byte(out, kPresent) & 0x80, 0x80);
+
+    f.Asker.Answers << QMessageBox::Discard;
+    QMetaObject::invokeMethod(&w, "on_action_11_triggered");  // a new file: the rows empty again
+    QVERIFY(vfo->Get_Cell_Text(0, C::Rx).isEmpty());
+    QVERIFY(w.Open_Data_File(out));
+    QCOMPARE(vfo->Get_Cell_Text(0, C::Rx), QStringLiteral("145.500000"));
+    QCOMPARE(vfo->Get_Cell_Text(0, C::Tx), vfo_tx);
+    QCOMPARE(call->Get_Cell_Text(0, C::Rx), QStringLiteral("438.500000"));
+    QCOMPARE(memory->Get_Cell_Text(7, C::Rx), QStringLiteral("146.520000"));
+    QVERIFY(vfo->Get_Cell_Text(1, C::Rx).isEmpty() && call->Get_Cell_Text(1, C::Rx).isEmpty());
+
+    // A row that no longer holds a channel stores its mark cleared (the page offers no way to
+    // empty a VFO or CALL row; the cells are emptied as code would).
+    for (CHANNEL_INFO_FORM *page : {vfo, call}) {
+        const QSignalBlocker quiet(page->Table());
+        for (int c = 0; c < page->Table()->columnCount(); ++c)
+            if (QTableWidgetItem *item = page->Table()->item(0, c))
+                item->setText(QString());
+    }
+    QMetaObject::invokeMethod(&w, "on_action_triggered");
+    QCOMPARE(Present_Byte(out, kVfo_Call_Bits) & 0x0F, 0x00);
+}
+
+void Tst_Main_Window::saves_without_edits_keep_the_file_data()
+{
+    QTest::addColumn<QString>("bits");  // the VFO and CALL bits of the file opened
+    QTest::newRow("default file") << QString();
+    QTest::newRow("VFO and CALL set") << QStringLiteral("0F");
+    QTest::newRow("VFO 1 and CALL 0 set") << QStringLiteral("06");
+}
+
+// A file opened and saved without an edit is saved byte for byte, whichever VFO and CALL
+// records it marks present.
+void Tst_Main_Window::saves_without_edits_keep_the_file()
+{
+    QFETCH(QString, bits);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    for (Page_Id id : {Page_Id::Memory_Channel, Page_Id::Vfo_Channel, Page_Id::Call_Channel})
+        QVERIFY(w.Ensure_Page(id));
+    const QString in = f.Folder.File("Data Files/in.PF");
+    const QString out = f.Folder.File("Data Files/out.PF");
+    constexpr int records = Memory_Map::Channel_Records_Default.Addr;
+    // A record that decodes to a channel, as the memory page encodes one.
+    auto *memory = static_cast<CHANNEL_INFO_FORM *>(w.Page(Page_Id::Memory_Channel));
+    memory->Table()->item(0, C::Rx)->setText(QStringLiteral("145.5"));
+    const QString record = Read_String_From_Ram_File(w.Image(), records, 48);
+    {
+        const QString source = f.Folder.File("Default/Default_EN.PF");
+        DATA_FILE_READ_WRITE image(source);
+        QVERIFY(image.Read_All_File_Data_To_Ram(source));
+        if (!bits.isEmpty()) {
+            for (int k = 1000; k < 1004; ++k)
+                QVERIFY(image.Write_String_To_Ram_File(records + 48 * k, record));
+            QVERIFY(image.Write_String_To_Ram_File(kVfo_Call_Bits, bits));
+        }
+        QVERIFY(Write_All_Ram_Data_to_File(&image, in));
+    }
+    f.Asker.Answers << QMessageBox::Discard;
+    QVERIFY(w.Open_Data_File(in));
+    // The first save may bring the file's VFO copies in line with its records (a fix-up every
+    // save makes); the VFO and CALL marks stay as they were, and a second save changes nothing.
+    const QString first = f.Folder.File("Data Files/first.PF");
+    f.Asker.File_Names << first;
+    QMetaObject::invokeMethod(&w, "on_action_2_triggered");
+    QCOMPARE(w.Data_File(), first);
+    QCOMPARE(Read_Hex(first, kPresent, 128), Read_Hex(in, kPresent, 128));
+    if (bits.isEmpty())
+        QCOMPARE(f.Read(first), f.Read(in));
+    QVERIFY(w.Open_Data_File(first));
+    f.Asker.File_Names << out;
+    QMetaObject::invokeMethod(&w, "on_action_2_triggered");
+    QCOMPARE(w.Data_File(), out);
+    QCOMPARE(f.Read(out).split('\n'), f.Read(first).split('\n'));
 }
 
 QTEST_MAIN(Tst_Main_Window)

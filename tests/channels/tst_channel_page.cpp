@@ -251,11 +251,14 @@ private slots:
             const QString before = f.Image.Ram_Data;
             page.Table()->item(1, C::Rx)->setText(QStringLiteral("145.5"));
             QCOMPARE(page.Get_Cell_Text(1, C::Name), mode == 2 ? QStringLiteral("CALL-1") : QString());
-            QVERIFY(f.Image.Ram_Data == before);  // nothing written yet, no present bit, no flags
+            QVERIFY(f.Image.Ram_Data == before);  // nothing written before the store, no flags
             page.Set_Ram_Data_From_Windows(&f.Image);
             const int record = mode == 1 ? 1001 : 1003;
             QCOMPARE(f.Read(Memory_Map::Channel_Records_Default.Addr + record * 48, 4), QStringLiteral("08AC2760"));
-            QCOMPARE(f.Read(Memory_Map::Channel_Present_Bitmap.Addr, 128), QString(256, '0'));
+            // The store marks the record present, beside the bits of the pages stored before.
+            QString present(256, '0');
+            present.replace(2 * 125, 2, mode == 1 ? QStringLiteral("02") : QStringLiteral("0A"));
+            QCOMPARE(f.Read(Memory_Map::Channel_Present_Bitmap.Addr, 128), present);
         }
     }
 
