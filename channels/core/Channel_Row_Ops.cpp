@@ -191,21 +191,23 @@ Membership_Plan Plan_Membership_Steps(const Row_Memberships &before, Row_Members
     return plan;
 }
 
-void Channel_Clipboard::Hold_Copy(const QList<int> &rows, const QList<QStringList> &texts)
+void Channel_Clipboard::Hold_Copy(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records)
 {
     Clear();
     Holding = Kind::Copy;
     Row_List = rows;
     Row_Texts = texts;
+    Row_Records = records;
 }
 
-void Channel_Clipboard::Hold_Cut(const QList<int> &rows, const QList<QStringList> &texts,
+void Channel_Clipboard::Hold_Cut(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records,
                                  const QList<quint32> &zoneBitmaps, const QList<quint32> &scanBitmaps)
 {
     Clear();
     Holding = Kind::Cut;
     Row_List = rows;
     Row_Texts = texts;
+    Row_Records = records;
     Cut_Zone = zoneBitmaps;
     Cut_Scan = scanBitmaps;
 }
@@ -216,6 +218,7 @@ void Channel_Clipboard::Clear()
     Stale = false;
     Row_List.clear();
     Row_Texts.clear();
+    Row_Records.clear();
     Cut_Zone.clear();
     Cut_Scan.clear();
 }

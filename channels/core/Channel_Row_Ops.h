@@ -92,14 +92,17 @@ struct Membership_Plan
 Membership_Plan Plan_Membership_Steps(const Row_Memberships &before, Row_Memberships &after,
                                       QVector<int> zoneCounts, QVector<int> scanCounts);
 
-// The page's clipboard, without the cell looks (those stay with the table).
+// The page's clipboard, without the cell looks (those stay with the table). Beside each row's
+// cell texts it keeps the row's record (hex text) as it was at the cut or copy: a paste writes
+// that record, so the pasted channel is the one that was copied, also in bytes its cells
+// cannot show, such as a name that is not UTF-8.
 class Channel_Clipboard
 {
 public:
     enum class Kind { Empty, Copy, Cut };
 
-    void Hold_Copy(const QList<int> &rows, const QList<QStringList> &texts);
-    void Hold_Cut(const QList<int> &rows, const QList<QStringList> &texts,
+    void Hold_Copy(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records);
+    void Hold_Cut(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records,
                   const QList<quint32> &zoneBitmaps, const QList<quint32> &scanBitmaps);
     void Clear();
     // The table's rows changed (row operation, cell edit, import, reload): the rows a
@@ -113,6 +116,7 @@ public:
     bool Is_Stale() const { return Holding == Kind::Cut && Stale; }
     const QList<int> &Rows() const { return Row_List; }
     const QList<QStringList> &Texts() const { return Row_Texts; }
+    const QStringList &Records() const { return Row_Records; }
     const QList<quint32> &Zone_Bitmaps() const { return Cut_Zone; }
     const QList<quint32> &Scan_Bitmaps() const { return Cut_Scan; }
     // Column-0 text of entry i is not empty.
@@ -123,6 +127,7 @@ private:
     bool Stale = false;
     QList<int> Row_List;
     QList<QStringList> Row_Texts;
+    QStringList Row_Records;
     QList<quint32> Cut_Zone;
     QList<quint32> Cut_Scan;
 };
