@@ -5,13 +5,12 @@
 // and the selection rules of the batch add.
 //
 // Memberships are held twice: per channel as a 32-bit bitmap (bit n = member of list n) and
-// per list as 128 slots of channel numbers. A channel that joins or leaves a list reaches the
-// list side one bit at a time: a removal frees a slot, an addition takes the first free slot
-// and is lost when the list has none. The membership steps planned here therefore give up
-// every old membership before any new one is taken, and drop a new membership outright when
-// its list has no room, so the channel's bit and the list's slot always agree. Channels that a
-// row operation moves keep their lists: each list is renumbered as a whole instead, which keeps
-// its order and never needs a free slot.
+// per list as 128 slots of channel numbers. A channel that joins a list one bit at a time takes
+// the first free slot, which changes the list's order and fails when the list is full. Channels
+// that a row operation moves therefore keep their lists without leaving or joining any: each
+// row takes the bitmaps of the channel it now holds, and each list is renumbered as a whole,
+// which keeps its order and never needs a free slot. A channel that a row operation removes
+// leaves its lists in the same renumbering; a copied channel joins none.
 
 #include <QList>
 #include <QString>
@@ -69,28 +68,6 @@ Row_Memberships Memberships_After(const Row_Source_Map &map, const Row_Membershi
 // joining one channel at a time would put the new numbers into the first free slots instead.
 using Channel_Renumbering = QVector<int>;
 Channel_Renumbering Renumbering_After(const Row_Source_Map &map, const QVector<bool> &holdsChannel);
-
-// One call of the page's membership update: set row's zone (Zone true) or scan-list bitmap.
-struct Membership_Step
-{
-    int Row;
-    bool Zone;
-    quint32 Bitmap;
-};
-
-struct Membership_Plan
-{
-    QList<Membership_Step> Steps;  // in the order to apply them
-    // Memberships that could not be given because their list was full: list index per row.
-    struct Dropped { int Row; bool Zone; int List; };
-    QList<Dropped> Dropped_Memberships;
-};
-
-// Turns the wanted end state into update steps: first, row by row, every bit that goes
-// (zone before scan list), then every bit that comes. `after` is corrected in place where a
-// list had no room. The counts are the lists' current member counts.
-Membership_Plan Plan_Membership_Steps(const Row_Memberships &before, Row_Memberships &after,
-                                      QVector<int> zoneCounts, QVector<int> scanCounts);
 
 // The page's clipboard, without the cell looks (those stay with the table). Beside each row's
 // cell texts it keeps the row's record (hex text) as it was at the cut or copy: a paste writes

@@ -106,8 +106,7 @@ private slots:
                              : op == "up"    ? Plan_Move_Rows_Up(rows)
                              : op == "down"  ? Plan_Move_Rows_Down(rows)
                                              : Plan_Insert_Row(rows.first());
-        const Membership_Plan plan = t.Apply(map);
-        QVERIFY(plan.Dropped_Memberships.isEmpty());
+        t.Apply(map);
         QCOMPARE(t.Broken(), QString());
         for (int r = 0; r < t.Channel.size(); ++r) {
             const int c = t.Channel[r];
@@ -124,38 +123,6 @@ private slots:
         QVERIFY(!t.Zone_Slots[7].contains(20));
         QVERIFY(t.Zone_Slots[7].contains(128));  // the former 127
         QCOMPARE(t.Zone_Counts[31], 0);         // the former 999 is gone with its membership
-    }
-
-    // Lists whose counts say full while a channel is to join: the membership is not given,
-    // rather than leaving a bit without a slot.
-    void fullListDropsMembership()
-    {
-        Membership_Ledger t;
-        t.Fill(0, 1);
-        t.Zone_Counts[3] = 128;  // the list page holds 128 entries of no channel
-        t.Zone_Slots[3].fill(1000);
-        Row_Memberships after = t.Flags;
-        after.Zone[0] = 1u << 3;
-        const Membership_Plan plan = t.Apply_Memberships(after);
-        QCOMPARE(plan.Dropped_Memberships.size(), 1);
-        QCOMPARE(plan.Dropped_Memberships.first().List, 3);
-        QCOMPARE(t.Flags.Zone[0], 0u);
-        QVERIFY(plan.Steps.isEmpty());
-    }
-
-    void removalsComeFirst()
-    {
-        Membership_Ledger t = Busy_Table();
-        Row_Memberships after = Memberships_After(Plan_Insert_Row(0), t.Flags, t.Holds());
-        const Membership_Plan plan = Plan_Membership_Steps(t.Flags, after, t.Zone_Counts, t.Scan_Counts);
-        bool adding = false;
-        for (const Membership_Step &s : plan.Steps) {
-            const quint32 old = s.Zone ? t.Flags.Zone[s.Row] : t.Flags.Scan[s.Row];
-            const bool removal = (s.Bitmap & ~old) == 0;
-            QVERIFY2(!(adding && removal), "a removal after an addition");
-            adding = adding || !removal;
-        }
-        QVERIFY(adding);
     }
 
     void recordsMove()
@@ -247,7 +214,7 @@ private slots:
             t.Channel[r] = -1;
         for (int i = 0; i < plan.Targets.size(); ++i)
             t.Channel[plan.Targets[i]] = clip.Rows()[i];
-        t.Apply_Memberships(Memberships_After_Paste(plan, clip, t.Flags));
+        t.Apply_Memberships(Memberships_After_Paste(plan, clip, t.Flags), Renumbering_After_Paste(plan, clip));
         QCOMPARE(t.Broken(), QString());
         QCOMPARE(t.Channel[10], -1);
         for (int r = 11; r <= 13; ++r) {
@@ -260,7 +227,7 @@ private slots:
         clip.Hold_Copy({50}, {{"50"}}, {});
         plan = Plan_Paste(clip, 60);
         t.Channel[60] = 50;
-        t.Apply_Memberships(Memberships_After_Paste(plan, clip, t.Flags));
+        t.Apply_Memberships(Memberships_After_Paste(plan, clip, t.Flags), Renumbering_After_Paste(plan, clip));
         QCOMPARE(t.Broken(), QString());
         QCOMPARE(t.Flags.Zone[60], 0u);
         QCOMPARE(t.Flags.Zone[50], original.Zone[50]);
