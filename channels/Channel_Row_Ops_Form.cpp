@@ -28,8 +28,8 @@
 
 namespace
 {
+namespace C = Channel_Column;
 constexpr int Column_Count = 26;
-constexpr int Scan_Mark_Column = 11;
 
 // The 26 cell texts and foregrounds of one row.
 struct Row_Look
@@ -341,7 +341,7 @@ void CHANNEL_INFO_FORM::Apply_Row_Map(const Row_Source_Map &map)
     // mark and a row left empty stores the code of an empty channel.
     for (int d : changed)
         Set_Channel_Scan_Mark(Scan_Mark_Hex, d,
-                              Row_Holds_Channel(table, d) ? Cell(table, d, Scan_Mark_Column)->text() : QString());
+                              Row_Holds_Channel(table, d) ? Cell(table, d, C::Scan_Mark)->text() : QString());
     Apply_Row_Map_To_Records(Channel_Records_Hex, map, CHANNEL_INFO_EACH_LEN);
     if (Ram_File)
         Ram_File->Write_String_To_Ram_File(CHANNEL_INFO_STORE_ADDR,
@@ -629,7 +629,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
             continue;
         if (Row_Holds_Channel(table, t) || clip.Entry_Holds_Channel(i)) {
             Put_Row(table, t, clip.Texts()[i], Row_Ops->Clipboard_Foregrounds.value(i));
-            Put_Held_Entry(this, t, clip.Records().value(i), clip.Texts()[i].value(Scan_Mark_Column),
+            Put_Held_Entry(this, t, clip.Records().value(i), clip.Texts()[i].value(C::Scan_Mark),
                            clip.Entry_Holds_Channel(i));
         }
         Select_Whole_Row(table, t);
