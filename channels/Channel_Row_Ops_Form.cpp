@@ -28,10 +28,8 @@
 
 namespace
 {
+namespace C = Channel_Column;
 constexpr int Column_Count = 26;
-constexpr int Scan_Mark_Column = 11;
-constexpr int Zone_Column = 24;
-constexpr int Scan_Column = 25;
 
 // The 26 cell texts and foregrounds of one row.
 struct Row_Look
@@ -138,11 +136,12 @@ void Row_Progress_Step(QProgressDialog *dialog, int value)
     }
 }
 
-// The cell texts and looks and both membership bitmaps of the given rows.
+// The cell texts and looks, the records and both membership bitmaps of the given rows.
 struct Rows_Content
 {
     QList<QStringList> Texts;
     QList<QList<QBrush>> Foregrounds;
+    QStringList Records;
     QList<quint32> Zone, Scan;
 };
 
@@ -153,6 +152,8 @@ Rows_Content Read_Rows_Content(CHANNEL_INFO_FORM *page, const QList<int> &rows)
         const Row_Look look = Take_Row(page->Table(), r);
         content.Texts.append(look.Texts);
         content.Foregrounds.append(look.Foregrounds);
+        const int digits = 2 * page->CHANNEL_INFO_EACH_LEN;
+        content.Records.append(page->Channel_Records_Hex.mid(page->Record_Index_Of_Row(r) * digits, digits));
         content.Zone.append(quint32(page->Decoder_Get_One_Channel_Zone_Flag_Bitmap(r)));
         content.Scan.append(quint32(page->Decoder_Get_One_Channel_ScanList_Flag_Bitmap(r)));
     }
@@ -183,6 +184,30 @@ void Write_Membership_Blocks(CHANNEL_INFO_FORM *page)
         return;
     page->Ram_File->Write_String_To_Ram_File(Channel_Zone_Flags_Addr, page->Zone_Flags_Hex);
     page->Ram_File->Write_String_To_Ram_File(Channel_Scan_List_Flags_Addr, page->Scan_List_Flags_Hex);
+}
+
+// Puts a clipboard entry into `row` with the record it was held with, into the record copy and
+// the image, and its scan mark. Encoding the row's cells again would change the bytes they
+// cannot show, such as a name that is not UTF-8; a channel's cells are decoded from the record
+// instead, so the row shows what it stores. Its membership cells show the row's bitmaps until
+// the memberships follow.
+void Put_Held_Entry(CHANNEL_INFO_FORM *page, int row, const QString &recordHex, const QString &markText, bool channel)
+{
+    const int k = page->Record_Index_Of_Row(row);
+    const int digits = 2 * page->CHANNEL_INFO_EACH_LEN;
+    // A record held before any load is no record: the row is encoded from its cells.
+    if (recordHex.size() != digits || (k + 1) * digits > page->Channel_Records_Hex.size()) {
+        page->Write_One_Channel_Row(row);
+        return;
+    }
+    page->Channel_Records_Hex.replace(k * digits, digits, recordHex);
+    if (page->Ram_File)
+        page->Ram_File->Write_String_To_Ram_File(page->CHANNEL_INFO_STORE_ADDR + k * page->CHANNEL_INFO_EACH_LEN, recordHex);
+    page->Set_Channel_Valid_Flag(channel, k);
+    page->Write_Channel_Valid_Flags();
+    page->Set_Channel_Scan_Mark(page->Scan_Mark_Hex, k, markText);
+    if (channel)
+        page->Decode_Channel_Record(k, recordHex);
 }
 
 void Select_Whole_Row(QTableWidget *table, int row, bool on = true)
@@ -316,7 +341,7 @@ void CHANNEL_INFO_FORM::Apply_Row_Map(const Row_Source_Map &map)
     // mark and a row left empty stores the code of an empty channel.
     for (int d : changed)
         Set_Channel_Scan_Mark(Scan_Mark_Hex, d,
-                              Row_Holds_Channel(table, d) ? Cell(table, d, Scan_Mark_Column)->text() : QString());
+                              Row_Holds_Channel(table, d) ? Cell(table, d, C::Scan_Mark)->text() : QString());
     Apply_Row_Map_To_Records(Channel_Records_Hex, map, CHANNEL_INFO_EACH_LEN);
     if (Ram_File)
         Ram_File->Write_String_To_Ram_File(CHANNEL_INFO_STORE_ADDR,
@@ -545,9 +570,9 @@ void CHANNEL_INFO_FORM::Hold_Selection_On_Clipboard(bool cut)
     const Rows_Content content = Read_Rows_Content(this, rows);
     Row_Ops->Clipboard_Foregrounds = content.Foregrounds;
     if (cut)
-        Row_Ops->Clipboard.Hold_Cut(rows, content.Texts, content.Zone, content.Scan);
+        Row_Ops->Clipboard.Hold_Cut(rows, content.Texts, content.Records, content.Zone, content.Scan);
     else
-        Row_Ops->Clipboard.Hold_Copy(rows, content.Texts);
+        Row_Ops->Clipboard.Hold_Copy(rows, content.Texts, content.Records);
 }
 
 void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Cut_triggered() { Hold_Selection_On_Clipboard(true); }
@@ -604,11 +629,8 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
             continue;
         if (Row_Holds_Channel(table, t) || clip.Entry_Holds_Channel(i)) {
             Put_Row(table, t, clip.Texts()[i], Row_Ops->Clipboard_Foregrounds.value(i));
-            if (!cut) {
-                Cell(table, t, Zone_Column)->setText(tr("无"));
-                Cell(table, t, Scan_Column)->setText(tr("无"));
-            }
-            Write_One_Channel_To_Ram(Cell(table, t, 0));
+            Put_Held_Entry(this, t, clip.Records().value(i), clip.Texts()[i].value(C::Scan_Mark),
+                           clip.Entry_Holds_Channel(i));
         }
         Select_Whole_Row(table, t);
     }

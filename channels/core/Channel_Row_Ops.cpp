@@ -136,76 +136,23 @@ Channel_Renumbering Renumbering_After(const Row_Source_Map &map, const QVector<b
     return numbers;
 }
 
-Membership_Plan Plan_Membership_Steps(const Row_Memberships &before, Row_Memberships &after,
-                                      QVector<int> zoneCounts, QVector<int> scanCounts)
-{
-    Membership_Plan plan;
-    zoneCounts.resize(List_Count);
-    scanCounts.resize(List_Count);
-    const int rows = qMin(before.Zone.size(), after.Zone.size());
-
-    // Every membership that goes is given up first, so each list has all the room it will
-    // have before any channel joins it.
-    QVector<quint32> zoneNow = before.Zone, scanNow = before.Scan;
-    auto removals = [&](int row, bool zone) {
-        quint32 &now = zone ? zoneNow[row] : scanNow[row];
-        const quint32 kept = now & (zone ? after.Zone[row] : after.Scan[row]);
-        if (kept == now)
-            return;
-        QVector<int> &counts = zone ? zoneCounts : scanCounts;
-        for (int n = 0; n < List_Count; ++n)
-            if ((now & ~kept) & (1u << n))
-                counts[n] = qMax(0, counts[n] - 1);
-        now = kept;
-        plan.Steps.append({row, zone, kept});
-    };
-    auto additions = [&](int row, bool zone) {
-        quint32 &now = zone ? zoneNow[row] : scanNow[row];
-        quint32 &wanted = zone ? after.Zone[row] : after.Scan[row];
-        if (wanted == now)
-            return;
-        QVector<int> &counts = zone ? zoneCounts : scanCounts;
-        for (int n = 0; n < List_Count; ++n) {
-            const quint32 bit = 1u << n;
-            if (!(wanted & ~now & bit))
-                continue;
-            if (counts[n] >= List_Capacity) {
-                wanted &= ~bit;
-                plan.Dropped_Memberships.append({row, zone, n});
-            } else {
-                ++counts[n];
-            }
-        }
-        if (wanted != now)
-            plan.Steps.append({row, zone, wanted});
-        now = wanted;
-    };
-    for (int row = 0; row < rows; ++row) {
-        removals(row, true);
-        removals(row, false);
-    }
-    for (int row = 0; row < rows; ++row) {
-        additions(row, true);
-        additions(row, false);
-    }
-    return plan;
-}
-
-void Channel_Clipboard::Hold_Copy(const QList<int> &rows, const QList<QStringList> &texts)
+void Channel_Clipboard::Hold_Copy(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records)
 {
     Clear();
     Holding = Kind::Copy;
     Row_List = rows;
     Row_Texts = texts;
+    Row_Records = records;
 }
 
-void Channel_Clipboard::Hold_Cut(const QList<int> &rows, const QList<QStringList> &texts,
+void Channel_Clipboard::Hold_Cut(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records,
                                  const QList<quint32> &zoneBitmaps, const QList<quint32> &scanBitmaps)
 {
     Clear();
     Holding = Kind::Cut;
     Row_List = rows;
     Row_Texts = texts;
+    Row_Records = records;
     Cut_Zone = zoneBitmaps;
     Cut_Scan = scanBitmaps;
 }
@@ -216,6 +163,7 @@ void Channel_Clipboard::Clear()
     Stale = false;
     Row_List.clear();
     Row_Texts.clear();
+    Row_Records.clear();
     Cut_Zone.clear();
     Cut_Scan.clear();
 }

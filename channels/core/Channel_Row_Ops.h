@@ -5,13 +5,12 @@
 // and the selection rules of the batch add.
 //
 // Memberships are held twice: per channel as a 32-bit bitmap (bit n = member of list n) and
-// per list as 128 slots of channel numbers. A channel that joins or leaves a list reaches the
-// list side one bit at a time: a removal frees a slot, an addition takes the first free slot
-// and is lost when the list has none. The membership steps planned here therefore give up
-// every old membership before any new one is taken, and drop a new membership outright when
-// its list has no room, so the channel's bit and the list's slot always agree. Channels that a
-// row operation moves keep their lists: each list is renumbered as a whole instead, which keeps
-// its order and never needs a free slot.
+// per list as 128 slots of channel numbers. A channel that joins a list one bit at a time takes
+// the first free slot, which changes the list's order and fails when the list is full. Channels
+// that a row operation moves therefore keep their lists without leaving or joining any: each
+// row takes the bitmaps of the channel it now holds, and each list is renumbered as a whole,
+// which keeps its order and never needs a free slot. A channel that a row operation removes
+// leaves its lists in the same renumbering; a copied channel joins none.
 
 #include <QList>
 #include <QString>
@@ -70,36 +69,17 @@ Row_Memberships Memberships_After(const Row_Source_Map &map, const Row_Membershi
 using Channel_Renumbering = QVector<int>;
 Channel_Renumbering Renumbering_After(const Row_Source_Map &map, const QVector<bool> &holdsChannel);
 
-// One call of the page's membership update: set row's zone (Zone true) or scan-list bitmap.
-struct Membership_Step
-{
-    int Row;
-    bool Zone;
-    quint32 Bitmap;
-};
-
-struct Membership_Plan
-{
-    QList<Membership_Step> Steps;  // in the order to apply them
-    // Memberships that could not be given because their list was full: list index per row.
-    struct Dropped { int Row; bool Zone; int List; };
-    QList<Dropped> Dropped_Memberships;
-};
-
-// Turns the wanted end state into update steps: first, row by row, every bit that goes
-// (zone before scan list), then every bit that comes. `after` is corrected in place where a
-// list had no room. The counts are the lists' current member counts.
-Membership_Plan Plan_Membership_Steps(const Row_Memberships &before, Row_Memberships &after,
-                                      QVector<int> zoneCounts, QVector<int> scanCounts);
-
-// The page's clipboard, without the cell looks (those stay with the table).
+// The page's clipboard, without the cell looks (those stay with the table). Beside each row's
+// cell texts it keeps the row's record (hex text) as it was at the cut or copy: a paste writes
+// that record, so the pasted channel is the one that was copied, also in bytes its cells
+// cannot show, such as a name that is not UTF-8.
 class Channel_Clipboard
 {
 public:
     enum class Kind { Empty, Copy, Cut };
 
-    void Hold_Copy(const QList<int> &rows, const QList<QStringList> &texts);
-    void Hold_Cut(const QList<int> &rows, const QList<QStringList> &texts,
+    void Hold_Copy(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records);
+    void Hold_Cut(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records,
                   const QList<quint32> &zoneBitmaps, const QList<quint32> &scanBitmaps);
     void Clear();
     // The table's rows changed (row operation, cell edit, import, reload): the rows a
@@ -113,6 +93,7 @@ public:
     bool Is_Stale() const { return Holding == Kind::Cut && Stale; }
     const QList<int> &Rows() const { return Row_List; }
     const QList<QStringList> &Texts() const { return Row_Texts; }
+    const QStringList &Records() const { return Row_Records; }
     const QList<quint32> &Zone_Bitmaps() const { return Cut_Zone; }
     const QList<quint32> &Scan_Bitmaps() const { return Cut_Scan; }
     // Column-0 text of entry i is not empty.
@@ -123,6 +104,7 @@ private:
     bool Stale = false;
     QList<int> Row_List;
     QList<QStringList> Row_Texts;
+    QStringList Row_Records;
     QList<quint32> Cut_Zone;
     QList<quint32> Cut_Scan;
 };

@@ -111,15 +111,5 @@
         <source>从所选行起粘贴，剪切的信道将超出最后一个信道%1，无法全部放下。为免丢失信道，本次粘贴已取消，未做任何改动。请选择更靠前的起始行。</source>
         <translation>Pasted from the selected row, the cut channels would run past the last channel %1 and not all of them would fit. To keep them from being lost, nothing was pasted and nothing was changed. Please choose an earlier first row.</translation>
     </message>
-    <message>
-        <source>以下列表已满（128个信道），信道未能加入：
-%1</source>
-        <translation>These lists are full (128 channels); the channels could not join them:
-%1</translation>
-    </message>
-    <message>
-        <source>信道%1 → %2</source>
-        <translation>Channel %1 → %2</translation>
-    </message>
 </context>
 </TS>

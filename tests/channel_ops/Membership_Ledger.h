@@ -3,6 +3,8 @@
 // behaving as they do on each change: a removal empties every slot that holds the channel,
 // an addition takes the first empty slot and is lost when there is none, and the page's
 // member counts move by one within 0 to 128. A renumbering changes the members in place.
+// A row operation reaches it as it reaches the page: every row takes the bitmaps the core
+// gives it, and every list is renumbered as a whole.
 
 #include <QString>
 #include <QVector>
@@ -78,22 +80,37 @@ struct Membership_Ledger
                 s = numbers[s] < 0 ? Channel_Rows::Empty_Slot : quint16(numbers[s]);
     }
 
-    // Moves the channels by the map and their memberships by the planned steps.
-    Membership_Plan Apply(const Row_Source_Map &map)
+    // Moves the channels by the map and their memberships with them.
+    void Apply(const Row_Source_Map &map)
     {
-        Row_Memberships after = Memberships_After(map, Flags, Holds());
+        const QVector<bool> holds = Holds();
+        const Row_Memberships after = Memberships_After(map, Flags, holds);
+        const Channel_Renumbering numbers = Renumbering_After(map, holds);
         const QVector<int> before = Channel;
         for (int d = 0; d < map.size(); ++d)
             Channel[d] = map[d] < 0 ? -1 : before[map[d]];
-        return Apply_Memberships(after);
+        Apply_Memberships(after, numbers);
     }
 
-    Membership_Plan Apply_Memberships(Row_Memberships after)
+    // The flags take their new bitmaps without touching a slot, the counts follow the bits, and
+    // the slots follow the channels' new numbers.
+    void Apply_Memberships(const Row_Memberships &after, const Channel_Renumbering &numbers)
     {
-        Membership_Plan plan = Plan_Membership_Steps(Flags, after, Zone_Counts, Scan_Counts);
-        for (const Membership_Step &step : plan.Steps)
-            Set(step.Row, step.Zone, step.Bitmap);
-        return plan;
+        for (int kind = 0; kind < 2; ++kind) {
+            const bool zone = kind == 0;
+            QVector<quint32> &flags = zone ? Flags.Zone : Flags.Scan;
+            const QVector<quint32> &wanted = zone ? after.Zone : after.Scan;
+            QVector<int> &counts = zone ? Zone_Counts : Scan_Counts;
+            for (int r = 0; r < flags.size() && r < wanted.size(); ++r)
+                for (int n = 0; n < Channel_Rows::List_Count; ++n) {
+                    const quint32 bit = 1u << n;
+                    if ((flags[r] ^ wanted[r]) & bit)
+                        counts[n] += wanted[r] & bit ? 1 : -1;
+                }
+            flags = wanted;
+            for (int n = 0; n < Channel_Rows::List_Count; ++n)
+                Renumber(zone, n, numbers);
+        }
     }
 
     // Empty when both sides agree: a bit is set exactly when the list holds the channel, once;

@@ -106,8 +106,7 @@ private slots:
                              : op == "up"    ? Plan_Move_Rows_Up(rows)
                              : op == "down"  ? Plan_Move_Rows_Down(rows)
                                              : Plan_Insert_Row(rows.first());
-        const Membership_Plan plan = t.Apply(map);
-        QVERIFY(plan.Dropped_Memberships.isEmpty());
+        t.Apply(map);
         QCOMPARE(t.Broken(), QString());
         for (int r = 0; r < t.Channel.size(); ++r) {
             const int c = t.Channel[r];
@@ -124,38 +123,6 @@ private slots:
         QVERIFY(!t.Zone_Slots[7].contains(20));
         QVERIFY(t.Zone_Slots[7].contains(128));  // the former 127
         QCOMPARE(t.Zone_Counts[31], 0);         // the former 999 is gone with its membership
-    }
-
-    // Lists whose counts say full while a channel is to join: the membership is not given,
-    // rather than leaving a bit without a slot.
-    void fullListDropsMembership()
-    {
-        Membership_Ledger t;
-        t.Fill(0, 1);
-        t.Zone_Counts[3] = 128;  // the list page holds 128 entries of no channel
-        t.Zone_Slots[3].fill(1000);
-        Row_Memberships after = t.Flags;
-        after.Zone[0] = 1u << 3;
-        const Membership_Plan plan = t.Apply_Memberships(after);
-        QCOMPARE(plan.Dropped_Memberships.size(), 1);
-        QCOMPARE(plan.Dropped_Memberships.first().List, 3);
-        QCOMPARE(t.Flags.Zone[0], 0u);
-        QVERIFY(plan.Steps.isEmpty());
-    }
-
-    void removalsComeFirst()
-    {
-        Membership_Ledger t = Busy_Table();
-        Row_Memberships after = Memberships_After(Plan_Insert_Row(0), t.Flags, t.Holds());
-        const Membership_Plan plan = Plan_Membership_Steps(t.Flags, after, t.Zone_Counts, t.Scan_Counts);
-        bool adding = false;
-        for (const Membership_Step &s : plan.Steps) {
-            const quint32 old = s.Zone ? t.Flags.Zone[s.Row] : t.Flags.Scan[s.Row];
-            const bool removal = (s.Bitmap & ~old) == 0;
-            QVERIFY2(!(adding && removal), "a removal after an addition");
-            adding = adding || !removal;
-        }
-        QVERIFY(adding);
     }
 
     void recordsMove()
@@ -199,7 +166,7 @@ private slots:
             texts.append(QStringList{QString::number(r)});
             bitmaps.append(1);
         }
-        cut ? clip.Hold_Cut(rows, texts, bitmaps, bitmaps) : clip.Hold_Copy(rows, texts);
+        cut ? clip.Hold_Cut(rows, texts, {}, bitmaps, bitmaps) : clip.Hold_Copy(rows, texts, {});
         const Paste_Plan plan = Plan_Paste(clip, first);
         QCOMPARE(int(plan.Refused), refusal);
         QCOMPARE(plan.Targets, targets);
@@ -211,17 +178,17 @@ private slots:
     {
         Channel_Clipboard clip;
         QCOMPARE(int(Plan_Paste(clip, 5).Refused), int(Paste_Plan::Refusal::Nothing_Held));
-        clip.Hold_Cut({3}, {{"1"}}, {0}, {0});
+        clip.Hold_Cut({3}, {{"1"}}, {}, {0}, {0});
         clip.Rows_Changed();
         QVERIFY(clip.Is_Stale());
         const Paste_Plan stale = Plan_Paste(clip, 5);
         QCOMPARE(int(stale.Refused), int(Paste_Plan::Refusal::Stale_Cut));
         QVERIFY(stale.Emptied_Rows.isEmpty());
-        clip.Hold_Copy({3}, {{"1"}});
+        clip.Hold_Copy({3}, {{"1"}}, {});
         clip.Rows_Changed();
         QVERIFY(!clip.Is_Stale());
         QCOMPARE(int(Plan_Paste(clip, 5).Refused), int(Paste_Plan::Refusal::None));
-        clip.Hold_Cut({3}, {{"1"}}, {0}, {0});
+        clip.Hold_Cut({3}, {{"1"}}, {}, {0}, {0});
         QVERIFY(!clip.Is_Stale());
         clip.Check_Cut_Rows({{"1"}}, {0}, {0});
         QVERIFY(!clip.Is_Stale());
@@ -241,13 +208,13 @@ private slots:
             zone.append(t.Flags.Zone[r]);
             scan.append(t.Flags.Scan[r]);
         }
-        clip.Hold_Cut(Span(10, 12), texts, zone, scan);
+        clip.Hold_Cut(Span(10, 12), texts, {}, zone, scan);
         Paste_Plan plan = Plan_Paste(clip, 11);
         for (int r : plan.Emptied_Rows)
             t.Channel[r] = -1;
         for (int i = 0; i < plan.Targets.size(); ++i)
             t.Channel[plan.Targets[i]] = clip.Rows()[i];
-        t.Apply_Memberships(Memberships_After_Paste(plan, clip, t.Flags));
+        t.Apply_Memberships(Memberships_After_Paste(plan, clip, t.Flags), Renumbering_After_Paste(plan, clip));
         QCOMPARE(t.Broken(), QString());
         QCOMPARE(t.Channel[10], -1);
         for (int r = 11; r <= 13; ++r) {
@@ -257,10 +224,10 @@ private slots:
         }
 
         // A copy pasted over a channel: the target joins no list, the source keeps its own.
-        clip.Hold_Copy({50}, {{"50"}});
+        clip.Hold_Copy({50}, {{"50"}}, {});
         plan = Plan_Paste(clip, 60);
         t.Channel[60] = 50;
-        t.Apply_Memberships(Memberships_After_Paste(plan, clip, t.Flags));
+        t.Apply_Memberships(Memberships_After_Paste(plan, clip, t.Flags), Renumbering_After_Paste(plan, clip));
         QCOMPARE(t.Broken(), QString());
         QCOMPARE(t.Flags.Zone[60], 0u);
         QCOMPARE(t.Flags.Zone[50], original.Zone[50]);

@@ -352,6 +352,51 @@ private slots:
         QCOMPARE(f.Broken(), QString());
     }
 
+    // A pasted channel stores the bytes it was copied or cut with, also those its cells cannot
+    // show: a name that is not UTF-8 shows as U+FFFD, and a reserved byte not at all.
+    void pasteKeepsTheRecordBytes()
+    {
+        Row_Ops_Fixture f;
+        for (int c = 0; c <= 20; ++c)
+            f.Put(c, c == 5 ? 1u << 2 : 0u, c == 5 ? 1u << 3 : 0u);
+        QString marks(2 * Memory_Map::Channel_Scan_Mark_Table.Len, QLatin1Char('F'));
+        Set_Scan_Mark_Code(marks, 5, 1);
+        f.Image.Write_String_To_Ram_File(Memory_Map::Channel_Scan_Mark_Table.Addr, marks);
+        f.Load();
+        const Row_Memberships original = f.Lists.Flags;
+        QString odd = Record_Of(5);
+        odd.replace(16, 8, QStringLiteral("B0B0B0B0"));
+        odd.replace(94, 2, QStringLiteral("5A"));
+        const int records = Memory_Map::Channel_Records_Default.Addr;
+        f.Image.Write_String_To_Ram_File(records + 5 * 48, odd);
+        f.Page.Set_Windows_Data_From_SP_Read(&f.Image, false);
+        const QString loaded = Read_String_From_Ram_File(&f.Image, records + 5 * 48, 48);
+        QCOMPARE(f.Table()->item(5, 2)->text(), QString(4, QChar(0xFFFD)));
+
+        f.Select(5, 5);
+        f.Key(Qt::Key_C);
+        f.Select(12, 12);
+        f.Key(Qt::Key_V);
+        f.Select(5, 5);
+        f.Key(Qt::Key_X);
+        f.Select(9, 9);
+        f.Key(Qt::Key_V);
+        f.Page.Set_Ram_Data_From_Windows(&f.Image);
+
+        const QString stored = Read_String_From_Ram_File(&f.Image, Memory_Map::Channel_Scan_Mark_Table.Addr,
+                                                         Memory_Map::Channel_Scan_Mark_Table.Len);
+        for (int row : {9, 12}) {
+            QCOMPARE(Read_String_From_Ram_File(&f.Image, records + row * 48, 48), loaded);
+            QCOMPARE(f.Table()->item(row, 2)->text(), QString(4, QChar(0xFFFD)));
+            QCOMPARE(Get_Scan_Mark_Code(stored, row), quint8(1));
+        }
+        f.Expect(5, -1, original);
+        f.Expect(9, 5, original);
+        QCOMPARE(f.Page.Decoder_Get_One_Channel_Zone_Flag_Bitmap(12), 0);
+        QCOMPARE(f.Table()->item(12, 24)->text(), QString("无"));
+        QCOMPARE(f.Broken(), QString());
+    }
+
     // Refused pastes change nothing and say why.
     void pasteRefusals_data()
     {
