@@ -116,7 +116,7 @@ void SPECTRUM_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
     // A typed range the store could not keep was replaced; the editors show what the image holds,
     // and the note says why.
     if (block.Holds(Spectrum::Low_Offset, Spectrum::Modulation_Offset - Spectrum::Low_Offset + 1))
-        Show_Custom_Range(Spectrum::Read_Range(block), true);
+        Show_Custom_Range(Spectrum::Read_Range(block), Range_Shown::As_Stored);
     const bool typed_range_stored = choice.Mode == Spectrum::Edge_Mode && choice.Custom_Checked;
     Set_Custom_Range_Note(typed_range_stored ? Spectrum::Custom_Range_Fault(choice.Typed, edges_are_numbers, Config)
                                              : Spectrum::Range_Fault::None,
@@ -143,10 +143,10 @@ Spectrum::Range SPECTRUM_FORM::Read_Custom_Range_From_Widgets(bool *edges_are_nu
     return range;
 }
 
-void SPECTRUM_FORM::Show_Custom_Range(const Spectrum::Range &range, bool after_store)
+void SPECTRUM_FORM::Show_Custom_Range(const Spectrum::Range &range, Range_Shown shown)
 {
-    const auto show = [after_store](QLineEdit *edit, const QString &text) {
-        if (after_store)
+    const auto show = [shown](QLineEdit *edit, const QString &text) {
+        if (shown == Range_Shown::As_Stored)
             Replace_Text_As_Undo_Step(edit, text);
         else
             edit->setText(text);

@@ -48,8 +48,10 @@ public:
     // The typed range; an edge that is no number takes the default range's edge, and
     // edges_are_numbers (when given) says whether both were numbers.
     Spectrum::Range Read_Custom_Range_From_Widgets(bool *edges_are_numbers = nullptr) const;
-    // After a store, the edges change as undo steps of their own, so their undo history stays.
-    void Show_Custom_Range(const Spectrum::Range &range, bool after_store = false);
+    // How the edge editors take a range: a load replaces their texts; after a store they change
+    // as undo steps of their own, so their undo history stays.
+    enum class Range_Shown { As_Loaded, As_Stored };
+    void Show_Custom_Range(const Spectrum::Range &range, Range_Shown shown = Range_Shown::As_Loaded);
     // The line under the custom range that says why the last store replaced the typed range
     // (hidden while there is nothing to say).
     void Set_Custom_Range_Note(Spectrum::Range_Fault fault, const Spectrum::Range &replacement);
