@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class BandCheckMenu;
 
@@ -89,6 +90,12 @@ private slots:
 private:
     void Setup_Spectrum_Pickers();
     void Add_Scan_Edge_Items(const Spectrum::Sources &sources, quint32 mask);
+    // The usable scan edges listed anew with the given ticks; the custom entry, which follows
+    // the typed range only at a load, stays, ticked as custom says (unchanged when not given).
+    void Relist_Scan_Edges(const Spectrum::Sources &sources, quint32 mask, std::optional<bool> custom = std::nullopt);
+    // The picker of the stored mode shows what the store wrote when it differs from the ticks.
+    void Show_Stored_Selection(const Block_View &block, const Spectrum::Sources &sources,
+                               const Spectrum::Choice &choice);
     // The zones or scan lists that hold a usable channel, by name (fallback "%1" = index).
     void Fill_List_Picker(BandCheckMenu *menu, quint32 mask, const std::function<bool(int)> &usable,
                           const std::function<QString(int)> &name, const QString &fallback);
