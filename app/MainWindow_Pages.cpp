@@ -190,7 +190,10 @@ QList<MainWindow::Page_Ref> MainWindow::Write_All_Pages_To_Ram()
 {
     QList<Page_Ref> unstored;
     DATA_FILE_READ_WRITE *image = Read_Wirte_Temp_File;
-    for (const Created_Page &entry : Created_In_Order(this, kData_Order)) {
+    QList<Created_Page> pages = Created_In_Order(this, kData_Order);
+    std::stable_partition(pages.begin(), pages.end(),
+                          [](const Created_Page &entry) { return !entry.Kind->Store_Last; });
+    for (const Created_Page &entry : pages) {
         Hosted_Page *hosted = Hosted(entry.Page);
         if (!hosted || !image)
             continue;

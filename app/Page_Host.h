@@ -75,6 +75,9 @@ struct Page_Kind
     void (*After_Create)(QWidget *page) = nullptr;                            // after the steps
     void (*Shown)(QWidget *page, const QString &itemText, int child) = nullptr;  // chosen in the tree
     Owned_Byte_Map (*Owned)() = nullptr;  // pages on shared blocks (Shared_Block_Page): their bytes
+    // The page's store judges its choices by what pages after it in kData_Order store: a store
+    // of every page stores it last, against the image as the others left it.
+    bool Store_Last = false;
 };
 
 // The order in which the main window stores its pages into the image and loads them again.

@@ -190,6 +190,9 @@ void CHANNEL_INFO_FORM::Empty_Chirp_Row(int row)
     const int len = 2 * CHANNEL_INFO_EACH_LEN;
     if (Channel_Records_Hex.size() >= (row + 1) * len)
         Channel_Records_Hex.replace(row * len, len, QString(len, QLatin1Char('F')));
+    // A store keeps the stored mark of a row without text, so the emptied row takes the code of
+    // an empty channel here.
+    Set_Channel_Scan_Mark(Scan_Mark_Hex, row, QString());
     // Memberships go with the channel; the lists are told at once.
     Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(row, 0, false, true);
     Encoder_Update_One_Channel_ScanList_Set_Flag_With_Siganl_Emit_Set(row, 0, false, true);

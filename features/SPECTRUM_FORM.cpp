@@ -111,12 +111,14 @@ void SPECTRUM_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
     choice.Typed = Read_Custom_Range_From_Widgets(&edges_are_numbers);
     choice.Checked_Zones = Get_List_Check_Mask(Zone_Menu, Spectrum::List_Count);
     choice.Checked_ScanLists = Get_List_Check_Mask(ScanList_Menu, Spectrum::List_Count);
-    Spectrum::Store_Selection(block, Spectrum::Read_Sources(image, Config), Config, choice);
+    const Spectrum::Sources sources = Spectrum::Read_Sources(image, Config);
+    Spectrum::Store_Selection(block, sources, Config, choice);
     Write_Block_View(image, Memory_Map::Radio_State_Block, block);
+    Show_Stored_Selection(block, sources, choice);
     // A typed range the store could not keep was replaced; the editors show what the image holds,
     // and the note says why.
     if (block.Holds(Spectrum::Low_Offset, Spectrum::Modulation_Offset - Spectrum::Low_Offset + 1))
-        Show_Custom_Range(Spectrum::Read_Range(block), true);
+        Show_Custom_Range(Spectrum::Read_Range(block), Range_Shown::As_Stored);
     const bool typed_range_stored = choice.Mode == Spectrum::Edge_Mode && choice.Custom_Checked;
     Set_Custom_Range_Note(typed_range_stored ? Spectrum::Custom_Range_Fault(choice.Typed, edges_are_numbers, Config)
                                              : Spectrum::Range_Fault::None,
@@ -143,10 +145,10 @@ Spectrum::Range SPECTRUM_FORM::Read_Custom_Range_From_Widgets(bool *edges_are_nu
     return range;
 }
 
-void SPECTRUM_FORM::Show_Custom_Range(const Spectrum::Range &range, bool after_store)
+void SPECTRUM_FORM::Show_Custom_Range(const Spectrum::Range &range, Range_Shown shown)
 {
-    const auto show = [after_store](QLineEdit *edit, const QString &text) {
-        if (after_store)
+    const auto show = [shown](QLineEdit *edit, const QString &text) {
+        if (shown == Range_Shown::As_Stored)
             Replace_Text_As_Undo_Step(edit, text);
         else
             edit->setText(text);
@@ -338,25 +340,58 @@ void SPECTRUM_FORM::Add_Scan_Edge_Items(const Spectrum::Sources &sources, quint3
     }
 }
 
+void SPECTRUM_FORM::Relist_Scan_Edges(const Spectrum::Sources &sources, quint32 mask, std::optional<bool> custom)
+{
+    QListWidgetItem *custom_item = nullptr;
+    for (int i = 0; i < Edge_Menu->List->count() && !custom_item; ++i)
+        if (Edge_Menu->List->item(i)->data(Check_Item_Bit_Role).toInt() == Spectrum::Custom_Bit)
+            custom_item = Edge_Menu->List->takeItem(i);
+    Edge_Menu->List->clear();
+    Add_Scan_Edge_Items(sources, mask);
+    if (custom_item) {
+        Add_Check_List_Item(Edge_Menu, custom_item->text(), Spectrum::Custom_Bit,
+                            custom.value_or(custom_item->data(Check_Item_Checked_Role).toBool()));
+        delete custom_item;
+    }
+    Update_Edge_Button_Text();
+    Update_Custom_Edge_Enabled();
+}
+
+void SPECTRUM_FORM::Show_Stored_Selection(const Block_View &block, const Spectrum::Sources &sources,
+                                          const Spectrum::Choice &choice)
+{
+    // The store judged the ticks against what the image holds now: it dropped those the image
+    // no longer backs and, with none left, took the first usable entry, as a load does.
+    if (!block.Holds(Spectrum::First_Owned, Spectrum::Last_Owned - Spectrum::First_Owned + 1))
+        return;
+    switch (choice.Mode) {
+    case Spectrum::Edge_Mode: {
+        const quint32 mask = block.Uint(Spectrum::Edge_Mask_Offset, 4);
+        const bool custom = block.Byte(Spectrum::Custom_Flag_Offset) != 0;
+        if (mask != choice.Checked_Edges || custom != choice.Custom_Checked)
+            Relist_Scan_Edges(sources, mask, custom);
+        break;
+    }
+    case Spectrum::Zone_Mode:
+        if (const quint32 mask = block.Uint(Spectrum::Zone_Mask_Offset, 4); mask != choice.Checked_Zones)
+            Fill_Zone_Picker(sources, mask);
+        break;
+    case Spectrum::ScanList_Mode:
+        if (const quint32 mask = block.Uint(Spectrum::ScanList_Mask_Offset, 4); mask != choice.Checked_ScanLists)
+            Fill_ScanList_Picker(sources, mask);
+        break;
+    default:
+        break;
+    }
+}
+
 void SPECTRUM_FORM::Refresh_Pickers()
 {
     if (!Ram_File || Is_Loading || !Ensure_Addr_Index_Ready(Ram_File))
         return;
     emit Picker_Sources_Flush_Wanted();
     const Spectrum::Sources sources = Spectrum::Read_Sources(Ram_File, Config);
-    // The scan edges are listed anew; the custom entry, which follows the typed range only at
-    // a load, stays as it is.
-    QListWidgetItem *custom = nullptr;
-    for (int i = 0; i < Edge_Menu->List->count() && !custom; ++i)
-        if (Edge_Menu->List->item(i)->data(Check_Item_Bit_Role).toInt() == Spectrum::Custom_Bit)
-            custom = Edge_Menu->List->takeItem(i);
-    const quint32 edges = Get_List_Check_Mask(Edge_Menu, Spectrum::List_Count);
-    Edge_Menu->List->clear();
-    Add_Scan_Edge_Items(sources, edges);
-    if (custom)
-        Edge_Menu->List->addItem(custom);
-    Update_Edge_Button_Text();
-    Update_Custom_Edge_Enabled();
+    Relist_Scan_Edges(sources, Get_List_Check_Mask(Edge_Menu, Spectrum::List_Count));
     Fill_Zone_Picker(sources, Get_List_Check_Mask(Zone_Menu, Spectrum::List_Count));
     Fill_ScanList_Picker(sources, Get_List_Check_Mask(ScanList_Menu, Spectrum::List_Count));
 }

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class BandCheckMenu;
 
@@ -48,8 +49,10 @@ public:
     // The typed range; an edge that is no number takes the default range's edge, and
     // edges_are_numbers (when given) says whether both were numbers.
     Spectrum::Range Read_Custom_Range_From_Widgets(bool *edges_are_numbers = nullptr) const;
-    // After a store, the edges change as undo steps of their own, so their undo history stays.
-    void Show_Custom_Range(const Spectrum::Range &range, bool after_store = false);
+    // How the edge editors take a range: a load replaces their texts; after a store they change
+    // as undo steps of their own, so their undo history stays.
+    enum class Range_Shown { As_Loaded, As_Stored };
+    void Show_Custom_Range(const Spectrum::Range &range, Range_Shown shown = Range_Shown::As_Loaded);
     // The line under the custom range that says why the last store replaced the typed range
     // (hidden while there is nothing to say).
     void Set_Custom_Range_Note(Spectrum::Range_Fault fault, const Spectrum::Range &replacement);
@@ -87,6 +90,12 @@ private slots:
 private:
     void Setup_Spectrum_Pickers();
     void Add_Scan_Edge_Items(const Spectrum::Sources &sources, quint32 mask);
+    // The usable scan edges listed anew with the given ticks; the custom entry, which follows
+    // the typed range only at a load, stays, ticked as custom says (unchanged when not given).
+    void Relist_Scan_Edges(const Spectrum::Sources &sources, quint32 mask, std::optional<bool> custom = std::nullopt);
+    // The picker of the stored mode shows what the store wrote when it differs from the ticks.
+    void Show_Stored_Selection(const Block_View &block, const Spectrum::Sources &sources,
+                               const Spectrum::Choice &choice);
     // The zones or scan lists that hold a usable channel, by name (fallback "%1" = index).
     void Fill_List_Picker(BandCheckMenu *menu, quint32 mask, const std::function<bool(int)> &usable,
                           const std::function<QString(int)> &name, const QString &fallback);

@@ -155,6 +155,28 @@ private slots:
         QCOMPARE(rows, (QList<int>{0, 7}));
     }
 
+    // A channel the import empties stores the code of an empty channel, not the mark it had.
+    void importedOutChannelsStoreTheEmptyMark()
+    {
+        Fixture f;
+        QVERIFY(f.Page.Import_Chirp_Csv(Test_Run_Folder::Test_Data(QStringLiteral("chirp_channels.csv"))));
+        f.Page.Set_Ram_Data_From_Windows(&f.Image);
+        QString marks = Read_String_From_Ram_File(&f.Image, Channel_Scan_Mark_Table_Addr, Channel_Scan_Mark_Table_Len);
+        Set_Scan_Mark_Code(marks, 5, 1);   // skip
+        Set_Scan_Mark_Code(marks, 17, 2);  // priority
+        f.Image.Write_String_To_Ram_File(Channel_Scan_Mark_Table_Addr, marks);
+        f.Page.Set_Windows_Data_From_SP_Read(&f.Image, false);
+        QCOMPARE(f.Cell(17, C::Scan_Mark), f.Page.Scan_Mark_List.value(2));
+
+        const QString second = f.Folder.File(QStringLiteral("second.csv"));
+        Write_File(second, Header + "7,Seven,145.000000\r\n");
+        QVERIFY(f.Page.Import_Chirp_Csv(second));
+        f.Page.Set_Ram_Data_From_Windows(&f.Image);
+        marks = Read_String_From_Ram_File(&f.Image, Channel_Scan_Mark_Table_Addr, Channel_Scan_Mark_Table_Len);
+        QCOMPARE(Get_Scan_Mark_Code(marks, 5), quint8(3));
+        QCOMPARE(Get_Scan_Mark_Code(marks, 17), quint8(3));
+    }
+
     // An import into a page scrolled sideways leaves the view there, with row labels that
     // carry the imported frequencies.
     void importKeepsTheView()

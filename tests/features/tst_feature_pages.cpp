@@ -11,6 +11,9 @@
 #include "features/GPS_FORM.h"
 #include "features/SPECTRUM_FORM.h"
 #include "features/core/Fm_Radio_Codec.h"
+#include "image/Image_Blocks.h"
+#include "lists/Scan_Edge_Set_Form.h"
+#include "lists/Zone_Table_Form.h"
 #include "tests/app/Main_Window_Fixture.h"
 #include "ui_MainWindow.h"
 #include "widgets/Band_Check_Menu.h"
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -115,6 +119,8 @@ private slots:
     void spectrumStoreSaysWhyTheRangeWasReplaced_data();
     void spectrumStoreSaysWhyTheRangeWasReplaced();
     void spectrumNoteOutlivesLanguageSwitch();
+    void spectrumSaveJudgesByWhatItStores_data();
+    void spectrumSaveJudgesByWhatItStores();
 
     void screenshots();
 };
@@ -932,6 +938,67 @@ void Tst_Feature_Pages::spectrumNoteOutlivesLanguageSwitch()
     QCOMPARE(Child<QLabel>(page, "label_custom_note")->text(),
              QStringLiteral("Custom range not usable (the low edge must be below the high edge);\n"
                             "changed to 146 - 148 MHz."));
+}
+
+// The scan-edge and zone pages store after the spectrum page, yet a save judges the spectrum's
+// choice by what it stores of them: the only ticked entry, emptied before the save, gives way to
+// the first usable one, the picker shows it, and the next open keeps the file as saved.
+void Tst_Feature_Pages::spectrumSaveJudgesByWhatItStores_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("ticked");  // the one entry ticked, emptied before the save
+    QTest::addColumn<int>("offset");  // of the mode's stored choice
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("scan edge emptied") << int(Spectrum::Edge_Mode) << 5 << Spectrum::Edge_Mask_Offset
+                                       << Hex_Bytes("00000004" "00") << QStringList{"Named:2:1", "自定义:32:0"};
+    QTest::newRow("zone emptied") << int(Spectrum::Zone_Mode) << 3 << Spectrum::Zone_Mask_Offset
+                                  << Hex_Bytes("00000002") << QStringList{"Home:1:1"};
+}
+
+void Tst_Feature_Pages::spectrumSaveJudgesByWhatItStores()
+{
+    QFETCH(int, mode);
+    QFETCH(int, ticked);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, shown);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    MainWindow &w = *f.Window;
+    Put_Spectrum_Parts(w);
+    auto *page = static_cast<SPECTRUM_FORM *>(w.Ensure_Page(Page_Id::Spectrum));
+    QVERIFY(page);
+    Combo(page, "comboBox_mode")->setCurrentIndex(mode);
+    BandCheckMenu *menu = mode == Spectrum::Edge_Mode ? page->Edge_Menu : page->Zone_Menu;
+    for (int row = 0; row < menu->List->count(); ++row) {
+        const QListWidgetItem *item = menu->List->item(row);
+        if (item->data(Check_Item_Checked_Role).toBool() != (item->data(Check_Item_Bit_Role).toInt() == ticked))
+            Click_Item(menu, row);
+    }
+
+    if (mode == Spectrum::Edge_Mode) {
+        auto *edges = static_cast<SCAN_EDGE_SET_FORM *>(w.Ensure_Page(Page_Id::Scan_Edge_Set));
+        QVERIFY(edges);
+        edges->applyRamToUi(edges->Requested_Generation);  // what showing the page does
+        edges->Table()->item(ticked, 1)->setText(QString());  // no low edge: the row empties
+    } else {
+        w.Ensure_Zone_Table_Page(ticked);
+        auto *zone = static_cast<ZONE_TABLE_FORM *>(w.Page(Page_Id::Zone_Table, ticked));
+        QVERIFY(zone);
+        zone->Table()->setRangeSelected(QTableWidgetSelectionRange(2, 0, 2, 6), true);  // its one usable member
+        zone->Mouse_Right_Button_Menu_Clear_Slot();
+    }
+    const QString path = f.Folder.File(QStringLiteral("Data Files/saved.PF"));
+    QVERIFY(w.Save_Windows_Data_To_File(path));
+
+    DATA_FILE_READ_WRITE saved(path);
+    QVERIFY(saved.Read_All_File_Data_To_Ram(path));
+    Block_View block = Read_Block_View(&saved, Memory_Map::Radio_State_Block);
+    QCOMPARE(block.Bytes(offset, stored.size()), stored);
+    QCOMPARE(Picker_Items(menu), shown);
+    const QByteArray as_saved = block.Bytes(Spectrum::First_Owned, Spectrum::Last_Owned - Spectrum::First_Owned + 1);
+    Spectrum::Settle_Loaded_Selection(block, Spectrum::Read_Sources(&saved, page->Config), page->Config);
+    QCOMPARE(block.Bytes(Spectrum::First_Owned, Spectrum::Last_Owned - Spectrum::First_Owned + 1), as_saved);
 }
 
 // Pictures of the four pages in the main window at 1366 x 768, in both languages, when
