@@ -51,6 +51,26 @@ struct Change_Recorder
     }
 };
 
+// Every list column of the channel pages, with the tone encode type (1 CTCSS, 2 DCS), tone
+// decode type (1 CTCSS, 2 DCS) and signalling (1 DTMF, 2 2-TONE) that let its list open.
+using Cell_List_Case = std::tuple<const char *, int, int, int, int>;
+QList<Cell_List_Case> Cell_List_Cases()
+{
+    return {
+        {"offset mode", C::Offset_Mode, 1, 2, 1},       {"talkaround", C::Talkaround, 1, 2, 1},
+        {"step", C::Step, 1, 2, 1},                     {"mode", C::Mode, 1, 2, 1},
+        {"power", C::Power, 1, 2, 1},                   {"rx only", C::Rx_Only, 1, 2, 1},
+        {"busy lockout", C::Busy_Lockout, 1, 2, 1},     {"scan mark", C::Scan_Mark, 1, 2, 1},
+        {"scrambler", C::Scrambler, 1, 2, 1},           {"squelch", C::Squelch, 1, 2, 1},
+        {"encode type", C::Tone_Encode_Type, 1, 2, 1},  {"decode type", C::Tone_Decode_Type, 1, 2, 1},
+        {"encode CTCSS", C::Encode_Tone, 1, 2, 1},      {"encode DCS", C::Encode_Tone, 2, 2, 1},
+        {"decode CTCSS", C::Decode_Tone, 1, 1, 1},      {"decode DCS", C::Decode_Tone, 1, 2, 1},
+        {"DCS polarity", C::Dcs_Polarity, 1, 2, 1},     {"signalling", C::Signalling, 1, 2, 1},
+        {"PTT ID", C::Ptt_Id, 1, 2, 1},                 {"2TONE", C::Two_Tone, 1, 2, 2},
+        {"APRS", C::Aprs_Rx, 1, 2, 1},
+    };
+}
+
 // A private run folder with the default data file loaded as the image.
 struct Image_Fixture
 {
@@ -555,21 +575,8 @@ private slots:
         QTest::addColumn<int>("encode");      // tone encode type: 1 CTCSS, 2 DCS
         QTest::addColumn<int>("decode");      // tone decode type: 1 CTCSS, 2 DCS
         QTest::addColumn<int>("signalling");  // 1 DTMF, 2 2-TONE
-        const QList<std::tuple<const char *, int, int, int, int>> cases = {
-            {"offset mode", C::Offset_Mode, 1, 2, 1},       {"talkaround", C::Talkaround, 1, 2, 1},
-            {"step", C::Step, 1, 2, 1},                     {"mode", C::Mode, 1, 2, 1},
-            {"power", C::Power, 1, 2, 1},                   {"rx only", C::Rx_Only, 1, 2, 1},
-            {"busy lockout", C::Busy_Lockout, 1, 2, 1},     {"scan mark", C::Scan_Mark, 1, 2, 1},
-            {"scrambler", C::Scrambler, 1, 2, 1},           {"squelch", C::Squelch, 1, 2, 1},
-            {"encode type", C::Tone_Encode_Type, 1, 2, 1},  {"decode type", C::Tone_Decode_Type, 1, 2, 1},
-            {"encode CTCSS", C::Encode_Tone, 1, 2, 1},      {"encode DCS", C::Encode_Tone, 2, 2, 1},
-            {"decode CTCSS", C::Decode_Tone, 1, 1, 1},      {"decode DCS", C::Decode_Tone, 1, 2, 1},
-            {"DCS polarity", C::Dcs_Polarity, 1, 2, 1},     {"signalling", C::Signalling, 1, 2, 1},
-            {"PTT ID", C::Ptt_Id, 1, 2, 1},                 {"2TONE", C::Two_Tone, 1, 2, 2},
-            {"APRS", C::Aprs_Rx, 1, 2, 1},
-        };
         for (bool english : {false, true})
-            for (const auto &[name, column, encode, decode, signalling] : cases)
+            for (const auto &[name, column, encode, decode, signalling] : Cell_List_Cases())
                 QTest::addRow("%s, %s", english ? "english" : "chinese", name)
                     << english << column << encode << decode << signalling;
     }
