@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -99,6 +100,47 @@ QString List_Value_Or_First(const QStringList &list, int value, const QString &f
     return fallback;
 }
 
+// A column section as wide as its text needs in every look its sheet gives it: a selected row
+// draws each column's section checked, with a thicker border and wider paddings, so a section
+// sized for the plain look alone cuts its text as soon as a row is picked.
+class Whole_Text_Header : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        QStyleOptionHeader option;
+        initStyleOptionForIndex(&option, logicalIndex);
+        const QVariant font = model() ? model()->headerData(logicalIndex, orientation(), Qt::FontRole) : QVariant();
+        option.fontMetrics = QFontMetrics(font.canConvert<QFont>() ? qvariant_cast<QFont>(font) : this->font());
+        if (isSortIndicatorShown())
+            option.sortIndicator = QStyleOptionHeader::SortDown;
+        const QStyle::State looks[] = {QStyle::State_None, QStyle::State_On, QStyle::State_On | QStyle::State_Sunken};
+        for (const QStyle::State look : looks) {
+            option.state = (option.state & ~(QStyle::State_On | QStyle::State_Sunken)) | look;
+            size = size.expandedTo(style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this));
+        }
+        return size;
+    }
+};
+
+// Puts a Whole_Text_Header in place of the table's column header, with the header's settings.
+void Take_Whole_Text_Header(QTableWidget *table)
+{
+    QHeaderView *old = table->horizontalHeader();
+    auto *header = new Whole_Text_Header(Qt::Horizontal, table);
+    header->setSectionsClickable(old->sectionsClickable());
+    header->setHighlightSections(old->highlightSections());
+    header->setCascadingSectionResizes(old->cascadingSectionResizes());
+    header->setStretchLastSection(old->stretchLastSection());
+    header->setSortIndicatorShown(old->isSortIndicatorShown());
+    header->setVisible(!old->isHidden());
+    table->setHorizontalHeader(header);
+}
+
 }  // namespace
 
 Member_Table_Page::Member_Table_Page(QWidget *parent, int index, bool isZone, const char *context)
@@ -141,6 +183,7 @@ void Member_Table_Page::Setup_Page(QLabel *title, QFrame *titleLine, QTableWidge
     Title_Label = title;
     Title_Line = titleLine;
     Table_Widget = table;
+    Take_Whole_Text_Header(table);
     Load_Channel_Store_Config();
     Fill_Display_Item_Lists();
     Style_Member_Table();

@@ -4,6 +4,8 @@
 #include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QStyleOptionViewItem>
+#include <QtMath>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QFont>
@@ -192,15 +194,27 @@ void Fit_Combo_Popup_To_Entries(QComboBox *box)
     if (!box || box->count() == 0)
         return;
     QAbstractItemView *view = box->view();
-    const QFontMetrics metrics(view->font());
-    int text = 0;
-    for (int i = 0; i < box->count(); ++i)
-        text = std::max(text, metrics.horizontalAdvance(box->itemText(i)));
-    // What an entry needs besides its text comes from the list's own delegate (paddings, the
-    // room of a check mark); the list's frame and, for a long list, its scroll bar come on top.
-    int width = std::max(view->sizeHintForColumn(0), text + 2 * metrics.averageCharWidth());
+    // Each entry's room comes from the list's own delegate, asked about that entry's text: a
+    // drop-down drawn as a menu asks its style for a menu item around the option's rect (which
+    // must hold the text, not the list's present width), a plain list item measures the text
+    // itself. Either way the style's paddings, check-mark column and right border are counted,
+    // which a text width with a guessed margin misses in some fonts.
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    const QFontMetricsF boxMetrics(box->font()), viewMetrics(view->font());
+    int width = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        const QModelIndex index = box->model()->index(i, box->modelColumn(), box->rootModelIndex());
+        const QString text = box->itemText(i);
+        const qreal advance = std::max(boxMetrics.horizontalAdvance(text), viewMetrics.horizontalAdvance(text));
+        option.rect = QRect(0, 0, qCeil(advance), option.fontMetrics.height());
+        width = std::max(width, view->itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    // The list's frame and, for a long list that scrolls with a bar, its scroll bar come on top.
     width += 2 * view->frameWidth();
-    if (box->count() > box->maxVisibleItems())
+    if (box->count() > box->maxVisibleItems() && view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += view->verticalScrollBar()->sizeHint().width();
     if (view->minimumWidth() < width)
         view->setMinimumWidth(width);

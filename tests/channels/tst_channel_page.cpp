@@ -16,6 +16,7 @@
 #include "channels/Membership_Editor.h"
 #include "image/Data_File_Read_Write.h"
 #include "image/Sys_Config.h"
+#include "tests/common/Drawn_Texts.h"
 #include "tests/common/Test_Run_Folder.h"
 
 namespace C = Channel_Column;
@@ -50,6 +51,26 @@ struct Change_Recorder
                          [this](int &, int list, int ch) { Scan_Notices << qMakePair(list, ch); });
     }
 };
+
+// Every list column of the channel pages, with the tone encode type (1 CTCSS, 2 DCS), tone
+// decode type (1 CTCSS, 2 DCS) and signalling (1 DTMF, 2 2-TONE) that let its list open.
+using Cell_List_Case = std::tuple<const char *, int, int, int, int>;
+QList<Cell_List_Case> Cell_List_Cases()
+{
+    return {
+        {"offset mode", C::Offset_Mode, 1, 2, 1},       {"talkaround", C::Talkaround, 1, 2, 1},
+        {"step", C::Step, 1, 2, 1},                     {"mode", C::Mode, 1, 2, 1},
+        {"power", C::Power, 1, 2, 1},                   {"rx only", C::Rx_Only, 1, 2, 1},
+        {"busy lockout", C::Busy_Lockout, 1, 2, 1},     {"scan mark", C::Scan_Mark, 1, 2, 1},
+        {"scrambler", C::Scrambler, 1, 2, 1},           {"squelch", C::Squelch, 1, 2, 1},
+        {"encode type", C::Tone_Encode_Type, 1, 2, 1},  {"decode type", C::Tone_Decode_Type, 1, 2, 1},
+        {"encode CTCSS", C::Encode_Tone, 1, 2, 1},      {"encode DCS", C::Encode_Tone, 2, 2, 1},
+        {"decode CTCSS", C::Decode_Tone, 1, 1, 1},      {"decode DCS", C::Decode_Tone, 1, 2, 1},
+        {"DCS polarity", C::Dcs_Polarity, 1, 2, 1},     {"signalling", C::Signalling, 1, 2, 1},
+        {"PTT ID", C::Ptt_Id, 1, 2, 1},                 {"2TONE", C::Two_Tone, 1, 2, 2},
+        {"APRS", C::Aprs_Rx, 1, 2, 1},
+    };
+}
 
 // A private run folder with the default data file loaded as the image.
 struct Image_Fixture
@@ -558,21 +579,8 @@ private slots:
         QTest::addColumn<int>("encode");      // tone encode type: 1 CTCSS, 2 DCS
         QTest::addColumn<int>("decode");      // tone decode type: 1 CTCSS, 2 DCS
         QTest::addColumn<int>("signalling");  // 1 DTMF, 2 2-TONE
-        const QList<std::tuple<const char *, int, int, int, int>> cases = {
-            {"offset mode", C::Offset_Mode, 1, 2, 1},       {"talkaround", C::Talkaround, 1, 2, 1},
-            {"step", C::Step, 1, 2, 1},                     {"mode", C::Mode, 1, 2, 1},
-            {"power", C::Power, 1, 2, 1},                   {"rx only", C::Rx_Only, 1, 2, 1},
-            {"busy lockout", C::Busy_Lockout, 1, 2, 1},     {"scan mark", C::Scan_Mark, 1, 2, 1},
-            {"scrambler", C::Scrambler, 1, 2, 1},           {"squelch", C::Squelch, 1, 2, 1},
-            {"encode type", C::Tone_Encode_Type, 1, 2, 1},  {"decode type", C::Tone_Decode_Type, 1, 2, 1},
-            {"encode CTCSS", C::Encode_Tone, 1, 2, 1},      {"encode DCS", C::Encode_Tone, 2, 2, 1},
-            {"decode CTCSS", C::Decode_Tone, 1, 1, 1},      {"decode DCS", C::Decode_Tone, 1, 2, 1},
-            {"DCS polarity", C::Dcs_Polarity, 1, 2, 1},     {"signalling", C::Signalling, 1, 2, 1},
-            {"PTT ID", C::Ptt_Id, 1, 2, 1},                 {"2TONE", C::Two_Tone, 1, 2, 2},
-            {"APRS", C::Aprs_Rx, 1, 2, 1},
-        };
         for (bool english : {false, true})
-            for (const auto &[name, column, encode, decode, signalling] : cases)
+            for (const auto &[name, column, encode, decode, signalling] : Cell_List_Cases())
                 QTest::addRow("%s, %s", english ? "english" : "chinese", name)
                     << english << column << encode << decode << signalling;
     }
@@ -626,6 +634,85 @@ private slots:
                                 .arg(room).arg(widest_text).arg(widest).arg(list->sizeHintForColumn(0))));
         combo->hidePopup();
         QCOMPARE(t->columnWidth(column), width);
+    }
+
+    void dropDownListsDrawEveryEntryWhole_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("encode");
+        QTest::addColumn<int>("decode");
+        QTest::addColumn<int>("signalling");
+        const std::pair<int, const char *> pages[] = {{CHANNEL_INFO_FORM::Memory_Mode, "memory"},
+                                                      {CHANNEL_INFO_FORM::Vfo_Mode, "VFO"},
+                                                      {CHANNEL_INFO_FORM::Call_Mode, "CALL"}};
+        for (const auto &[mode, page] : pages)
+            for (bool english : {false, true})
+                for (const auto &[name, column, encode, decode, signalling] : Cell_List_Cases())
+                    if (mode == CHANNEL_INFO_FORM::Memory_Mode || column != C::Scan_Mark)
+                        QTest::addRow("%s, %s, %s", page, english ? "english" : "chinese", name)
+                            << mode << english << column << encode << decode << signalling;
+    }
+    // Whatever the fonts and the style the list is drawn in, its entries read whole: every text
+    // the open list draws is an entry as it stands, not elided, and lies inside the list.
+    void dropDownListsDrawEveryEntryWhole()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, english);
+        QFETCH(int, column);
+        QFETCH(int, encode);
+        QFETCH(int, decode);
+        QFETCH(int, signalling);
+        Image_Fixture f;
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("Config/English.qm")));
+        if (english)
+            QCoreApplication::installTranslator(&translator);
+        CHANNEL_INFO_FORM page(nullptr, mode);
+        page.Set_Windows_Data_From_SP_Read(&f.Image, true);
+        QCoreApplication::removeTranslator(&translator);
+        page.resize(1000, 500);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTableWidget *t = page.Table();
+        constexpr int row = 1;
+        t->item(row, C::Rx)->setText(QStringLiteral("146.520000"));
+        t->item(row, C::Squelch)->setText(page.Squelch_Type_List.at(3));  // tones and signalling
+        t->item(row, C::Signalling)->setText(page.Optional_Signal_List.at(signalling));
+        t->item(row, C::Tone_Encode_Type)->setText(page.Tone_Encode_Type_List.at(encode));
+        t->item(row, C::Tone_Decode_Type)->setText(page.Tone_Decode_Type_List.at(decode));
+
+        page.Open_Column_Editor(row, column);
+        auto *combo = qobject_cast<QComboBox *>(t->cellWidget(row, column));
+        QVERIFY(combo);
+        QVERIFY(combo->count() > 1);
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        QWidget *viewport = list->viewport();
+        QSet<QString> whole;
+        QStringList faults;
+        for (int i = 0; i < combo->count(); ++i) {
+            if (whole.contains(combo->itemText(i)))
+                continue;
+            list->scrollTo(combo->model()->index(i, combo->modelColumn()), QAbstractItemView::PositionAtTop);
+            for (const Drawn_Text &drawn : Drawn_Texts(viewport)) {
+                if (drawn.Box.left() < 0 || drawn.Box.right() > viewport->width())
+                    faults << QStringLiteral("\"%1\" drawn from %2 to %3 px in a list %4 px wide")
+                                  .arg(drawn.Text).arg(drawn.Box.left()).arg(drawn.Box.right()).arg(viewport->width());
+                else if (combo->findText(drawn.Text, Qt::MatchExactly) < 0)
+                    faults << QStringLiteral("\"%1\" drawn in a list %2 px wide").arg(drawn.Text).arg(viewport->width());
+                else
+                    whole.insert(drawn.Text);
+            }
+            if (!whole.contains(combo->itemText(i)))
+                faults << QStringLiteral("\"%1\" not drawn whole").arg(combo->itemText(i));
+            if (faults.size() > 4)
+                break;
+        }
+        combo->hidePopup();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     void languageChangeTranslatesListsAndHeaders()

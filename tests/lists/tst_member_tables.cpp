@@ -15,12 +15,18 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
+#include <QTranslator>
+
+#include <algorithm>
+#include <memory>
 
 #include "image/Memory_Map.h"
 #include "channels/CHANNEL_INFO_FORM.h"
 #include "lists/Scanlist_Table_Form.h"
 #include "lists/Zone_Table_Form.h"
+#include "tests/common/Drawn_Texts.h"
 #include "tests/common/Test_Run_Folder.h"
 #include "tests/lists/List_Test_Image.h"
 
@@ -63,6 +69,11 @@ struct Zone_Fixture
         for (int row : rows)
             Page.Table()->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, 6), true);
     }
+};
+// Reaches the style option a header paints a section with.
+struct Header_Look : QHeaderView
+{
+    using QHeaderView::initStyleOptionForIndex;
 };
 }  // namespace
 
@@ -502,6 +513,70 @@ private slots:
         QCOMPARE(f.Slot(127), 5);
         f.Page.Mouse_Right_Button_Menu_Insert_Slot();
         QCOMPARE(f.Page.Working_Copy(), full);
+    }
+
+    void headersDrawTheirTextsWhole_data()
+    {
+        QTest::addColumn<bool>("zone");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("selected");
+        for (bool zone : {true, false})
+            for (bool english : {false, true})
+                for (bool selected : {false, true})
+                    QTest::addRow("%s, %s%s", zone ? "zone" : "scan list", english ? "english" : "chinese",
+                                  selected ? ", a row selected" : "")
+                        << zone << english << selected;
+    }
+    // Every column header draws its text whole inside its section, also while a selected row
+    // draws the sections in their checked look.
+    void headersDrawTheirTextsWhole()
+    {
+        QFETCH(bool, zone);
+        QFETCH(bool, english);
+        QFETCH(bool, selected);
+        Test_Run_Folder folder;
+        List_Test_Image image;
+        image.Add_Channel(5, 146000000, "CH-5", 1, 2, 3);
+        image.Set_List(zone ? Memory_Map::Zone_CH_List_Table.Addr : Memory_Map::Scan_CH_List_Table.Addr, 2, {5});
+        std::unique_ptr<Member_Table_Page> page;
+        if (zone)
+            page = std::make_unique<ZONE_TABLE_FORM>(nullptr, 2);
+        else
+            page = std::make_unique<SCANLIST_TABLE_FORM>(nullptr, 2);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("Config/English.qm")));
+        if (english)
+            QCoreApplication::installTranslator(&translator);
+        page->Language_Change(true);
+        QCoreApplication::removeTranslator(&translator);
+        page->Set_Windows_Data_From_SP_Read(&image);
+        page->resize(1000, 600);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QTableWidget *table = page->Table();
+        if (selected)
+            table->selectRow(0);
+        QHeaderView *header = table->horizontalHeader();
+        QTRY_VERIFY(header->length() > 0);
+        const QList<Drawn_Text> drawn = Drawn_Texts(header->viewport());
+        for (int column = 0; column < table->columnCount(); ++column) {
+            // Where the style puts a section's text, in the look it draws the section in now.
+            QStyleOptionHeader option;
+            (header->*(&Header_Look::initStyleOptionForIndex))(&option, column);
+            option.rect = QRect(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                                header->viewport()->height());
+            const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+            const QString text = table->horizontalHeaderItem(column)->text().trimmed();
+            const auto in = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn_Text &d) {
+                return d.Box.center().x() >= option.rect.left() && d.Box.center().x() <= option.rect.right();
+            });
+            QVERIFY2(in != drawn.end(), qPrintable(text));
+            QVERIFY2(in->Text.trimmed() == text && in->Box.left() >= label.left()
+                         && in->Box.right() <= label.left() + label.width(),
+                     qPrintable(QStringLiteral("\"%1\" drawn as \"%2\" from %3 to %4 px, its room from %5 to %6 px")
+                                    .arg(text, in->Text).arg(in->Box.left()).arg(in->Box.right())
+                                    .arg(label.left()).arg(label.left() + label.width())));
+        }
     }
 };
 
