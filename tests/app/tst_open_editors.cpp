@@ -153,6 +153,8 @@ void Tst_Open_Editors::open_editor_stays_with_its_file_data()
         {"scan edge", Page_Id::Scan_Edge_Set, 0, "tableWidget", 0, 0, "HILLS", "HILLS"},
         {"zone name", Page_Id::Zone_Set, 0, "tableWidget", 1, 0, "HOME", "HOME"},
         {"scan-list name", Page_Id::ScanList_Set, 0, "tableWidget", 1, 0, "AIR", "AIR"},
+        {"zone member", Page_Id::Zone_Table, 0, "tableWidget", 0, 0, "3", "3"},
+        {"scan-list member", Page_Id::ScanList_Table, 1, "tableWidget", 0, 0, "3", "3"},
     };
     for (const char *command : {"open, discard", "save", "close, discard"})
         for (const Case &c : cases)
