@@ -117,6 +117,7 @@ bool MainWindow::Save_Windows_Data_To_File(const QString &path, QList<Page_Ref> 
     if (unstored)
         unstored->clear();
     if (Read_Wirte_Temp_File && Ensure_Addr_Index_Ready(Read_Wirte_Temp_File)) {
+        Commit_Open_Cell_Editors();  // an edit still open is saved, or written, with the rest
         const QList<Page_Ref> refused = Write_All_Pages_To_Ram();
         if (!refused.isEmpty())
             qWarning() << "Save_Windows_Data_To_File: pages not stored whole:" << Page_Titles(refused);
@@ -224,6 +225,8 @@ bool MainWindow::Working_Data_Changed()
 {
     if (!Read_Wirte_Temp_File || !Ensure_Addr_Index_Ready(Read_Wirte_Temp_File))
         return false;
+    // An edit still open is part of the work (and of the question that asks about it).
+    Commit_Open_Cell_Editors();
     Write_All_Pages_To_Ram();
     return Read_Wirte_Temp_File->Ram_Data != Saved_Ram_Data;
 }
@@ -240,8 +243,6 @@ void MainWindow::Remember_Saved_Data()
 
 bool MainWindow::Ask_To_Keep_Unsaved_Work()
 {
-    // An edit still open is part of the work the question is about.
-    Commit_Open_Cell_Editors();
     if (!Working_Data_Changed())
         return true;
     const QMessageBox::StandardButton answer = User_Asker::Current()->Message(

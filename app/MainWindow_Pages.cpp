@@ -8,6 +8,7 @@
 #include "lists/core/List_Codecs.h"
 #include "link/SP_READ_WRITE_PROCESS_FORM.h"
 #include "ui_MainWindow.h"
+#include "widgets/Table_Helpers.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -286,9 +287,13 @@ void MainWindow::Refresh_Channel_Pages()
 
 void MainWindow::Commit_Open_Cell_Editors()
 {
+    // The widgets a page places in its cells itself first, then the editors of every item view
+    // in the page: those the views open are alike on every page.
     for (const Created_Page &entry : Created_In_Order(this, kData_Order))
-        if (Hosted_Page *hosted = Hosted(entry.Page))
+        if (Hosted_Page *hosted = Hosted(entry.Page)) {
             hosted->Commit_Cell_Editors();
+            Commit_Open_Editors(entry.Page);
+        }
 }
 
 void MainWindow::Destroy_All_Pages()

@@ -309,11 +309,7 @@ void APRS_ENCODER_PAGE::Show_Aprs_Data(const AprsData *data)
     Show_Loaded_Text(Child<QLineEdit>(this, "lineEdit_23"), data->Digi_Path_Text);
     Show_Loaded_Text(Child<QLineEdit>(this, "lineEdit_24"), data->Comment_Text);
 
-    if (Cell_Combox_Row != -1) {  // a list box left open would stand over the new values
-        Table->removeCellWidget(Cell_Combox_Row, Cell_Combox_Column);
-        Cell_Combox_Row = -1;
-        Cell_Combox = nullptr;
-    }
+    Close_Cell_Combox();  // a list box left open would stand over the new values
     // The change rules stay linked: a stored frequency outside the bands shows corrected.
     const auto at = [](const QStringList &list, int index) { return list.value(index, list.value(0)); };
     for (int row = 0; row < kRow_Count; ++row) {
@@ -557,6 +553,15 @@ void APRS_ENCODER_PAGE::Create_Cell_Combox(int row, int column, const QStringLis
     Cell_Combox_Row = row;
     Cell_Combox_Column = column;
     connect(Cell_Combox, &QComboBox::activated, this, &APRS_ENCODER_PAGE::on_combox_item_changed);
+}
+
+void APRS_ENCODER_PAGE::Close_Cell_Combox()
+{
+    if (Cell_Combox_Row == -1)
+        return;
+    Table->removeCellWidget(Cell_Combox_Row, Cell_Combox_Column);
+    Cell_Combox_Row = -1;
+    Cell_Combox = nullptr;
 }
 
 void APRS_ENCODER_PAGE::on_combox_item_changed(int)

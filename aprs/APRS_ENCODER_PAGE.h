@@ -37,6 +37,9 @@ public:
     void Init_Beacon_Channel_Table();
     void Set_Beacon_Table_Headers();
     void Create_Cell_Combox(int row, int column, const QStringList &items);
+    // Closes a list box left open on a cell. A choice reaches the cell as it is made, so the
+    // box holds nothing the cell lacks.
+    void Close_Cell_Combox();
 
 private:
     // Connected in code once the table exists (the form holds only the page's frame), so these

@@ -459,11 +459,30 @@ void Member_Table_Page::Schedule_Notice(bool isDelete, int channel, int delay)
     QTimer *timer = new QTimer(this);
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
-    connect(timer, &QTimer::timeout, this, [this, timer, isDelete, channel]() {
-        timer->deleteLater();
-        Send_Notice(isDelete, channel);
-    });
+    connect(timer, &QTimer::timeout, this, [this, timer]() { Send_Scheduled_Notice(timer); });
+    Pending_Notices.append({timer, isDelete, channel});
     timer->start(delay);
+}
+
+void Member_Table_Page::Send_Scheduled_Notice(QTimer *timer)
+{
+    for (int i = 0; i < Pending_Notices.size(); ++i)
+        if (Pending_Notices.at(i).Timer == timer) {
+            const Pending_Notice notice = Pending_Notices.takeAt(i);
+            timer->deleteLater();
+            Send_Notice(notice.Is_Delete, notice.Channel);
+            return;
+        }
+}
+
+void Member_Table_Page::Send_Pending_Notices()
+{
+    while (!Pending_Notices.isEmpty()) {
+        const Pending_Notice notice = Pending_Notices.takeFirst();
+        notice.Timer->stop();
+        notice.Timer->deleteLater();
+        Send_Notice(notice.Is_Delete, notice.Channel);
+    }
 }
 
 void Member_Table_Page::Send_Notice(bool isDelete, int channel)
@@ -900,6 +919,22 @@ bool Member_Table_Page::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Member_Table_Page::Commit_Cell_Editors()
+{
+    if (Channel_Spin_Box && !Channel_Spin_Box->isHidden()) {
+        Channel_Spin_Box->interpretText();
+        Confirm_Spin_Value();
+    }
+    if (Channel_Picker && !Channel_Picker->isHidden()) {
+        Channel_Picker->hidePopup();
+        Hide_Picker();
+        Restore_Edit_Row_Span();
+    }
+    // A change made a moment ago belongs to the data it was made on, which the caller is about
+    // to store or replace.
+    Send_Pending_Notices();
 }
 
 void Member_Table_Page::focusOutEvent(QFocusEvent *event)

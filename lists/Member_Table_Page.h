@@ -26,6 +26,7 @@ class QMenu;
 class QProgressDialog;
 class QSpinBox;
 class QTableWidget;
+class QTimer;
 
 using ReplaceResult = List_Codec::ReplaceResult;
 
@@ -43,6 +44,10 @@ public:
     void Refresh_Table_Layout() override;
     void Request_Resize_On_Show() override { Layout_Pending = true; }
     void Member_Renumber(int index, const QVector<int> &New_Numbers) override;
+    // The number editor takes its text as it does when it loses the focus, the channel picker
+    // (which holds no choice until one is clicked) closes, and the channel page hears at once of
+    // every change it was still to hear of.
+    void Commit_Cell_Editors() override;
 
     int List_Index() const { return Index; }
     // The working copy: 512 upper-case hex digits, 4 a slot; empty until the first load.
@@ -116,6 +121,8 @@ private:
     void Headers_Fixed();
     void Headers_Back();
     void Schedule_Notice(bool isDelete, int channel, int delay);
+    void Send_Scheduled_Notice(QTimer *timer);
+    void Send_Pending_Notices();
     void Send_Notice(bool isDelete, int channel);
     QProgressDialog *Make_Progress_Dialog(int maximum);
     void Select_Whole_Row(int row);
@@ -164,4 +171,12 @@ private:
 
     QList<int> Selected_Rows;
     QList<int> Cut_Rows;
+
+    struct Pending_Notice
+    {
+        QTimer *Timer;
+        bool Is_Delete;
+        int Channel;
+    };
+    QList<Pending_Notice> Pending_Notices;  // in the order they were scheduled
 };

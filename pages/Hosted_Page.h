@@ -39,8 +39,11 @@ public:
     virtual void Request_Resize_On_Show() {}
     virtual void Refresh_Header_Texts() {}
 
-    // Before the host replaces the data a page shows: a cell editor still open is committed to
-    // the data it was opened on and closed, so that nothing of it reaches the next data.
+    // Before the host stores a page or replaces the data it shows, an editor still open in a
+    // cell is committed to the data it was opened on and closed, so that it is saved and counted
+    // with the rest and nothing of it reaches the next data. The host does so for the editors
+    // of the page's item views; a page that places widgets in or over its cells itself commits
+    // and closes those here.
     virtual void Commit_Cell_Editors() {}
 };
 

@@ -7,6 +7,8 @@
 #include <QStyleOptionViewItem>
 #include <QtMath>
 #include <QLineEdit>
+#include <QPointer>
+#include <QValidator>
 #include <QProgressDialog>
 #include <QFont>
 #include <QHeaderView>
@@ -176,17 +178,69 @@ QProgressDialog *Open_Row_Progress_Window(QWidget *parent, const QString &label,
 
 bool Commit_Open_Editor(QAbstractItemView *view, const QModelIndex &index)
 {
-    QWidget *editor = view && index.isValid() ? view->indexWidget(index) : nullptr;
+    const QPersistentModelIndex cell(index);
+    const QPointer<QWidget> editor = view && index.isValid() ? view->indexWidget(index) : nullptr;
     if (!editor)
         return false;
-    QAbstractItemDelegate *delegate = view->itemDelegateForIndex(index);
-    if (!delegate)
+    // The view offers no way to tell its editor from a widget set on the cell, but it closes
+    // only its editors: a widget still in the cell after the close is none. A closed editor
+    // lives on until the event loop deletes it, so its text is still there to commit.
+    QMetaObject::invokeMethod(view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget *, editor.data()),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    if (!editor || !cell.isValid() || view->indexWidget(cell) == editor)
         return false;
-    const auto *edit = qobject_cast<QLineEdit *>(editor);
-    if (!edit || edit->hasAcceptableInput())
-        emit delegate->commitData(editor);
-    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (auto *edit = qobject_cast<QLineEdit *>(editor.data()); edit && !edit->hasAcceptableInput()) {
+        if (const QValidator *validator = edit->validator()) {
+            QString text = edit->text();
+            validator->fixup(text);
+            edit->setText(text);
+        }
+        if (!edit->hasAcceptableInput())
+            return true;
+    }
+    if (QAbstractItemDelegate *delegate = view->itemDelegateForIndex(cell))
+        delegate->setModelData(editor, view->model(), cell);
     return true;
+}
+
+namespace
+{
+void Add_Cells_With_Widgets(const QAbstractItemView *view, const QModelIndex &parent, QList<QPersistentModelIndex> &cells)
+{
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(parent); ++row)
+        for (int column = 0; column < model->columnCount(parent); ++column) {
+            const QModelIndex index = model->index(row, column, parent);
+            if (view->indexWidget(index))
+                cells.append(index);
+            if (model->hasChildren(index))
+                Add_Cells_With_Widgets(view, index, cells);
+        }
+}
+}  // namespace
+
+void Commit_Open_Editors(QWidget *widget)
+{
+    if (!widget)
+        return;
+    // Guarded: a commit may take a view with it (a page that rebuilds a cell's widget).
+    QList<QPointer<QAbstractItemView>> views;
+    if (auto *self = qobject_cast<QAbstractItemView *>(widget))
+        views.append(self);
+    for (QAbstractItemView *view : widget->findChildren<QAbstractItemView *>())
+        views.append(view);
+    for (const QPointer<QAbstractItemView> &view : views) {
+        // An editor, like a widget set on a cell, is a child of the viewport: a view without
+        // one has nothing to look for.
+        if (!view || !view->model() || view->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        // Collected first: a commit may change other cells, or the table itself.
+        QList<QPersistentModelIndex> cells;
+        Add_Cells_With_Widgets(view, QModelIndex(), cells);
+        for (const QPersistentModelIndex &cell : cells)
+            if (view && cell.isValid())
+                Commit_Open_Editor(view, cell);
+    }
 }
 
 void Fit_Combo_Popup_To_Entries(QComboBox *box)

@@ -32,11 +32,16 @@ void Take_Table_Roles(QTableView *table, const char *rowsRole, const char *colum
 QProgressDialog *Open_Row_Progress_Window(QWidget *parent, const QString &label, const QString &title,
                                           int maximum, const QString &styleSheet);
 
-// Commits the editor the view has open on index into the index's data and closes it, as leaving
-// the cell would: a line edit whose validator does not accept its text is closed without
-// committing. The view does not tell a widget set on the cell (an index widget) from an editor:
-// a caller that sets such widgets closes them its own way first. False when nothing was open.
+// Commits the editor the view has open on index into the index's data and closes it, as Qt does
+// when an editor loses the focus: a line edit whose validator does not accept its text has the
+// text put right by the validator's fixup, and a text that is still not acceptable is dropped.
+// A widget set on the cell (an index widget) is no editor and stays as it is. False when no
+// editor was open.
 bool Commit_Open_Editor(QAbstractItemView *view, const QModelIndex &index);
+
+// Commits and closes, as Commit_Open_Editor does, every editor open in an item view within
+// widget (the widget itself included).
+void Commit_Open_Editors(QWidget *widget);
 
 // Widens a cell drop-down's list, never narrowing it, so that every entry reads whole however
 // narrow the cell's column is; the box itself keeps the cell's width.
