@@ -97,6 +97,31 @@ struct Image_Fixture
     void Write(int addr, const QString &hex) { QVERIFY(Image.Write_String_To_Ram_File(addr, hex)); }
 };
 
+// Loads the page (in English when asked), shows it and fills `row` with a channel whose squelch,
+// tone types and signalling (Cell_List_Cases) let the list of a column open.
+bool Show_Tone_Row(CHANNEL_INFO_FORM &page, Image_Fixture &f, bool english, int row, int encode, int decode,
+                   int signalling)
+{
+    QTranslator translator;
+    if (!translator.load(QStringLiteral("Config/English.qm")))
+        return false;
+    if (english)
+        QCoreApplication::installTranslator(&translator);
+    page.Set_Windows_Data_From_SP_Read(&f.Image, true);
+    QCoreApplication::removeTranslator(&translator);
+    page.resize(1000, 500);
+    page.show();
+    if (!QTest::qWaitForWindowExposed(&page))
+        return false;
+    QTableWidget *t = page.Table();
+    t->item(row, C::Rx)->setText(QStringLiteral("146.520000"));
+    t->item(row, C::Squelch)->setText(page.Squelch_Type_List.at(3));  // tones and signalling
+    t->item(row, C::Signalling)->setText(page.Optional_Signal_List.at(signalling));
+    t->item(row, C::Tone_Encode_Type)->setText(page.Tone_Encode_Type_List.at(encode));
+    t->item(row, C::Tone_Decode_Type)->setText(page.Tone_Decode_Type_List.at(decode));
+    return true;
+}
+
 // Channel 2: 438.5 MHz minus 5 MHz, name "Rpt", DCS 023 encode, in zones 0 and 9, scan list 1.
 const QString Channel_2_Record = QStringLiteral("1A22FAA0" "19D6AF60" "527074") + QString(42, '0')
                                + QStringLiteral("004C4B40" "21" "10" "44" "00" "00" "00" "00" "00" "00" "00" "00" "FF");
@@ -595,23 +620,10 @@ private slots:
         QFETCH(int, decode);
         QFETCH(int, signalling);
         Image_Fixture f;
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral("Config/English.qm")));
-        if (english)
-            QCoreApplication::installTranslator(&translator);
         CHANNEL_INFO_FORM page(nullptr, 0);
-        page.Set_Windows_Data_From_SP_Read(&f.Image, true);
-        QCoreApplication::removeTranslator(&translator);
-        page.resize(1000, 500);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTableWidget *t = page.Table();
         constexpr int row = 5;
-        t->item(row, C::Rx)->setText(QStringLiteral("146.520000"));
-        t->item(row, C::Squelch)->setText(page.Squelch_Type_List.at(3));  // tones and signalling
-        t->item(row, C::Signalling)->setText(page.Optional_Signal_List.at(signalling));
-        t->item(row, C::Tone_Encode_Type)->setText(page.Tone_Encode_Type_List.at(encode));
-        t->item(row, C::Tone_Decode_Type)->setText(page.Tone_Decode_Type_List.at(decode));
+        QVERIFY(Show_Tone_Row(page, f, english, row, encode, decode, signalling));
         const int width = t->columnWidth(column);
 
         page.Open_Column_Editor(row, column);
@@ -665,26 +677,12 @@ private slots:
         QFETCH(int, decode);
         QFETCH(int, signalling);
         Image_Fixture f;
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral("Config/English.qm")));
-        if (english)
-            QCoreApplication::installTranslator(&translator);
         CHANNEL_INFO_FORM page(nullptr, mode);
-        page.Set_Windows_Data_From_SP_Read(&f.Image, true);
-        QCoreApplication::removeTranslator(&translator);
-        page.resize(1000, 500);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTableWidget *t = page.Table();
         constexpr int row = 1;
-        t->item(row, C::Rx)->setText(QStringLiteral("146.520000"));
-        t->item(row, C::Squelch)->setText(page.Squelch_Type_List.at(3));  // tones and signalling
-        t->item(row, C::Signalling)->setText(page.Optional_Signal_List.at(signalling));
-        t->item(row, C::Tone_Encode_Type)->setText(page.Tone_Encode_Type_List.at(encode));
-        t->item(row, C::Tone_Decode_Type)->setText(page.Tone_Decode_Type_List.at(decode));
+        QVERIFY(Show_Tone_Row(page, f, english, row, encode, decode, signalling));
 
         page.Open_Column_Editor(row, column);
-        auto *combo = qobject_cast<QComboBox *>(t->cellWidget(row, column));
+        auto *combo = qobject_cast<QComboBox *>(page.Table()->cellWidget(row, column));
         QVERIFY(combo);
         QVERIFY(combo->count() > 1);
         combo->showPopup();
