@@ -593,20 +593,25 @@ void CHANNEL_INFO_FORM::Write_One_Channel_To_Ram(QTableWidgetItem *item, const Q
 
 void CHANNEL_INFO_FORM::Write_One_Channel_Row(int row)
 {
+    Current_Record_Hex = Encode_Channel_Record(Record_Index_Of_Row(row));
+    Put_Channel_Record(row, Current_Record_Hex, true, Cell_Raw(row, C::Scan_Mark));
+}
+
+void CHANNEL_INFO_FORM::Put_Channel_Record(int row, const QString &recordHex, bool present, const QString &markText)
+{
     const int k = Record_Index_Of_Row(row);
     const int len = CHANNEL_INFO_EACH_LEN;
-    Current_Record_Hex = Encode_Channel_Record(k);
     if (Page_Mode == Memory_Mode) {
         if (Ram_File)
-            Ram_File->Write_String_To_Ram_File(CHANNEL_INFO_STORE_ADDR + k * len, Current_Record_Hex);
-        Set_Channel_Valid_Flag(true, k);
+            Ram_File->Write_String_To_Ram_File(CHANNEL_INFO_STORE_ADDR + k * len, recordHex);
+        Set_Channel_Valid_Flag(present, k);
         Write_Channel_Valid_Flags();
     }
     if (Channel_Records_Hex.size() < 2 * (k + 1) * len)
         Channel_Records_Hex = Channel_Records_Hex.leftJustified(2 * (k + 1) * len, QLatin1Char('F'));
-    Channel_Records_Hex.replace(2 * k * len, 2 * len, Current_Record_Hex);
+    Channel_Records_Hex.replace(2 * k * len, 2 * len, recordHex);
     if (Page_Mode == Memory_Mode)
-        Set_Channel_Scan_Mark(Scan_Mark_Hex, k, Cell_Raw(row, C::Scan_Mark));
+        Set_Channel_Scan_Mark(Scan_Mark_Hex, k, markText);
     HorizontalScrollBar_Value_Changed(ui->tableWidget->horizontalScrollBar()->value());
 }
 
@@ -1165,16 +1170,12 @@ void CHANNEL_INFO_FORM::on_combox_item_changed(int)
 
 void CHANNEL_INFO_FORM::Commit_Cell_Editors()
 {
-    QTableWidget *table = ui->tableWidget;
     if (Open_Combo)  // the only widget the page sets on a cell
         on_combox_item_changed(-1);
-    // An editor of the view's own (a typed frequency or name, a membership list) is opened on the
-    // current row, though not always in the current column (a double-click on an empty row edits
-    // its RX cell).
-    const int row = table->currentRow();
-    for (int column = 0; row >= 0 && column < table->columnCount(); ++column)
-        Commit_Open_Editor(table, table->model()->index(row, column));
-    // The membership lists hand their flags on queued: they land here, before the caller goes on.
+    // The view's own editors (a typed frequency or name, a membership list) are committed here,
+    // not left to the host's pass over every page, so that what the membership lists hand on
+    // queued lands before the caller goes on.
+    Commit_Open_Editors(ui->tableWidget);
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 

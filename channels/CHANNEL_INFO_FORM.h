@@ -69,6 +69,9 @@ public:
     void Decode_Channel_Record(int recordIndex, const QString &recordHex);
     void Write_One_Channel_To_Ram(QTableWidgetItem *item, const QString &ignoredPath = QString());
     void Write_One_Channel_Row(int row);
+    // A row's record (hex text) into the page's copy; on the memory page also into the image,
+    // with the row's presence bit and the scan mark of markText.
+    void Put_Channel_Record(int row, const QString &recordHex, bool present, const QString &markText);
     QString Get_Cell_Text(int row, int column) const;
     int Record_Index_Of_Row(int row) const;
 

@@ -193,21 +193,14 @@ void Write_Membership_Blocks(CHANNEL_INFO_FORM *page)
 // the memberships follow.
 void Put_Held_Entry(CHANNEL_INFO_FORM *page, int row, const QString &recordHex, const QString &markText, bool channel)
 {
-    const int k = page->Record_Index_Of_Row(row);
-    const int digits = 2 * page->CHANNEL_INFO_EACH_LEN;
     // A record held before any load is no record: the row is encoded from its cells.
-    if (recordHex.size() != digits || (k + 1) * digits > page->Channel_Records_Hex.size()) {
+    if (recordHex.size() != 2 * page->CHANNEL_INFO_EACH_LEN) {
         page->Write_One_Channel_Row(row);
         return;
     }
-    page->Channel_Records_Hex.replace(k * digits, digits, recordHex);
-    if (page->Ram_File)
-        page->Ram_File->Write_String_To_Ram_File(page->CHANNEL_INFO_STORE_ADDR + k * page->CHANNEL_INFO_EACH_LEN, recordHex);
-    page->Set_Channel_Valid_Flag(channel, k);
-    page->Write_Channel_Valid_Flags();
-    page->Set_Channel_Scan_Mark(page->Scan_Mark_Hex, k, markText);
+    page->Put_Channel_Record(row, recordHex, channel, markText);
     if (channel)
-        page->Decode_Channel_Record(k, recordHex);
+        page->Decode_Channel_Record(page->Record_Index_Of_Row(row), recordHex);
 }
 
 void Select_Whole_Row(QTableWidget *table, int row, bool on = true)
