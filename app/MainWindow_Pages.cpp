@@ -205,6 +205,12 @@ QList<MainWindow::Page_Ref> MainWindow::Write_All_Pages_To_Ram()
         if (image->Refused_Writes != refused)
             unstored.append({entry.Kind->Id, entry.Index});
     }
+    // A page never made still has stored choices that name what other pages hold.
+    for (Page_Id id : kData_Order) {
+        const Page_Kind *kind = Find_Page_Kind(id);
+        if (image && kind && kind->Judge_Unmade && !Page(id) && !kind->Judge_Unmade(image))
+            unstored.append({id, 0});
+    }
     return unstored;
 }
 

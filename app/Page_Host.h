@@ -78,6 +78,10 @@ struct Page_Kind
     // The page's store judges its choices by what pages after it in kData_Order store: a store
     // of every page stores it last, against the image as the others left it.
     bool Store_Last = false;
+    // What a store of every page does for this page while it was never made: the rules that
+    // judge its stored data by what other pages store, run on the image after every made page
+    // has stored. False when the image refused the write.
+    bool (*Judge_Unmade)(DATA_FILE_READ_WRITE *image) = nullptr;
 };
 
 // The order in which the main window stores its pages into the image and loads them again.

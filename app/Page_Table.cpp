@@ -147,6 +147,9 @@ Page_Kind Spectrum_Kind()
 {
     Page_Kind kind = Page_Of<SPECTRUM_FORM>(Page_Id::Spectrum, "Spectrum", Create_Steps::Load);
     kind.Store_Last = true;  // its choices need the scan edges, zones and scan lists as stored
+    kind.Judge_Unmade = [](DATA_FILE_READ_WRITE *image) {
+        return Spectrum::Judge_Stored_Selection(image, Spectrum::Load_Spectrum_Config());
+    };
     kind.Wire = [](MainWindow *window, QWidget *page) {
         QObject::connect(static_cast<SPECTRUM_FORM *>(page), &SPECTRUM_FORM::Picker_Sources_Flush_Wanted, window,
                          &MainWindow::Flush_Spectrum_Sources_To_Ram);

@@ -6,6 +6,7 @@
 #include "channels/core/Channel_Flags.h"
 #include "image/Block_View.h"
 #include "image/Freq_Text.h"
+#include "image/Image_Blocks.h"
 #include "lists/core/List_Codecs.h"
 #include "lists/core/Scan_Edge_Codec.h"
 
@@ -59,6 +60,17 @@ quint32 First_Mask(const std::function<bool(int)> &usable)
 quint32 Settle_List_Mask(quint32 stored, const std::function<bool(int)> &usable)
 {
     const quint32 mask = stored == 0xFFFFFFFFu ? 0 : Filter_Mask(stored, usable);
+    return mask ? mask : First_Mask(usable);
+}
+
+// A list mask as a save leaves it: the entries no longer usable go; a mask that this empties
+// falls back to the first usable entry. A mask that named nothing, and the all-ones of a
+// choice never made, stay for the next load to settle.
+quint32 Judge_List_Mask(quint32 stored, const std::function<bool(int)> &usable)
+{
+    if (stored == 0 || stored == 0xFFFFFFFFu)
+        return stored;
+    const quint32 mask = Filter_Mask(stored, usable);
     return mask ? mask : First_Mask(usable);
 }
 }  // namespace
@@ -343,5 +355,57 @@ void Store_Selection(Block_View &block, const Sources &s, const Config &config, 
     default:
         break;
     }
+}
+
+void Judge_Stored_Selection(Block_View &block, const Sources &s, const Config &config)
+{
+    if (!block.Holds(First_Owned, Last_Owned - First_Owned + 1))
+        return;
+    switch (block.Byte(Mode_Offset)) {
+    case Edge_Mode: {
+        // The scan-edge choice is the mask and the custom flag together; a flag that is neither
+        // 0 nor 1 is an erased block, which the next load settles as a whole.
+        const int flag = block.Byte(Custom_Flag_Offset);
+        const quint32 edges = block.Uint(Edge_Mask_Offset, 4);
+        if ((flag != 0 && flag != 1) || !edges)
+            break;
+        quint32 mask = Filter_Scan_Edge_Mask(s, edges, config);
+        quint8 new_flag = quint8(flag);
+        if (!mask && !flag) {
+            Range range = Read_Range(block);
+            First_Usable_Scan_Edge(s, range, mask, new_flag, config);
+            // A flag set for want of an edge stands for the stored range as a load repairs it.
+            if (new_flag) {
+                Repair_Spectrum_Range(range, config);
+                Write_Range(block, range);
+            }
+        }
+        block.Set_Uint(Edge_Mask_Offset, 4, mask);
+        block.Set_Byte(Custom_Flag_Offset, new_flag);
+        break;
+    }
+    case Zone_Mode:
+        block.Set_Uint(Zone_Mask_Offset, 4, Judge_List_Mask(block.Uint(Zone_Mask_Offset, 4), [&](int i) {
+                           return Is_Usable_Zone(s, i, config);
+                       }));
+        break;
+    case ScanList_Mode:
+        block.Set_Uint(ScanList_Mask_Offset, 4, Judge_List_Mask(block.Uint(ScanList_Mask_Offset, 4), [&](int i) {
+                           return Is_Usable_ScanList(s, i, config);
+                       }));
+        break;
+    default:
+        break;
+    }
+}
+
+bool Judge_Stored_Selection(DATA_FILE_READ_WRITE *image, const Config &config)
+{
+    if (!image)
+        return true;
+    Block_View block = Read_Block_View(image, Memory_Map::Radio_State_Block);
+    const QString before = block.Hex();
+    Judge_Stored_Selection(block, Read_Sources(image, config), config);
+    return block.Hex() == before || Write_Block_View(image, Memory_Map::Radio_State_Block, block);
 }
 }

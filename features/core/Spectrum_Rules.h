@@ -155,4 +155,16 @@ struct Choice
 };
 // Writes mode and speed and the selection of the current mode only.
 void Store_Selection(Block_View &block, const Sources &sources, const Config &config, const Choice &choice);
+
+// The stored choice of the stored mode as a save leaves it, judged as the page's store judges
+// it, for a save that the page was not made for: a scan edge, zone or scan list that is no longer
+// usable is dropped from the mask, and a choice that this empties falls back to the first usable
+// entry, as a load does. The other modes' choices stay as stored, as the page's store leaves
+// them. A choice that named nothing stays as it is, and so do the erased values that a load
+// settles (a custom flag other than 0 and 1, a list mask of all ones), so that a save without
+// edits changes no byte.
+void Judge_Stored_Selection(Block_View &block, const Sources &sources, const Config &config);
+// The same on Radio_State_Block in the image; the block is written back only when it changed.
+// False when that write was refused.
+bool Judge_Stored_Selection(DATA_FILE_READ_WRITE *image, const Config &config);
 }

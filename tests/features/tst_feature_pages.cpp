@@ -121,6 +121,8 @@ private slots:
     void spectrumNoteOutlivesLanguageSwitch();
     void spectrumSaveJudgesByWhatItStores_data();
     void spectrumSaveJudgesByWhatItStores();
+    void spectrumSaveJudgesWithoutThePage_data();
+    void spectrumSaveJudgesWithoutThePage();
 
     void screenshots();
 };
@@ -670,8 +672,8 @@ void Fill_Spectrum_Image(Feature_Test_Image &image)
     image.Set_Edge(7, "Tiny", 146000000, 146002000, 0, 0);
 }
 
-// The same channels, lists and edges in a main window's image.
-void Put_Spectrum_Parts(MainWindow &w)
+// The same channels, lists and edges in a main window's image, or in another.
+void Put_Spectrum_Parts(DATA_FILE_READ_WRITE *image)
 {
     Feature_Test_Image parts;
     Fill_Spectrum_Image(parts);
@@ -679,11 +681,13 @@ void Put_Spectrum_Parts(MainWindow &w)
                                       Memory_Map::Scan_CH_List_Table, Memory_Map::Zone_Name_Table,
                                       Memory_Map::ScanList_Name_Table, Memory_Map::Scan_Edge_Block,
                                       Memory_Map::Channel_Records_Default})
-        QVERIFY(w.Image()->Write_String_To_Ram_File(block.Addr, parts.Hex(block)));
+        QVERIFY(image->Write_String_To_Ram_File(block.Addr, parts.Hex(block)));
     // No custom range chosen yet: the page starts on the first usable edge.
-    QVERIFY(w.Image()->Write_String_To_Ram_File(Memory_Map::Radio_State_Block.Addr + Spectrum::Custom_Flag_Offset,
-                                                QStringLiteral("00")));
+    QVERIFY(image->Write_String_To_Ram_File(Memory_Map::Radio_State_Block.Addr + Spectrum::Custom_Flag_Offset,
+                                            QStringLiteral("00")));
 }
+
+void Put_Spectrum_Parts(MainWindow &w) { Put_Spectrum_Parts(w.Image()); }
 }  // namespace
 
 void Tst_Feature_Pages::spectrumPickersAndSummaries()
@@ -999,6 +1003,92 @@ void Tst_Feature_Pages::spectrumSaveJudgesByWhatItStores()
     const QByteArray as_saved = block.Bytes(Spectrum::First_Owned, Spectrum::Last_Owned - Spectrum::First_Owned + 1);
     Spectrum::Settle_Loaded_Selection(block, Spectrum::Read_Sources(&saved, page->Config), page->Config);
     QCOMPARE(block.Bytes(Spectrum::First_Owned, Spectrum::Last_Owned - Spectrum::First_Owned + 1), as_saved);
+}
+
+// A file whose spectrum page is never opened: the save still judges the stored choice of the
+// stored mode by what it stores, as the page's own store would. A scan edge or zone emptied under
+// the choice leaves it (another one ticked stays, or the first usable one takes over); a file
+// saved without edits keeps every byte, an empty scan-list choice and the default file among them.
+void Tst_Feature_Pages::spectrumSaveJudgesWithoutThePage_data()
+{
+    enum Edit { None, Empty_Edge_5, Empty_Zone_1, Empty_Zone_3 };
+    QTest::addColumn<bool>("parts");        // the spectrum parts over the default file
+    QTest::addColumn<QByteArray>("opened");  // bytes 26 to 51 of the radio state block as opened
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QByteArray>("saved");  // bytes 39 to 51 as saved; empty: the file as opened
+    // Mode, range and speed (26 to 38), then edge mask and custom flag, zone and scan-list masks.
+    const QByteArray edgeMode = "01" "00" "08B3C880" "08D24D00" "09" "00" "02";
+    const QByteArray zoneMode = "02" "00" "08B3C880" "08D24D00" "09" "00" "02";
+    const QByteArray scanListMode = "03" "00" "08B3C880" "08D24D00" "09" "00" "02";
+    QTest::newRow("only scan edge emptied") << true << QByteArray::fromHex(edgeMode + "00000020" "00" "00000002" "00000004")
+                                            << int(Empty_Edge_5) << Hex_Bytes("00000004" "00" "00000002" "00000004");
+    QTest::newRow("only zone emptied") << true << QByteArray::fromHex(zoneMode + "00000004" "00" "00000008" "00000004")
+                                       << int(Empty_Zone_3) << Hex_Bytes("00000004" "00" "00000002" "00000004");
+    QTest::newRow("one of two zones emptied")
+        << true << QByteArray::fromHex(zoneMode + "00000004" "00" "0000000A" "00000004") << int(Empty_Zone_1)
+        << Hex_Bytes("00000004" "00" "00000008" "00000004");
+    QTest::newRow("zone emptied in scan-edge mode, as the page leaves it")
+        << true << QByteArray::fromHex(edgeMode + "00000004" "00" "00000008" "00000004") << int(Empty_Zone_3)
+        << Hex_Bytes("00000004" "00" "00000008" "00000004");
+    QTest::newRow("custom range keeps the edges' choice")
+        << true << QByteArray::fromHex(edgeMode + "00000020" "01" "00000002" "00000004") << int(Empty_Edge_5)
+        << Hex_Bytes("00000000" "01" "00000002" "00000004");
+    QTest::newRow("empty scan-list choice, no edit")
+        << true << QByteArray::fromHex(scanListMode + "00000004" "00" "00000002" "00000000") << int(None) << QByteArray();
+    QTest::newRow("default file, no edit") << false << QByteArray() << int(None) << QByteArray();
+}
+
+void Tst_Feature_Pages::spectrumSaveJudgesWithoutThePage()
+{
+    enum Edit { None, Empty_Edge_5, Empty_Zone_1, Empty_Zone_3 };
+    QFETCH(bool, parts);
+    QFETCH(QByteArray, opened);
+    QFETCH(int, edit);
+    QFETCH(QByteArray, saved);
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "ENGLISH"}});
+    MainWindow &w = *f.Window;
+    const QString in = f.Folder.File(QStringLiteral("Data Files/in.PF"));
+    const QString out = f.Folder.File(QStringLiteral("Data Files/out.PF"));
+    {
+        const QString source = f.Folder.File(QStringLiteral("Default/Default_EN.PF"));
+        DATA_FILE_READ_WRITE image(source);
+        QVERIFY(image.Read_All_File_Data_To_Ram(source));
+        if (parts) {
+            Put_Spectrum_Parts(&image);
+            QVERIFY(image.Write_String_To_Ram_File(Memory_Map::Radio_State_Block.Addr + Spectrum::First_Owned,
+                                                   QString::fromLatin1(opened.toHex().toUpper())));
+        }
+        QVERIFY(Write_All_Ram_Data_to_File(&image, in));
+    }
+    QVERIFY(w.Set_Windows_Data_From_SP_Read(in, false));
+
+    if (edit == Empty_Edge_5) {
+        auto *edges = static_cast<SCAN_EDGE_SET_FORM *>(w.Ensure_Page(Page_Id::Scan_Edge_Set));
+        QVERIFY(edges);
+        edges->applyRamToUi(edges->Requested_Generation);  // what showing the page does
+        edges->Table()->item(5, 1)->setText(QString());      // no low edge: the row empties
+    } else if (edit == Empty_Zone_1 || edit == Empty_Zone_3) {
+        const int zone = edit == Empty_Zone_1 ? 1 : 3;
+        w.Ensure_Zone_Table_Page(zone);
+        auto *table = static_cast<ZONE_TABLE_FORM *>(w.Page(Page_Id::Zone_Table, zone));
+        QVERIFY(table);
+        const int row = zone == 1 ? 0 : 2;  // the zone's one usable member
+        table->Table()->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, 6), true);
+        table->Mouse_Right_Button_Menu_Clear_Slot();
+    }
+    QVERIFY(w.Save_Windows_Data_To_File(out));
+    QVERIFY(!w.Page(Page_Id::Spectrum));
+
+    if (saved.isEmpty()) {
+        QCOMPARE(f.Read(out), f.Read(in));
+        return;
+    }
+    DATA_FILE_READ_WRITE image(out);
+    QVERIFY(image.Read_All_File_Data_To_Ram(out));
+    const Block_View block = Read_Block_View(&image, Memory_Map::Radio_State_Block);
+    QCOMPARE(block.Bytes(Spectrum::Edge_Mask_Offset, saved.size()), saved);
+    QCOMPARE(block.Bytes(Spectrum::First_Owned, Spectrum::Speed_Offset - Spectrum::First_Owned + 1),
+             opened.left(Spectrum::Speed_Offset - Spectrum::First_Owned + 1));
 }
 
 // Pictures of the four pages in the main window at 1366 x 768, in both languages, when

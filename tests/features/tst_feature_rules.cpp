@@ -62,6 +62,8 @@ private slots:
     void storeWritesOnlyItsMode();
     void storeRepairsTypedCustomRange_data();
     void storeRepairsTypedCustomRange();
+    void savedChoiceIsJudged_data();
+    void savedChoiceIsJudged();
     void configFromSettings();
 
     void gpsSystemSet();
@@ -456,6 +458,65 @@ void Tst_Feature_Rules::storeRepairsTypedCustomRange()
     QCOMPARE(block.Uint(Spectrum::Edge_Mask_Offset, 4), 0u);
     QCOMPARE(block.Uint(Spectrum::Low_Offset, 4), storedLow);
     QCOMPARE(block.Uint(Spectrum::High_Offset, 4), storedHigh);
+}
+
+// A save judges the stored mode's choice as the page's store would, without the page: what is no
+// longer usable goes, a choice left empty takes the first usable entry, and whatever named
+// nothing, or was never chosen (erased), keeps its bytes, as do the other modes' choices.
+void Tst_Feature_Rules::savedChoiceIsJudged_data()
+{
+    QTest::addColumn<QByteArray>("stored");  // bytes 26 (mode) and 39 to 51 (edges, flag, zones, scan lists)
+    QTest::addColumn<QByteArray>("judged");  // the same bytes after the judgement
+    QTest::addColumn<bool>("edgeUsable");    // scan edge 3 usable; edge 0 never is
+    QTest::newRow("edge gone, another ticked") << QByteArray("01" "00000009" "00" "00000001" "00000001")
+                                               << QByteArray("01" "00000008" "00" "00000001" "00000001") << true;
+    QTest::newRow("only edge gone: first usable") << QByteArray("01" "00000001" "00" "00000000" "00000000")
+                                                  << QByteArray("01" "00000008" "00" "00000000" "00000000") << true;
+    QTest::newRow("only edge gone, none usable: custom range")
+        << QByteArray("01" "00000001" "00" "00000000" "00000000") << QByteArray("01" "00000000" "01" "00000000" "00000000")
+        << false;
+    QTest::newRow("edge gone beside the custom range") << QByteArray("01" "00000001" "01" "00000000" "00000000")
+                                                       << QByteArray("01" "00000000" "01" "00000000" "00000000") << true;
+    QTest::newRow("erased flag") << QByteArray("01" "00000001" "FF" "00000000" "00000000")
+                                 << QByteArray("01" "00000001" "FF" "00000000" "00000000") << true;
+    QTest::newRow("no edge named") << QByteArray("01" "00000000" "00" "00000000" "00000000")
+                                   << QByteArray("01" "00000000" "00" "00000000" "00000000") << true;
+    QTest::newRow("only zone gone: first usable") << QByteArray("02" "00000001" "00" "00000001" "00000001")
+                                                  << QByteArray("02" "00000001" "00" "00000004" "00000001") << true;
+    QTest::newRow("zones never chosen") << QByteArray("02" "00000001" "00" "FFFFFFFF" "00000001")
+                                        << QByteArray("02" "00000001" "00" "FFFFFFFF" "00000001") << true;
+    QTest::newRow("no scan list named") << QByteArray("03" "00000001" "00" "00000001" "00000000")
+                                        << QByteArray("03" "00000001" "00" "00000001" "00000000") << true;
+    QTest::newRow("only scan list gone: first usable") << QByteArray("03" "00000001" "00" "00000001" "00000003")
+                                                       << QByteArray("03" "00000001" "00" "00000001" "00000010") << true;
+    QTest::newRow("centre frequency mode") << QByteArray("00" "00000001" "00" "00000001" "00000001")
+                                           << QByteArray("00" "00000001" "00" "00000001" "00000001") << true;
+}
+
+void Tst_Feature_Rules::savedChoiceIsJudged()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, judged);
+    QFETCH(bool, edgeUsable);
+    Feature_Test_Image image;
+    image.Add_Channel(5, 146520000, "in");
+    image.Add_Channel(6, 50000000, "out");  // below the limits
+    image.Set_List(Memory_Map::Zone_CH_List_Table.Addr, 0, {6});
+    image.Set_List(Memory_Map::Zone_CH_List_Table.Addr, 2, {5});
+    image.Set_List(Memory_Map::Scan_CH_List_Table.Addr, 4, {0xFFFF, 6, 5});
+    image.Set_Edge(0, "short", 146000000, 146002000, 0, 0);  // less than one step
+    if (edgeUsable)
+        image.Set_Edge(3, "2m", 144000000, 148000000, 9, 0);
+    const auto place = [](const QByteArray &hex) {
+        Block_View block = View(QByteArray(256, '\x11'));
+        block.Set_Byte(Spectrum::Mode_Offset, QByteArray::fromHex(hex.left(2)).at(0));
+        Spectrum::Write_Range(block, Range());
+        block.Set_Bytes(Spectrum::Edge_Mask_Offset, QByteArray::fromHex(hex.mid(2)));
+        return block;
+    };
+    Block_View block = place(stored);
+    Spectrum::Judge_Stored_Selection(block, Spectrum::Read_Sources(&image, kConfig), kConfig);
+    QCOMPARE(Bytes(block), Bytes(place(judged)));
 }
 
 void Tst_Feature_Rules::configFromSettings()
