@@ -594,10 +594,10 @@ void CHANNEL_INFO_FORM::Write_One_Channel_To_Ram(QTableWidgetItem *item, const Q
 void CHANNEL_INFO_FORM::Write_One_Channel_Row(int row)
 {
     Current_Record_Hex = Encode_Channel_Record(Record_Index_Of_Row(row));
-    Put_Channel_Record(row, Current_Record_Hex, true, Cell_Raw(row, C::Scan_Mark));
+    Put_Channel_Record(row, Current_Record_Hex, true, Scan_Mark_Code_Of(Cell_Raw(row, C::Scan_Mark)));
 }
 
-void CHANNEL_INFO_FORM::Put_Channel_Record(int row, const QString &recordHex, bool present, const QString &markText)
+void CHANNEL_INFO_FORM::Put_Channel_Record(int row, const QString &recordHex, bool present, quint8 markCode)
 {
     const int k = Record_Index_Of_Row(row);
     const int len = CHANNEL_INFO_EACH_LEN;
@@ -611,7 +611,7 @@ void CHANNEL_INFO_FORM::Put_Channel_Record(int row, const QString &recordHex, bo
         Channel_Records_Hex = Channel_Records_Hex.leftJustified(2 * (k + 1) * len, QLatin1Char('F'));
     Channel_Records_Hex.replace(2 * k * len, 2 * len, recordHex);
     if (Page_Mode == Memory_Mode)
-        Set_Channel_Scan_Mark(Scan_Mark_Hex, k, markText);
+        Set_Scan_Mark_Code(Scan_Mark_Hex, k, markCode);
     HorizontalScrollBar_Value_Changed(ui->tableWidget->horizontalScrollBar()->value());
 }
 
@@ -668,9 +668,14 @@ bool CHANNEL_INFO_FORM::Is_Channel_Present(int channel) const
 
 QString CHANNEL_INFO_FORM::Set_Channel_Scan_Mark(QString &scanMarkHex, int channel, const QString &markText) const
 {
-    const int code = Scan_Mark_List.indexOf(markText);
-    Set_Scan_Mark_Code(scanMarkHex, channel, quint8(code < 0 ? 3 : code));
+    Set_Scan_Mark_Code(scanMarkHex, channel, Scan_Mark_Code_Of(markText));
     return scanMarkHex;
+}
+
+quint8 CHANNEL_INFO_FORM::Scan_Mark_Code_Of(const QString &markText) const
+{
+    const int code = Scan_Mark_List.indexOf(markText);
+    return quint8(code < 0 ? 3 : code);
 }
 
 QList<int> CHANNEL_INFO_FORM::Count_Zone_Members(DATA_FILE_READ_WRITE *image) const

@@ -70,8 +70,8 @@ public:
     void Write_One_Channel_To_Ram(QTableWidgetItem *item, const QString &ignoredPath = QString());
     void Write_One_Channel_Row(int row);
     // A row's record (hex text) into the page's copy; on the memory page also into the image,
-    // with the row's presence bit and the scan mark of markText.
-    void Put_Channel_Record(int row, const QString &recordHex, bool present, const QString &markText);
+    // with the row's presence bit and scan-mark code.
+    void Put_Channel_Record(int row, const QString &recordHex, bool present, quint8 markCode);
     QString Get_Cell_Text(int row, int column) const;
     int Record_Index_Of_Row(int row) const;
 
@@ -83,6 +83,8 @@ public:
     bool Row_Has_Rx_Text(int row) const;          // the row holds a channel
     bool Is_Channel_Present(int channel) const;
     QString Set_Channel_Scan_Mark(QString &scanMarkHex, int channel, const QString &markText) const;
+    // The code that a mark's text stands for in the page's language; 3 (no channel) for any other.
+    quint8 Scan_Mark_Code_Of(const QString &markText) const;
     QList<int> Count_Zone_Members(DATA_FILE_READ_WRITE *image) const;
     QList<int> Count_Scan_List_Members(DATA_FILE_READ_WRITE *image) const;
     int Count_Channels_Not_In_List(int list, const QList<int> &channels, bool zone);

@@ -142,6 +142,7 @@ struct Rows_Content
     QList<QStringList> Texts;
     QList<QList<QBrush>> Foregrounds;
     QStringList Records;
+    QList<quint8> Marks;
     QList<quint32> Zone, Scan;
 };
 
@@ -154,6 +155,7 @@ Rows_Content Read_Rows_Content(CHANNEL_INFO_FORM *page, const QList<int> &rows)
         content.Foregrounds.append(look.Foregrounds);
         const int digits = 2 * page->CHANNEL_INFO_EACH_LEN;
         content.Records.append(page->Channel_Records_Hex.mid(page->Record_Index_Of_Row(r) * digits, digits));
+        content.Marks.append(page->Scan_Mark_Code_Of(look.Texts.value(C::Scan_Mark)));
         content.Zone.append(quint32(page->Decoder_Get_One_Channel_Zone_Flag_Bitmap(r)));
         content.Scan.append(quint32(page->Decoder_Get_One_Channel_ScanList_Flag_Bitmap(r)));
     }
@@ -191,14 +193,14 @@ void Write_Membership_Blocks(CHANNEL_INFO_FORM *page)
 // cannot show, such as a name that is not UTF-8; a channel's cells are decoded from the record
 // instead, so the row shows what it stores. Its membership cells show the row's bitmaps until
 // the memberships follow.
-void Put_Held_Entry(CHANNEL_INFO_FORM *page, int row, const QString &recordHex, const QString &markText, bool channel)
+void Put_Held_Entry(CHANNEL_INFO_FORM *page, int row, const QString &recordHex, quint8 markCode, bool channel)
 {
     // A record held before any load is no record: the row is encoded from its cells.
     if (recordHex.size() != 2 * page->CHANNEL_INFO_EACH_LEN) {
         page->Write_One_Channel_Row(row);
         return;
     }
-    page->Put_Channel_Record(row, recordHex, channel, markText);
+    page->Put_Channel_Record(row, recordHex, channel, markCode);
     if (channel)
         page->Decode_Channel_Record(page->Record_Index_Of_Row(row), recordHex);
 }
@@ -563,9 +565,9 @@ void CHANNEL_INFO_FORM::Hold_Selection_On_Clipboard(bool cut)
     const Rows_Content content = Read_Rows_Content(this, rows);
     Row_Ops->Clipboard_Foregrounds = content.Foregrounds;
     if (cut)
-        Row_Ops->Clipboard.Hold_Cut(rows, content.Texts, content.Records, content.Zone, content.Scan);
+        Row_Ops->Clipboard.Hold_Cut(rows, content.Texts, content.Records, content.Marks, content.Zone, content.Scan);
     else
-        Row_Ops->Clipboard.Hold_Copy(rows, content.Texts, content.Records);
+        Row_Ops->Clipboard.Hold_Copy(rows, content.Texts, content.Records, content.Marks);
 }
 
 void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Cut_triggered() { Hold_Selection_On_Clipboard(true); }
@@ -580,7 +582,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
     QTableWidget *table = Table();
     if (clip.Held() == Channel_Clipboard::Kind::Cut) {
         const Rows_Content now = Read_Rows_Content(this, clip.Rows());
-        clip.Check_Cut_Rows(now.Texts, now.Zone, now.Scan);
+        clip.Check_Cut_Rows(now.Texts, now.Records, now.Marks, now.Zone, now.Scan);
     }
     const QList<int> all = To_Ints(Row_Ops->All_Selected_Rows);
     const Paste_Plan plan = Plan_Paste(clip, all.isEmpty() ? -1 : all.first(), table->rowCount());
@@ -622,8 +624,7 @@ void CHANNEL_INFO_FORM::on_tableWidget_Right_Key_Menu_Paste_triggered()
             continue;
         if (Row_Holds_Channel(table, t) || clip.Entry_Holds_Channel(i)) {
             Put_Row(table, t, clip.Texts()[i], Row_Ops->Clipboard_Foregrounds.value(i));
-            Put_Held_Entry(this, t, clip.Records().value(i), clip.Texts()[i].value(C::Scan_Mark),
-                           clip.Entry_Holds_Channel(i));
+            Put_Held_Entry(this, t, clip.Records().value(i), clip.Marks().value(i, 3), clip.Entry_Holds_Channel(i));
         }
         Select_Whole_Row(table, t);
     }

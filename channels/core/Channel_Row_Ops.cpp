@@ -136,23 +136,23 @@ Channel_Renumbering Renumbering_After(const Row_Source_Map &map, const QVector<b
     return numbers;
 }
 
-void Channel_Clipboard::Hold_Copy(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records)
+void Channel_Clipboard::Hold_Copy(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records,
+                                  const QList<quint8> &marks)
 {
     Clear();
     Holding = Kind::Copy;
     Row_List = rows;
     Row_Texts = texts;
     Row_Records = records;
+    Row_Marks = marks;
 }
 
 void Channel_Clipboard::Hold_Cut(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records,
-                                 const QList<quint32> &zoneBitmaps, const QList<quint32> &scanBitmaps)
+                                 const QList<quint8> &marks, const QList<quint32> &zoneBitmaps,
+                                 const QList<quint32> &scanBitmaps)
 {
-    Clear();
+    Hold_Copy(rows, texts, records, marks);
     Holding = Kind::Cut;
-    Row_List = rows;
-    Row_Texts = texts;
-    Row_Records = records;
     Cut_Zone = zoneBitmaps;
     Cut_Scan = scanBitmaps;
 }
@@ -164,6 +164,7 @@ void Channel_Clipboard::Clear()
     Row_List.clear();
     Row_Texts.clear();
     Row_Records.clear();
+    Row_Marks.clear();
     Cut_Zone.clear();
     Cut_Scan.clear();
 }
@@ -174,10 +175,20 @@ void Channel_Clipboard::Rows_Changed()
         Stale = true;
 }
 
-void Channel_Clipboard::Check_Cut_Rows(const QList<QStringList> &texts, const QList<quint32> &zoneBitmaps,
+void Channel_Clipboard::Check_Cut_Rows(const QList<QStringList> &texts, const QStringList &records,
+                                       const QList<quint8> &marks, const QList<quint32> &zoneBitmaps,
                                        const QList<quint32> &scanBitmaps)
 {
-    if (Holding == Kind::Cut && (texts != Row_Texts || zoneBitmaps != Cut_Zone || scanBitmaps != Cut_Scan))
+    if (Holding != Kind::Cut)
+        return;
+    const auto rxTexts = [](const QList<QStringList> &rows) {
+        QStringList rx;
+        for (const QStringList &row : rows)
+            rx << row.value(0);
+        return rx;
+    };
+    if (rxTexts(texts) != rxTexts(Row_Texts) || records != Row_Records || marks != Row_Marks
+        || zoneBitmaps != Cut_Zone || scanBitmaps != Cut_Scan)
         Stale = true;
 }
 

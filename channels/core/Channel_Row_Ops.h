@@ -70,30 +70,35 @@ using Channel_Renumbering = QVector<int>;
 Channel_Renumbering Renumbering_After(const Row_Source_Map &map, const QVector<bool> &holdsChannel);
 
 // The page's clipboard, without the cell looks (those stay with the table). Beside each row's
-// cell texts it keeps the row's record (hex text) as it was at the cut or copy: a paste writes
-// that record, so the pasted channel is the one that was copied, also in bytes its cells
-// cannot show, such as a name that is not UTF-8.
+// cell texts it keeps what the row held in no language, as it was at the cut or copy: its
+// record (hex text) and its scan-mark code. A paste writes those, so the pasted channel is the
+// one that was copied, also in bytes its cells cannot show, such as a name that is not UTF-8,
+// and also after a switch of language has changed every translated text of the table.
 class Channel_Clipboard
 {
 public:
     enum class Kind { Empty, Copy, Cut };
 
-    void Hold_Copy(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records);
+    void Hold_Copy(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records,
+                   const QList<quint8> &marks);
     void Hold_Cut(const QList<int> &rows, const QList<QStringList> &texts, const QStringList &records,
-                  const QList<quint32> &zoneBitmaps, const QList<quint32> &scanBitmaps);
+                  const QList<quint8> &marks, const QList<quint32> &zoneBitmaps, const QList<quint32> &scanBitmaps);
     void Clear();
     // The table's rows changed (row operation, cell edit, import, reload): the rows a
     // pending cut names may hold other channels now, so the cut must not empty them.
     void Rows_Changed();
-    // What the cut rows hold now: anything other than what was cut makes the cut stale.
-    void Check_Cut_Rows(const QList<QStringList> &texts, const QList<quint32> &zoneBitmaps,
-                        const QList<quint32> &scanBitmaps);
+    // What the cut rows hold now: anything other than what was cut makes the cut stale. Of the
+    // cell texts only the RX frequency counts, the one that no language translates: the record
+    // and the mark hold what the others show.
+    void Check_Cut_Rows(const QList<QStringList> &texts, const QStringList &records, const QList<quint8> &marks,
+                        const QList<quint32> &zoneBitmaps, const QList<quint32> &scanBitmaps);
 
     Kind Held() const { return Holding; }
     bool Is_Stale() const { return Holding == Kind::Cut && Stale; }
     const QList<int> &Rows() const { return Row_List; }
     const QList<QStringList> &Texts() const { return Row_Texts; }
     const QStringList &Records() const { return Row_Records; }
+    const QList<quint8> &Marks() const { return Row_Marks; }
     const QList<quint32> &Zone_Bitmaps() const { return Cut_Zone; }
     const QList<quint32> &Scan_Bitmaps() const { return Cut_Scan; }
     // Column-0 text of entry i is not empty.
@@ -105,6 +110,7 @@ private:
     QList<int> Row_List;
     QList<QStringList> Row_Texts;
     QStringList Row_Records;
+    QList<quint8> Row_Marks;
     QList<quint32> Cut_Zone;
     QList<quint32> Cut_Scan;
 };

@@ -6,6 +6,7 @@
 
 #include "app/core/Image_Fixups.h"
 #include "channels/CHANNEL_INFO_FORM.h"
+#include "channels/core/Channel_Flags.h"
 #include "image/Data_File_Read_Write.h"
 #include "ui_MainWindow.h"
 
@@ -98,6 +99,7 @@ private slots:
     void vfo_and_call_rows_come_back_after_a_save();
     void saves_without_edits_keep_the_file_data();
     void saves_without_edits_keep_the_file();
+    void cut_survives_a_language_switch();
 };
 
 void Tst_Main_Window::start_up_language_data()
@@ -964,6 +966,42 @@ void Tst_Main_Window::saves_without_edits_keep_the_file()
     QMetaObject::invokeMethod(&w, "on_action_2_triggered");
     QCOMPARE(w.Data_File(), out);
     QCOMPARE(f.Read(out).split('\n'), f.Read(first).split('\n'));
+}
+
+// Channels cut in Chinese and pasted after a switch to English, through the window's own switch:
+// the cut still holds, and the pasted channels keep their scan marks and memberships.
+void Tst_Main_Window::cut_survives_a_language_switch()
+{
+    Main_Window_Fixture f({{"SYSTEM_SETTING/LANGUAGE", "CHINESE"}});
+    MainWindow &w = *f.Window;
+    CHANNEL_INFO_FORM *memory = Channel_Page(w, Page_Id::Memory_Channel);
+    QTableWidget *table = memory->Table();
+    const quint8 marks[] = {1, 2, 0};  // Skip, Priority, the plain mark
+    for (int i = 0; i < 3; ++i) {
+        table->item(5 + i, C::Rx)->setText(QStringLiteral("14%1.5").arg(5 + i));
+        table->item(5 + i, C::Scan_Mark)->setText(memory->Scan_Mark_List.at(marks[i]));
+        memory->Encoder_Update_One_Channel_Zone_Set_Flag_With_Siganl_Emit_Set(5 + i, 1 << i, false, true);
+        memory->Encoder_Update_One_Channel_ScanList_Set_Flag_With_Siganl_Emit_Set(5 + i, 2 << i, false, true);
+    }
+    table->setRangeSelected(QTableWidgetSelectionRange(5, 0, 7, C::Count - 1), true);
+    QTest::keyClick(table, Qt::Key_X, Qt::ControlModifier);
+
+    w.Switch_Language(QStringLiteral("ENGLISH"));
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(9, 0, 9, C::Count - 1), true);
+    QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(f.Asker.Messages.isEmpty());
+    const QString out = f.Folder.File("Data Files/pasted.PF");
+    QVERIFY(w.Save_Windows_Data_To_File(out));
+
+    const QString stored = Read_Hex(out, Memory_Map::Channel_Scan_Mark_Table.Addr, Memory_Map::Channel_Scan_Mark_Table.Len);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(memory->Get_Cell_Text(5 + i, C::Rx).isEmpty());
+        QCOMPARE(memory->Get_Cell_Text(9 + i, C::Rx), QStringLiteral("14%1.500000").arg(5 + i));
+        QCOMPARE(Get_Scan_Mark_Code(stored, 9 + i), marks[i]);
+        QCOMPARE(Read_Hex(out, Memory_Map::Channel_Zone_Flags.Addr + 4 * (9 + i), 4), Flag_Bitmap_To_Hex(1 << i));
+        QCOMPARE(Read_Hex(out, Memory_Map::Channel_Scan_List_Flags.Addr + 4 * (9 + i), 4), Flag_Bitmap_To_Hex(2 << i));
+    }
 }
 
 QTEST_MAIN(Tst_Main_Window)

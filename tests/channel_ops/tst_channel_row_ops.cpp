@@ -166,7 +166,7 @@ private slots:
             texts.append(QStringList{QString::number(r)});
             bitmaps.append(1);
         }
-        cut ? clip.Hold_Cut(rows, texts, {}, bitmaps, bitmaps) : clip.Hold_Copy(rows, texts, {});
+        cut ? clip.Hold_Cut(rows, texts, {}, {}, bitmaps, bitmaps) : clip.Hold_Copy(rows, texts, {}, {});
         const Paste_Plan plan = Plan_Paste(clip, first);
         QCOMPARE(int(plan.Refused), refusal);
         QCOMPARE(plan.Targets, targets);
@@ -178,21 +178,34 @@ private slots:
     {
         Channel_Clipboard clip;
         QCOMPARE(int(Plan_Paste(clip, 5).Refused), int(Paste_Plan::Refusal::Nothing_Held));
-        clip.Hold_Cut({3}, {{"1"}}, {}, {0}, {0});
+        clip.Hold_Cut({3}, {{"1"}}, {}, {}, {0}, {0});
         clip.Rows_Changed();
         QVERIFY(clip.Is_Stale());
         const Paste_Plan stale = Plan_Paste(clip, 5);
         QCOMPARE(int(stale.Refused), int(Paste_Plan::Refusal::Stale_Cut));
         QVERIFY(stale.Emptied_Rows.isEmpty());
-        clip.Hold_Copy({3}, {{"1"}}, {});
+        clip.Hold_Copy({3}, {{"1"}}, {}, {});
         clip.Rows_Changed();
         QVERIFY(!clip.Is_Stale());
         QCOMPARE(int(Plan_Paste(clip, 5).Refused), int(Paste_Plan::Refusal::None));
-        clip.Hold_Cut({3}, {{"1"}}, {}, {0}, {0});
+        clip.Hold_Cut({3}, {{"1"}}, {}, {}, {0}, {0});
         QVERIFY(!clip.Is_Stale());
-        clip.Check_Cut_Rows({{"1"}}, {0}, {0});
+        clip.Check_Cut_Rows({{"1"}}, {}, {}, {0}, {0});
         QVERIFY(!clip.Is_Stale());
-        clip.Check_Cut_Rows({{"1"}}, {4}, {0});  // the row's channel left a zone meanwhile
+        clip.Check_Cut_Rows({{"1"}}, {}, {}, {4}, {0});  // the row's channel left a zone meanwhile
+        QVERIFY(clip.Is_Stale());
+        // What the row holds counts, not the language it is shown in.
+        const QList<QStringList> chinese = {{"145.500000", "跳过"}}, english = {{"145.500000", "Skip"}};
+        clip.Hold_Cut({3}, chinese, {"AA"}, {1}, {0}, {0});
+        clip.Check_Cut_Rows(english, {"AA"}, {1}, {0}, {0});
+        QVERIFY(!clip.Is_Stale());
+        clip.Check_Cut_Rows(english, {"AB"}, {1}, {0}, {0});  // another record
+        QVERIFY(clip.Is_Stale());
+        clip.Hold_Cut({3}, chinese, {"AA"}, {1}, {0}, {0});
+        clip.Check_Cut_Rows(english, {"AA"}, {2}, {0}, {0});  // another mark
+        QVERIFY(clip.Is_Stale());
+        clip.Hold_Cut({3}, chinese, {"AA"}, {1}, {0}, {0});
+        clip.Check_Cut_Rows({{"146.000000", "Skip"}}, {"AA"}, {1}, {0}, {0});  // another frequency
         QVERIFY(clip.Is_Stale());
     }
 
@@ -208,7 +221,7 @@ private slots:
             zone.append(t.Flags.Zone[r]);
             scan.append(t.Flags.Scan[r]);
         }
-        clip.Hold_Cut(Span(10, 12), texts, {}, zone, scan);
+        clip.Hold_Cut(Span(10, 12), texts, {}, {}, zone, scan);
         Paste_Plan plan = Plan_Paste(clip, 11);
         for (int r : plan.Emptied_Rows)
             t.Channel[r] = -1;
@@ -224,7 +237,7 @@ private slots:
         }
 
         // A copy pasted over a channel: the target joins no list, the source keeps its own.
-        clip.Hold_Copy({50}, {{"50"}}, {});
+        clip.Hold_Copy({50}, {{"50"}}, {}, {});
         plan = Plan_Paste(clip, 60);
         t.Channel[60] = 50;
         t.Apply_Memberships(Memberships_After_Paste(plan, clip, t.Flags), Renumbering_After_Paste(plan, clip));

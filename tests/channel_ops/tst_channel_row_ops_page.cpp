@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QTableWidget>
+#include <QTranslator>
 
 #include <memory>
 
@@ -394,6 +395,74 @@ private slots:
         f.Expect(9, 5, original);
         QCOMPARE(f.Page.Decoder_Get_One_Channel_Zone_Flag_Bitmap(12), 0);
         QCOMPARE(f.Table()->item(12, 24)->text(), QString("无"));
+        QCOMPARE(f.Broken(), QString());
+    }
+
+    // A channel cut or copied in one language and pasted in the other stores what the same paste
+    // stores without a switch: its own scan mark (Skip, Priority, the plain mark), and for a cut
+    // its memberships; a copy joins no list.
+    void pasteAfterLanguageSwitch_data()
+    {
+        QTest::addColumn<bool>("toEnglish");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("copied in Chinese, pasted in English") << true << false;
+        QTest::newRow("copied in English, pasted in Chinese") << false << false;
+        QTest::newRow("cut in Chinese, pasted in English") << true << true;
+        QTest::newRow("cut in English, pasted in Chinese") << false << true;
+    }
+    void pasteAfterLanguageSwitch()
+    {
+        QFETCH(bool, toEnglish);
+        QFETCH(bool, cut);
+        Row_Ops_Fixture f;
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral("Config/English.qm")));
+        const quint8 markOf[] = {1, 2, 0};  // channels 5, 6 and 7: Skip, Priority, the plain mark
+        QString marks(2 * Memory_Map::Channel_Scan_Mark_Table.Len, QLatin1Char('F'));
+        for (int c = 0; c <= 20; ++c) {
+            const bool held = c >= 5 && c <= 7;
+            f.Put(c, held ? 1u << (c - 3) : 0u, held ? 1u << (c + 1) : 0u);
+            if (held)
+                Set_Scan_Mark_Code(marks, c, markOf[c - 5]);
+        }
+        f.Image.Write_String_To_Ram_File(Memory_Map::Channel_Scan_Mark_Table.Addr, marks);
+        f.Load();
+        const Row_Memberships original = f.Lists.Flags;
+        // What the main window does to every page: store, take the new language, load again.
+        const auto switchLanguage = [&f, &english](bool toEnglish) {
+            f.Page.Set_Ram_Data_From_Windows(&f.Image);
+            toEnglish ? QCoreApplication::installTranslator(&english) : QCoreApplication::removeTranslator(&english);
+            f.Page.Language_Change(true);
+            f.Page.Set_Windows_Data_From_SP_Read(&f.Image, false);
+        };
+        if (!toEnglish)
+            switchLanguage(true);
+
+        f.Select(5, 7);
+        f.Key(cut ? Qt::Key_X : Qt::Key_C);
+        switchLanguage(toEnglish);
+        f.Select(9, 9);
+        f.Key(Qt::Key_V);
+        f.Page.Set_Ram_Data_From_Windows(&f.Image);
+        QCoreApplication::removeTranslator(&english);
+
+        QVERIFY(f.Asker.Messages.isEmpty());
+        const QString stored = Read_String_From_Ram_File(&f.Image, Memory_Map::Channel_Scan_Mark_Table.Addr,
+                                                         Memory_Map::Channel_Scan_Mark_Table.Len);
+        for (int i = 0; i < 3; ++i) {
+            const int row = 9 + i;
+            QCOMPARE(f.Rx(row), Rx_Text(5 + i));
+            QCOMPARE(Get_Scan_Mark_Code(stored, row), markOf[i]);
+            QCOMPARE(f.Table()->item(row, 11)->text(), f.Page.Scan_Mark_List.at(markOf[i]));
+            if (cut) {
+                f.Expect(5 + i, -1, original);
+                f.Expect(row, 5 + i, original);
+            } else {
+                QCOMPARE(Get_Scan_Mark_Code(stored, 5 + i), markOf[i]);
+                QCOMPARE(f.Page.Decoder_Get_One_Channel_Zone_Flag_Bitmap(row), 0);
+                QCOMPARE(f.Page.Decoder_Get_One_Channel_ScanList_Flag_Bitmap(row), 0);
+            }
+        }
         QCOMPARE(f.Broken(), QString());
     }
 
