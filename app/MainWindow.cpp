@@ -356,7 +356,7 @@ void MainWindow::Option_Select_Complete(bool Changed)
         Make_Progress_Window(busy, 0);
         ownWindow = true;
     }
-    Commit_Open_Cell_Editors();  // stored with the rest before the pages reload or go
+    Commit_Window_Editors();  // stored with the rest before the pages reload or go
     QCoreApplication::processEvents();
     const bool inPlace = Sys_Config::Bool(QStringLiteral("SYSTEM_SETTING/FUNCTION_SUPPORT_LIGHTWEIGHT"), true);
     if (inPlace) {
@@ -477,7 +477,7 @@ void MainWindow::Apply_Language(const QString &language)
 void MainWindow::Switch_Language(const QString &language)
 {
     const Tree_Fit_Batch batch(this);
-    Commit_Open_Cell_Editors();  // stored with the rest before the pages reload
+    Commit_Window_Editors();  // stored with the rest before the pages reload
     Language_Switch_Running = true;
     ui->action_9->setEnabled(false);
     ui->action_10->setEnabled(false);

@@ -57,7 +57,7 @@ public:
     void Refresh_Table_Layouts(bool withChannelPages);
     void Refresh_Channel_Pages();
     // Every page commits and closes a cell editor it has open (before its data is replaced).
-    void Commit_Open_Cell_Editors();
+    void Commit_Window_Editors();
     void Destroy_All_Pages();
     void Apply_Function_Flags_To_Pages(const Function_Flags &flags);
 

@@ -14,7 +14,7 @@ CHANNEL_INFO_FORM *Memory_Page(QWidget *page) { return qobject_cast<CHANNEL_INFO
 void MainWindow::on_action_CHIRP_CSV_triggered()
 {
     // An edit still open is committed before the import rewrites the rows.
-    Commit_Open_Cell_Editors();
+    Commit_Window_Editors();
     Chirp_Csv_Command_Hooks hooks;
     hooks.Window = this;
     hooks.Begin_Busy = [this] { Enter_Busy_State(); };

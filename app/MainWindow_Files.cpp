@@ -71,7 +71,7 @@ QString MainWindow::Working_Path() { return QDir::currentPath() + QStringLiteral
 bool MainWindow::Set_Windows_Data_From_SP_Read(const QString &path, bool showProgress)
 {
     // An edit still open goes into the data it was made on, never into the data loaded now.
-    Commit_Open_Cell_Editors();
+    Commit_Window_Editors();
     const bool ownWindow = showProgress && !Progress_Window && !Option_Select_Running;
     if (ownWindow)
         Make_Progress_Window(tr("数据处理中："), 100);
@@ -117,7 +117,7 @@ bool MainWindow::Save_Windows_Data_To_File(const QString &path, QList<Page_Ref> 
     if (unstored)
         unstored->clear();
     if (Read_Wirte_Temp_File && Ensure_Addr_Index_Ready(Read_Wirte_Temp_File)) {
-        Commit_Open_Cell_Editors();  // an edit still open is saved, or written, with the rest
+        Commit_Window_Editors();  // an edit still open is saved, or written, with the rest
         const QList<Page_Ref> refused = Write_All_Pages_To_Ram();
         if (!refused.isEmpty())
             qWarning() << "Save_Windows_Data_To_File: pages not stored whole:" << Page_Titles(refused);
@@ -226,7 +226,7 @@ bool MainWindow::Working_Data_Changed()
     if (!Read_Wirte_Temp_File || !Ensure_Addr_Index_Ready(Read_Wirte_Temp_File))
         return false;
     // An edit still open is part of the work (and of the question that asks about it).
-    Commit_Open_Cell_Editors();
+    Commit_Window_Editors();
     Write_All_Pages_To_Ram();
     return Read_Wirte_Temp_File->Ram_Data != Saved_Ram_Data;
 }

@@ -291,14 +291,14 @@ void MainWindow::Refresh_Channel_Pages()
     }
 }
 
-void MainWindow::Commit_Open_Cell_Editors()
+void MainWindow::Commit_Window_Editors()
 {
     // The widgets a page places in its cells itself first, then the editors of every item view
     // in the page: those the views open are alike on every page.
     for (const Created_Page &entry : Created_In_Order(this, kData_Order))
         if (Hosted_Page *hosted = Hosted(entry.Page)) {
-            hosted->Commit_Cell_Editors();
-            Commit_Open_Editors(entry.Page);
+            hosted->Commit_Own_Cell_Widgets();
+            Commit_View_Editors(entry.Page);
         }
 }
 

@@ -43,7 +43,7 @@ void APRS_FORM::Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image)
 
 void APRS_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image) { Store_Aprs_Block(image); }
 
-void APRS_FORM::Commit_Cell_Editors() { Encoder->Close_Cell_Combox(); }
+void APRS_FORM::Commit_Own_Cell_Widgets() { Encoder->Close_Cell_Combox(); }
 
 bool APRS_FORM::Store_Aprs_Block(DATA_FILE_READ_WRITE *image)
 {

@@ -32,7 +32,7 @@ public:
     void Set_Windows_Data_From_SP_Read(DATA_FILE_READ_WRITE *image) override;
     void Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image) override;
     void Language_Change() override;
-    void Commit_Cell_Editors() override;
+    void Commit_Own_Cell_Widgets() override;
     // The store with its result: false when the image did not take the whole block. After a
     // whole store, the texts the user edited show as stored.
     bool Store_Aprs_Block(DATA_FILE_READ_WRITE *image);

@@ -1173,14 +1173,14 @@ void CHANNEL_INFO_FORM::on_combox_item_changed(int)
     combo->deleteLater();
 }
 
-void CHANNEL_INFO_FORM::Commit_Cell_Editors()
+void CHANNEL_INFO_FORM::Commit_Own_Cell_Widgets()
 {
     if (Open_Combo)  // the only widget the page sets on a cell
         on_combox_item_changed(-1);
     // The view's own editors (a typed frequency or name, a membership list) are committed here,
     // not left to the host's pass over every page, so that what the membership lists hand on
     // queued lands before the caller goes on.
-    Commit_Open_Editors(ui->tableWidget);
+    Commit_View_Editors(ui->tableWidget);
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 

@@ -52,7 +52,7 @@ public:
     void Request_Resize_On_Show() override;
     void Refresh_Table_Layout() override;
     void Refresh_Header_Texts() override;
-    void Commit_Cell_Editors() override;
+    void Commit_Own_Cell_Widgets() override;
 
     // ---- Table set-up ----
     void Init_Channel_Table(bool sizeToContents);

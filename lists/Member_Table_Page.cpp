@@ -921,7 +921,7 @@ bool Member_Table_Page::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Member_Table_Page::Commit_Cell_Editors()
+void Member_Table_Page::Commit_Own_Cell_Widgets()
 {
     if (Channel_Spin_Box && !Channel_Spin_Box->isHidden()) {
         Channel_Spin_Box->interpretText();

@@ -47,7 +47,7 @@ public:
     // The number editor takes its text as it does when it loses the focus, the channel picker
     // (which holds no choice until one is clicked) closes, and the channel page hears at once of
     // every change it was still to hear of.
-    void Commit_Cell_Editors() override;
+    void Commit_Own_Cell_Widgets() override;
 
     int List_Index() const { return Index; }
     // The working copy: 512 upper-case hex digits, 4 a slot; empty until the first load.

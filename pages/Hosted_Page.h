@@ -44,7 +44,7 @@ public:
     // with the rest and nothing of it reaches the next data. The host does so for the editors
     // of the page's item views; a page that places widgets in or over its cells itself commits
     // and closes those here.
-    virtual void Commit_Cell_Editors() {}
+    virtual void Commit_Own_Cell_Widgets() {}
 };
 
 // The zone and scan-list member tables: a membership change made on the channel page reaches

@@ -32,7 +32,7 @@ public:
     // Retranslates; the settings and every cell keep their values, responses show in the new language.
     void Language_Change() override;
     // The response editor stores a choice as it is made: an open one is only closed.
-    void Commit_Cell_Editors() override { Discard_Response_Editor(); }
+    void Commit_Own_Cell_Widgets() override { Discard_Response_Editor(); }
 
     QTableWidget *Encode_Table() const;
     QTableWidget *Decode_Table() const;

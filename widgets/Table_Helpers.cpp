@@ -176,7 +176,7 @@ QProgressDialog *Open_Row_Progress_Window(QWidget *parent, const QString &label,
     return dialog;
 }
 
-bool Commit_Open_Editor(QAbstractItemView *view, const QModelIndex &index)
+bool Commit_Cell_Editor(QAbstractItemView *view, const QModelIndex &index)
 {
     const QPersistentModelIndex cell(index);
     const QPointer<QWidget> editor = view && index.isValid() ? view->indexWidget(index) : nullptr;
@@ -219,7 +219,7 @@ void Add_Cells_With_Widgets(const QAbstractItemView *view, const QModelIndex &pa
 }
 }  // namespace
 
-void Commit_Open_Editors(QWidget *widget)
+void Commit_View_Editors(QWidget *widget)
 {
     if (!widget)
         return;
@@ -239,7 +239,7 @@ void Commit_Open_Editors(QWidget *widget)
         Add_Cells_With_Widgets(view, QModelIndex(), cells);
         for (const QPersistentModelIndex &cell : cells)
             if (view && cell.isValid())
-                Commit_Open_Editor(view, cell);
+                Commit_Cell_Editor(view, cell);
     }
 }
 

@@ -37,11 +37,11 @@ QProgressDialog *Open_Row_Progress_Window(QWidget *parent, const QString &label,
 // text put right by the validator's fixup, and a text that is still not acceptable is dropped.
 // A widget set on the cell (an index widget) is no editor and stays as it is. False when no
 // editor was open.
-bool Commit_Open_Editor(QAbstractItemView *view, const QModelIndex &index);
+bool Commit_Cell_Editor(QAbstractItemView *view, const QModelIndex &index);
 
-// Commits and closes, as Commit_Open_Editor does, every editor open in an item view within
+// Commits and closes, as Commit_Cell_Editor does, every editor open in an item view within
 // widget (the widget itself included).
-void Commit_Open_Editors(QWidget *widget);
+void Commit_View_Editors(QWidget *widget);
 
 // Widens a cell drop-down's list, never narrowing it, so that every entry reads whole however
 // narrow the cell's column is; the box itself keeps the cell's width.

@@ -118,11 +118,11 @@ void Tst_Open_Editors::editor_is_committed_as_on_focus_loss()
     edit->setValidator(new Capitals(edit));
     edit->setText(typed);
 
-    QVERIFY(Commit_Open_Editor(&table, table.model()->index(0, 0)));
+    QVERIFY(Commit_Cell_Editor(&table, table.model()->index(0, 0)));
     QCOMPARE(table.item(0, 0)->text(), stored);
     QVERIFY(!table.indexWidget(table.model()->index(0, 0)));
     // A widget set on a cell is no editor: it stays, and its cell keeps its data.
-    QVERIFY(!Commit_Open_Editor(&table, table.model()->index(1, 1)));
+    QVERIFY(!Commit_Cell_Editor(&table, table.model()->index(1, 1)));
     QCOMPARE(table.cellWidget(1, 1), combo);
     QCOMPARE(table.item(1, 1)->text(), QStringLiteral("OLD"));
 }
