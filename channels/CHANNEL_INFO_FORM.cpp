@@ -440,7 +440,7 @@ void CHANNEL_INFO_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
     // come back empty and take the new-channel defaults over what was saved.
     const QPair<int, int> own = Own_Present_Records();
     for (int i = 0; i < own.second; ++i)
-        Set_Record_Present_Bit(Present_Bitmap_Hex, own.first + i, Row_Has_Rx_Text(i));
+        Set_Any_Record_Present_Bit(Present_Bitmap_Hex, own.first + i, Row_Has_Rx_Text(i));
     Write_Channel_Valid_Flags();
     if (Page_Mode == Memory_Mode) {
         QTableWidget *table = ui->tableWidget;
@@ -620,7 +620,7 @@ void CHANNEL_INFO_FORM::Put_Channel_Record(int row, const QString &recordHex, bo
 
 void CHANNEL_INFO_FORM::Set_Channel_Valid_Flag(bool on, int channel)
 {
-    Set_Present_Bit(Present_Bitmap_Hex, channel, on);
+    Set_Memory_Channel_Present_Bit(Present_Bitmap_Hex, channel, on);
 }
 
 void CHANNEL_INFO_FORM::Write_Channel_Valid_Flags()

@@ -21,13 +21,13 @@ bool Get_Present_Bit(const QString &bitmapHex, int record)
     return Block_View(bitmapHex).Bit(record / 8, record % 8);
 }
 
-void Set_Present_Bit(QString &bitmapHex, int record, bool on)
+void Set_Memory_Channel_Present_Bit(QString &bitmapHex, int record, bool on)
 {
     if (record < Channel_Flag_Channels)
-        Set_Record_Present_Bit(bitmapHex, record, on);
+        Set_Any_Record_Present_Bit(bitmapHex, record, on);
 }
 
-void Set_Record_Present_Bit(QString &bitmapHex, int record, bool on)
+void Set_Any_Record_Present_Bit(QString &bitmapHex, int record, bool on)
 {
     if (record < 0 || record >= Channel_Present_Bits)
         return;
@@ -41,7 +41,7 @@ void Copy_Present_Bits(QString &target, const QString &source, int first, int co
     const int end = qMin(first + count, Channel_Present_Bits);
     for (int record = qMax(0, first); record < end; ++record)
         if (Get_Present_Bit(target, record) != Get_Present_Bit(source, record))
-            Set_Record_Present_Bit(target, record, Get_Present_Bit(source, record));
+            Set_Any_Record_Present_Bit(target, record, Get_Present_Bit(source, record));
 }
 
 quint8 Get_Scan_Mark_Code(const QString &scanMarkHex, int channel)

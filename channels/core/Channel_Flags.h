@@ -34,10 +34,10 @@ constexpr int Zone_Name_Table_Addr = Memory_Map::Zone_Name_Table.Addr,
 constexpr int List_Name_Bytes = 24;
 
 bool Get_Present_Bit(const QString &bitmapHex, int record);
-// A memory channel's bit: records from 1000 up are left alone.
-void Set_Present_Bit(QString &bitmapHex, int record, bool on);
-// Any record's bit, the VFO and CALL records' included.
-void Set_Record_Present_Bit(QString &bitmapHex, int record, bool on);
+// A memory channel's bit (records 0 to 999); the bits of the records from 1000 up are left alone.
+void Set_Memory_Channel_Present_Bit(QString &bitmapHex, int record, bool on);
+// Any record's bit (0 to 1023), those of the VFO and CALL records included.
+void Set_Any_Record_Present_Bit(QString &bitmapHex, int record, bool on);
 // Bits first .. first + count - 1 of `source` into `target`, the others of `target` unchanged:
 // each channel page writes only its own records' bits over the bitmap as the image holds it.
 void Copy_Present_Bits(QString &target, const QString &source, int first, int count);

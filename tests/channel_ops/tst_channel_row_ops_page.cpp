@@ -93,7 +93,7 @@ struct Row_Ops_Fixture
         for (int c = 0; c < 1000; ++c) {
             if (Lists.Channel[c] >= 0) {
                 Image.Write_String_To_Ram_File(Memory_Map::Channel_Records_Default.Addr + c * 48, Record_Of(c));
-                Set_Present_Bit(present, c, true);
+                Set_Memory_Channel_Present_Bit(present, c, true);
             }
             zoneFlags += Flag_Bitmap_To_Hex(Lists.Flags.Zone[c]);
             scanFlags += Flag_Bitmap_To_Hex(Lists.Flags.Scan[c]);

@@ -178,12 +178,12 @@ private slots:
     void presenceAndScanMarks()
     {
         QString present(256, '0');
-        Set_Present_Bit(present, 3, true);
-        Set_Present_Bit(present, 7, true);
+        Set_Memory_Channel_Present_Bit(present, 3, true);
+        Set_Memory_Channel_Present_Bit(present, 7, true);
         QCOMPARE(present.left(4), QStringLiteral("8800"));
-        Set_Present_Bit(present, 3, false);
+        Set_Memory_Channel_Present_Bit(present, 3, false);
         QCOMPARE(present.left(2), QStringLiteral("80"));
-        Set_Present_Bit(present, 1000, true);  // records beyond the memory channels are never set
+        Set_Memory_Channel_Present_Bit(present, 1000, true);  // records beyond the memory channels are never set
         QCOMPARE(present.mid(250, 2), QStringLiteral("00"));
         QVERIFY(Get_Present_Bit(present, 7));
         QVERIFY(!Get_Present_Bit("ZZ", 0));
