@@ -438,9 +438,9 @@ void CHANNEL_INFO_FORM::Set_Ram_Data_From_Windows(DATA_FILE_READ_WRITE *image)
     // Every page marks its own records present or not, the VFO and CALL records too: their load
     // shows only the rows whose bits are set, so a row typed in and saved without its bit would
     // come back empty and take the new-channel defaults over what was saved.
-    const QPair<int, int> own = Own_Present_Records();
-    for (int i = 0; i < own.second; ++i)
-        Set_Any_Record_Present_Bit(Present_Bitmap_Hex, own.first + i, Row_Has_Rx_Text(i));
+    const Record_Span own = Own_Present_Records();
+    for (int i = 0; i < own.Count; ++i)
+        Set_Any_Record_Present_Bit(Present_Bitmap_Hex, own.First + i, Row_Has_Rx_Text(i));
     Write_Channel_Valid_Flags();
     if (Page_Mode == Memory_Mode) {
         QTableWidget *table = ui->tableWidget;
@@ -631,8 +631,8 @@ void CHANNEL_INFO_FORM::Write_Channel_Valid_Flags()
     // the last load or store, and another page may have set its own bits since (a memory edit
     // after a save must not clear the VFO bits that save set).
     QString bitmap = Read_String_From_Ram_File(Ram_File, Channel_Present_Bitmap_Addr, Channel_Present_Bitmap_Len);
-    const QPair<int, int> own = Own_Present_Records();
-    Copy_Present_Bits(bitmap, Present_Bitmap_Hex, own.first, own.second);
+    const Record_Span own = Own_Present_Records();
+    Copy_Present_Bits(bitmap, Present_Bitmap_Hex, own.First, own.Count);
     Present_Bitmap_Hex = bitmap;
     Ram_File->Write_String_To_Ram_File(Channel_Present_Bitmap_Addr, bitmap);
 }
@@ -645,7 +645,7 @@ void CHANNEL_INFO_FORM::Rebuild_Channel_Valid_Flags()
     Write_Channel_Valid_Flags();
 }
 
-QPair<int, int> CHANNEL_INFO_FORM::Own_Present_Records() const
+CHANNEL_INFO_FORM::Record_Span CHANNEL_INFO_FORM::Own_Present_Records() const
 {
     if (Page_Mode == Memory_Mode)
         return {0, Memory_Rows_With_Flags()};

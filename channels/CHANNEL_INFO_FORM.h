@@ -79,7 +79,13 @@ public:
     void Set_Channel_Valid_Flag(bool on, int channel);
     void Write_Channel_Valid_Flags();
     void Rebuild_Channel_Valid_Flags();
-    QPair<int, int> Own_Present_Records() const;  // first record and count whose bits this page sets
+    // The records whose presence bits this page sets.
+    struct Record_Span
+    {
+        int First = 0;
+        int Count = 0;
+    };
+    Record_Span Own_Present_Records() const;
     bool Row_Has_Rx_Text(int row) const;          // the row holds a channel
     bool Is_Channel_Present(int channel) const;
     QString Set_Channel_Scan_Mark(QString &scanMarkHex, int channel, const QString &markText) const;
