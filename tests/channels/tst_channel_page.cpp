@@ -597,57 +597,6 @@ private slots:
         QCOMPARE(f.Read(Memory_Map::Channel_Scan_Mark_Table.Addr + 40, 1), QStringLiteral("1B"));
     }
 
-    void dropDownListsShowEntriesWhole_data()
-    {
-        QTest::addColumn<bool>("english");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<int>("encode");      // tone encode type: 1 CTCSS, 2 DCS
-        QTest::addColumn<int>("decode");      // tone decode type: 1 CTCSS, 2 DCS
-        QTest::addColumn<int>("signalling");  // 1 DTMF, 2 2-TONE
-        for (bool english : {false, true})
-            for (const auto &[name, column, encode, decode, signalling] : Cell_List_Cases())
-                QTest::addRow("%s, %s", english ? "english" : "chinese", name)
-                    << english << column << encode << decode << signalling;
-    }
-    // The columns are as narrow as their headers; a cell's drop-down list is as wide as its
-    // widest entry needs, so that no entry is cut: its text, and what the list's own delegate
-    // asks for around a text (the style's margins).
-    void dropDownListsShowEntriesWhole()
-    {
-        QFETCH(bool, english);
-        QFETCH(int, column);
-        QFETCH(int, encode);
-        QFETCH(int, decode);
-        QFETCH(int, signalling);
-        Image_Fixture f;
-        CHANNEL_INFO_FORM page(nullptr, 0);
-        QTableWidget *t = page.Table();
-        constexpr int row = 5;
-        QVERIFY(Show_Tone_Row(page, f, english, row, encode, decode, signalling));
-        const int width = t->columnWidth(column);
-
-        page.Open_Column_Editor(row, column);
-        auto *combo = qobject_cast<QComboBox *>(t->cellWidget(row, column));
-        QVERIFY(combo);
-        QVERIFY(combo->count() > 1);
-        combo->showPopup();
-        QCoreApplication::processEvents();
-        QAbstractItemView *list = combo->view();
-        QVERIFY(list->isVisible());
-        const QFontMetrics metrics(list->font());
-        int widest = 0;
-        QString widest_text;
-        for (int i = 0; i < combo->count(); ++i)
-            if (metrics.horizontalAdvance(combo->itemText(i)) > widest)
-                widest = metrics.horizontalAdvance(widest_text = combo->itemText(i));
-        const int room = list->viewport()->width();
-        QVERIFY2(room >= widest && room >= list->sizeHintForColumn(0),
-                 qPrintable(QStringLiteral("%1 px for \"%2\" (%3 px, %4 px with its margins)")
-                                .arg(room).arg(widest_text).arg(widest).arg(list->sizeHintForColumn(0))));
-        combo->hidePopup();
-        QCOMPARE(t->columnWidth(column), width);
-    }
-
     void dropDownListsDrawEveryEntryWhole_data()
     {
         QTest::addColumn<int>("mode");
@@ -667,7 +616,8 @@ private slots:
                             << mode << english << column << encode << decode << signalling;
     }
     // Whatever the fonts and the style the list is drawn in, its entries read whole: every text
-    // the open list draws is an entry as it stands, not elided, and lies inside the list.
+    // the open list draws is an entry as it stands, not elided, and lies inside the list. The
+    // list grows for its entries, the column does not: it keeps the width of its header.
     void dropDownListsDrawEveryEntryWhole()
     {
         QFETCH(int, mode);
@@ -680,6 +630,7 @@ private slots:
         CHANNEL_INFO_FORM page(nullptr, mode);
         constexpr int row = 1;
         QVERIFY(Show_Tone_Row(page, f, english, row, encode, decode, signalling));
+        const int width = page.Table()->columnWidth(column);
 
         page.Open_Column_Editor(row, column);
         auto *combo = qobject_cast<QComboBox *>(page.Table()->cellWidget(row, column));
@@ -711,6 +662,7 @@ private slots:
         }
         combo->hidePopup();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QCOMPARE(page.Table()->columnWidth(column), width);
     }
 
     void languageChangeTranslatesListsAndHeaders()
