@@ -688,6 +688,28 @@ void Put_Spectrum_Parts(DATA_FILE_READ_WRITE *image)
 }
 
 void Put_Spectrum_Parts(MainWindow &w) { Put_Spectrum_Parts(w.Image()); }
+
+// Empties a scan edge on the scan-edge page: with no low edge the row holds nothing.
+void Empty_Scan_Edge(MainWindow &w, int edge)
+{
+    auto *edges = static_cast<SCAN_EDGE_SET_FORM *>(w.Ensure_Page(Page_Id::Scan_Edge_Set));
+    QVERIFY(edges);
+    edges->applyRamToUi(edges->Requested_Generation);  // what showing the page does
+    edges->Table()->item(edge, 1)->setText(QString());
+}
+
+// Clears one row of a zone's member table, as its context menu does.
+void Clear_Zone_Member(MainWindow &w, int zone, int row)
+{
+    w.Ensure_Zone_Table_Page(zone);
+    auto *table = static_cast<ZONE_TABLE_FORM *>(w.Page(Page_Id::Zone_Table, zone));
+    QVERIFY(table);
+    table->Table()->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, 6), true);
+    table->Mouse_Right_Button_Menu_Clear_Slot();
+}
+
+// What a test does to the data before it saves.
+enum Spectrum_Source_Edit { No_Edit, Empty_Edge_5, Empty_Zone_1, Empty_Zone_3 };
 }  // namespace
 
 void Tst_Feature_Pages::spectrumPickersAndSummaries()
@@ -980,18 +1002,10 @@ void Tst_Feature_Pages::spectrumSaveJudgesByWhatItStores()
             Click_Item(menu, row);
     }
 
-    if (mode == Spectrum::Edge_Mode) {
-        auto *edges = static_cast<SCAN_EDGE_SET_FORM *>(w.Ensure_Page(Page_Id::Scan_Edge_Set));
-        QVERIFY(edges);
-        edges->applyRamToUi(edges->Requested_Generation);  // what showing the page does
-        edges->Table()->item(ticked, 1)->setText(QString());  // no low edge: the row empties
-    } else {
-        w.Ensure_Zone_Table_Page(ticked);
-        auto *zone = static_cast<ZONE_TABLE_FORM *>(w.Page(Page_Id::Zone_Table, ticked));
-        QVERIFY(zone);
-        zone->Table()->setRangeSelected(QTableWidgetSelectionRange(2, 0, 2, 6), true);  // its one usable member
-        zone->Mouse_Right_Button_Menu_Clear_Slot();
-    }
+    if (mode == Spectrum::Edge_Mode)
+        Empty_Scan_Edge(w, ticked);
+    else
+        Clear_Zone_Member(w, ticked, 2);  // its one usable member
     const QString path = f.Folder.File(QStringLiteral("Data Files/saved.PF"));
     QVERIFY(w.Save_Windows_Data_To_File(path));
 
@@ -1011,7 +1025,6 @@ void Tst_Feature_Pages::spectrumSaveJudgesByWhatItStores()
 // saved without edits keeps every byte, an empty scan-list choice and the default file among them.
 void Tst_Feature_Pages::spectrumSaveJudgesWithoutThePage_data()
 {
-    enum Edit { None, Empty_Edge_5, Empty_Zone_1, Empty_Zone_3 };
     QTest::addColumn<bool>("parts");        // the spectrum parts over the default file
     QTest::addColumn<QByteArray>("opened");  // bytes 26 to 51 of the radio state block as opened
     QTest::addColumn<int>("edit");
@@ -1034,13 +1047,13 @@ void Tst_Feature_Pages::spectrumSaveJudgesWithoutThePage_data()
         << true << QByteArray::fromHex(edgeMode + "00000020" "01" "00000002" "00000004") << int(Empty_Edge_5)
         << Hex_Bytes("00000000" "01" "00000002" "00000004");
     QTest::newRow("empty scan-list choice, no edit")
-        << true << QByteArray::fromHex(scanListMode + "00000004" "00" "00000002" "00000000") << int(None) << QByteArray();
-    QTest::newRow("default file, no edit") << false << QByteArray() << int(None) << QByteArray();
+        << true << QByteArray::fromHex(scanListMode + "00000004" "00" "00000002" "00000000") << int(No_Edit)
+        << QByteArray();
+    QTest::newRow("default file, no edit") << false << QByteArray() << int(No_Edit) << QByteArray();
 }
 
 void Tst_Feature_Pages::spectrumSaveJudgesWithoutThePage()
 {
-    enum Edit { None, Empty_Edge_5, Empty_Zone_1, Empty_Zone_3 };
     QFETCH(bool, parts);
     QFETCH(QByteArray, opened);
     QFETCH(int, edit);
@@ -1062,20 +1075,12 @@ void Tst_Feature_Pages::spectrumSaveJudgesWithoutThePage()
     }
     QVERIFY(w.Set_Windows_Data_From_SP_Read(in, false));
 
-    if (edit == Empty_Edge_5) {
-        auto *edges = static_cast<SCAN_EDGE_SET_FORM *>(w.Ensure_Page(Page_Id::Scan_Edge_Set));
-        QVERIFY(edges);
-        edges->applyRamToUi(edges->Requested_Generation);  // what showing the page does
-        edges->Table()->item(5, 1)->setText(QString());      // no low edge: the row empties
-    } else if (edit == Empty_Zone_1 || edit == Empty_Zone_3) {
-        const int zone = edit == Empty_Zone_1 ? 1 : 3;
-        w.Ensure_Zone_Table_Page(zone);
-        auto *table = static_cast<ZONE_TABLE_FORM *>(w.Page(Page_Id::Zone_Table, zone));
-        QVERIFY(table);
-        const int row = zone == 1 ? 0 : 2;  // the zone's one usable member
-        table->Table()->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, 6), true);
-        table->Mouse_Right_Button_Menu_Clear_Slot();
-    }
+    if (edit == Empty_Edge_5)
+        Empty_Scan_Edge(w, 5);
+    else if (edit == Empty_Zone_1)
+        Clear_Zone_Member(w, 1, 0);  // the zone's one usable member
+    else if (edit == Empty_Zone_3)
+        Clear_Zone_Member(w, 3, 2);
     QVERIFY(w.Save_Windows_Data_To_File(out));
     QVERIFY(!w.Page(Page_Id::Spectrum));
 
